@@ -147,6 +147,57 @@ describe('entries', () => {
     });
 });
 
+describe('feeds as their authors wrote them', () => {
+    let page;
+    let origin;
+    let entries;
+    before(async () => {
+        const files = {};
+        for (const name of ['rdf.xml', 'medium.xml', 'atom-types.xml']) files[name] = fixture(name);
+        page = await openTicker({ scrollpause: '300', newsurl1: 'rdf.xml', newsurl2: 'medium.xml', newsurl3: 'atom-types.xml' },
+                                { files });
+        await waitState(page, 'running');
+        origin = new URL(page.url()).origin;
+        entries = await page.$$eval('.tk-copy:first-child .tk-entry', (els) => els.map((e) => ({
+            title: e.querySelector('.tk-title')?.textContent, author: e.querySelector('.tk-author')?.textContent,
+            date: e.querySelector('.tk-date')?.textContent, text: e.querySelector('.tk-text')?.innerHTML,
+            link: e.querySelector('.tk-link a')?.href })));
+    });
+
+    test('titles are words, decoded once, whatever markup the feed escaped into them', () => {
+        assert.deepEqual(entries.map((e) => e.title), [
+            '$4300 3bd 1930ft2 - Sunny flat', // RDF title with an entity and <sup> inside CDATA
+            'Why & how we write', // not the podcast's itunes:title
+            'History of the <blink> tag', // Atom type="text"
+            'Escaped & HTML', // Atom type="html"
+            'An XHTML title', // Atom type="xhtml"
+        ]);
+    });
+
+    test('RSS 1.0 items with their Dublin Core author and date', () => {
+        assert.deepEqual(entries[0], {
+            title: entries[0].title, author: 'landlord', date: '2026-12-10T08:00:00-08:00',
+            text: 'Three bedrooms &amp; a <b>garden</b>.', link: 'http://example.test/apa/1.html' });
+    });
+
+    test('content:encoded stands in for a missing description; a permanent guid for the link', async () => {
+        // The file also starts with blank lines before its XML declaration.
+        const medium = entries[1];
+        assert.equal(medium.author, 'Jane Writer');
+        assert.equal(medium.link, 'https://example.test/p/why');
+        assert.match(medium.text, new RegExp(`<p>A story with <a href="${origin}/about" [^>]*>a link</a>\\.<img src="${origin}/x\\.png"></p>`));
+        assert.equal(await page.evaluate(() => window.tkInjected), undefined);
+    });
+
+    test('Atom text content is shown as text; links follow xml:base', () => {
+        const [text, html, xhtml] = entries.slice(2);
+        assert.equal(text.text, 'Use &lt;b&gt; for bold &amp; more');
+        assert.deepEqual([text.link, html.link], ['http://example.test/blog/posts/blink', 'http://example.test/news/item?id=2']);
+        assert.match(html.text, /^<img src="http:\/\/cdn\.example\.test\/img\/pic\.png"> <a href="http:\/\/cdn\.example\.test\/img\/page" /);
+        assert.match(xhtml.text, /^<div><a href="http:\/\/example\.test\/blog\/rel" /);
+    });
+});
+
 describe('motion', () => {
     test('scrolls up at the set speed and stops at each headline', async () => {
         // scrollspeed 10 is 120 px/s; scrollpause 20 is a stop of one second.

@@ -193,7 +193,8 @@
         } catch (e) {
             decoder = new TextDecoder('utf-8');
         }
-        return decoder.decode(view);
+        // Some servers put blank lines before the declaration, which XML itself refuses.
+        return decoder.decode(view).replace(/^\s+</, '<');
     }
 
     function headerCharset(xhr) {
@@ -276,60 +277,196 @@
 
     // ---- feeds ---------------------------------------------------------------------------
 
-    function childText(item, names) {
-        for (var i = 0; i < names.length; i++) {
-            var list = item.getElementsByTagName(names[i]);
-            for (var j = 0; j < list.length; j++) {
-                if (list[j].parentNode === item) return list[j].textContent.replace(/\s+/g, ' ').trim();
-            }
-        }
-        return '';
-    }
-    function childElement(item, names) {
-        for (var i = 0; i < names.length; i++) {
-            var list = item.getElementsByTagName(names[i]);
-            for (var j = 0; j < list.length; j++) if (list[j].parentNode === item) return list[j];
+    var NS = {
+        atom: 'http://www.w3.org/2005/Atom',
+        atom03: 'http://purl.org/atom/ns#',
+        content: 'http://purl.org/rss/1.0/modules/content/',
+        dc: 'http://purl.org/dc/elements/1.1/',
+        rss09: 'http://my.netscape.com/rdf/simple/0.9/',
+        rss10: 'http://purl.org/rss/1.0/',
+        xml: 'http://www.w3.org/XML/1998/namespace'
+    };
+
+    // A direct child by namespace and local name. The feed's own elements share the namespace
+    // of the item (none for RSS 2.0), so `itunes:title` or `media:title` never stand in for
+    // the title, whatever prefix a feed chose.
+    function child(parent, namespace, name) {
+        for (var node = parent.firstElementChild; node; node = node.nextElementSibling) {
+            if (node.localName === name && node.namespaceURI === namespace) return node;
         }
         return null;
     }
-    // The markup the feed's author wrote: escaped text (the usual form and that of the My News
-    // file) is decoded once by the XML parser; inline XHTML children are taken as they stand.
-    function descriptionMarkup(el) {
+    function firstChild(parent, namespace, names) {
+        for (var i = 0; i < names.length; i++) {
+            var found = child(parent, namespace, names[i]);
+            if (found) return found;
+        }
+        return null;
+    }
+    function squeeze(text) {
+        return text.replace(/\s+/g, ' ').trim();
+    }
+    function hasText(el) {
+        return !!el && /\S/.test(el.textContent);
+    }
+
+    // The address relative links of an element are resolved against: the feed's own address,
+    // refined by every xml:base from the root down to the element.
+    function xmlBase(el, feedBase) {
+        var chain = [];
+        for (var node = el; node && node.nodeType === 1; node = node.parentNode) {
+            var value = node.getAttributeNS(NS.xml, 'base');
+            if (value) chain.unshift(value);
+        }
+        return chain.reduce(resolveAddress, feedBase);
+    }
+    function resolveAddress(base, address) {
+        try {
+            return new URL(address.trim(), base).href;
+        } catch (e) {
+            return base;
+        }
+    }
+
+    function linkAddress(el, address, feedBase) {
+        try {
+            return new URL(address.trim(), xmlBase(el, feedBase)).href;
+        } catch (e) {
+            return '';
+        }
+    }
+
+    // Only markup that HTML knows makes a text HTML: "Tom & Jerry's <show>" stays as written,
+    // while "&#x0024;4300 1930ft<sup>2</sup>" is markup escaped once more by its feed.
+    var HTML_SIGN = /&(#\d+|#x[0-9a-f]+|[a-z][a-z0-9]{1,7});|<\/?(a|abbr|acronym|b|big|blockquote|br|cite|code|del|div|em|font|h[1-6]|hr|i|img|ins|kbd|li|ol|p|pre|q|s|small|span|strike|strong|sub|sup|table|td|th|tr|tt|u|ul)(\s[^>]*)?\/?>/i;
+
+    function looksLikeHtml(text) {
+        return HTML_SIGN.test(text);
+    }
+
+    // The words of a piece of HTML, as a visitor would read them; nothing of it runs or loads.
+    function htmlToText(markup) {
+        var parsed = new DOMParser().parseFromString('<!DOCTYPE html><body>' + markup, 'text/html');
+        var words = [];
+        (function collect(node) {
+            for (var n = node.firstChild; n; n = n.nextSibling) {
+                if (n.nodeType === 3) words.push(n.nodeValue);
+                else if (n.nodeType === 1 && !DROPPED_ELEMENTS.test(n.nodeName.toUpperCase())) {
+                    if (n.nodeName === 'BR') words.push(' ');
+                    collect(n);
+                    if (/^(P|DIV|LI|TR|H[1-6])$/.test(n.nodeName)) words.push(' ');
+                }
+            }
+        })(parsed.body);
+        return squeeze(words.join(''));
+    }
+    function escapeHtml(text) {
+        return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+    }
+
+    // How an Atom text construct carries its words: "text", "html" or "xhtml" (also in the MIME
+    // forms of Atom 0.3); null for content kept elsewhere or not text at all.
+    function atomKind(el) {
+        if (el.hasAttribute('src')) return null;
+        var type = (el.getAttribute('type') || 'text').toLowerCase();
+        if (type === 'xhtml' || type === 'application/xhtml+xml' || el.getAttribute('mode') === 'xml') return 'xhtml';
+        if (type === 'html' || type === 'text/html') return 'html';
+        if (type === 'text' || type.indexOf('text/') === 0) return 'text';
+        return null;
+    }
+
+    // A title or author as plain words.
+    function plainText(el, atom) {
         if (!el) return '';
-        if (el.getElementsByTagName('*').length === 0) return el.textContent;
+        var text = el.textContent;
+        var kind = atom ? atomKind(el) : (looksLikeHtml(text) ? 'html' : 'text');
+        return kind === 'html' ? htmlToText(text) : squeeze(text);
+    }
+
+    // The markup the author wrote: escaped HTML (the usual form and that of the My News file)
+    // is decoded once by the XML parser; inline XHTML is taken as it stands; Atom text is
+    // escaped, so that "a &lt;b&gt; tag" keeps its words.
+    function contentMarkup(el, atom) {
+        if (!el) return '';
+        var kind = atom ? atomKind(el) : (el.firstElementChild ? 'xhtml' : 'html');
+        if (kind === 'text') return escapeHtml(el.textContent);
+        if (kind === 'html') return el.textContent;
+        if (kind !== 'xhtml') return '';
         var serializer = new XMLSerializer();
         var markup = '';
         for (var node = el.firstChild; node; node = node.nextSibling) markup += serializer.serializeToString(node);
         return markup;
     }
-    function atomLink(entry) {
-        var links = entry.getElementsByTagName('link');
-        for (var i = 0; i < links.length; i++) {
-            if (links[i].parentNode !== entry) continue;
-            var rel = links[i].getAttribute('rel');
-            if (links[i].getAttribute('href') && (!rel || rel === 'alternate')) return links[i].getAttribute('href');
+
+    function atomLink(entry, namespace) {
+        for (var node = entry.firstElementChild; node; node = node.nextElementSibling) {
+            if (node.localName !== 'link' || node.namespaceURI !== namespace || !node.getAttribute('href')) continue;
+            var rel = node.getAttribute('rel');
+            if (!rel || rel === 'alternate') return node;
         }
-        return '';
+        return null;
     }
 
-    function readEntries(doc) {
-        var entries = [];
-        var items = doc.getElementsByTagName('item');
-        var atom = items.length === 0;
-        if (atom) items = doc.getElementsByTagName('entry');
-        for (var i = 0; i < items.length; i++) {
-            var item = items[i];
-            var author = atom ? childText(childElement(item, ['author']) || item, ['name'])
-                              : childText(item, ['author', 'dc:creator']);
-            entries.push({
-                title: childText(item, ['title']),
-                author: author,
-                date: childText(item, atom ? ['published', 'updated'] : ['pubDate', 'dc:date']),
-                text: descriptionMarkup(childElement(item, atom ? ['content', 'summary'] : ['description'])),
-                link: atom ? atomLink(item) : childText(item, ['link'])
-            });
+    // The address of an RSS item: its link, or else a guid that is a permanent web address.
+    function rssLink(item, namespace) {
+        var link = child(item, namespace, 'link');
+        if (hasText(link)) return { el: link, address: link.textContent };
+        var guid = child(item, namespace, 'guid');
+        if (guid && guid.getAttribute('isPermaLink') !== 'false' && /^\s*https?:\/\//i.test(guid.textContent)) {
+            return { el: guid, address: guid.textContent };
         }
-        return entries;
+        return null;
+    }
+
+    function readAtomEntry(entry, feedBase) {
+        var ns = entry.namespaceURI;
+        var author = child(entry, ns, 'author');
+        var name = author && child(author, ns, 'name');
+        var date = firstChild(entry, ns, ['published', 'updated', 'issued', 'modified']);
+        var content = child(entry, ns, 'content');
+        if (content && !(atomKind(content) && (hasText(content) || content.firstElementChild))) content = null;
+        var text = content || child(entry, ns, 'summary');
+        var link = atomLink(entry, ns);
+        return {
+            title: plainText(child(entry, ns, 'title'), true),
+            author: name ? squeeze(name.textContent) : '',
+            date: date ? squeeze(date.textContent) : '',
+            text: contentMarkup(text, true),
+            base: text ? xmlBase(text, feedBase) : feedBase,
+            link: link ? linkAddress(link, link.getAttribute('href'), feedBase) : ''
+        };
+    }
+
+    // RSS 2.0, and RSS 1.0 and 0.9 (RDF) whose items are in their own namespace.
+    function readRssItem(item, feedBase) {
+        var ns = item.namespaceURI;
+        var description = child(item, ns, 'description');
+        var text = hasText(description) ? description : child(item, NS.content, 'encoded') || description;
+        var link = rssLink(item, ns);
+        var date = child(item, ns, 'pubDate') || child(item, NS.dc, 'date');
+        return {
+            title: plainText(child(item, ns, 'title'), false),
+            author: plainText(child(item, ns, 'author') || child(item, NS.dc, 'creator'), false),
+            date: date ? squeeze(date.textContent) : '',
+            text: contentMarkup(text, false),
+            base: text ? xmlBase(text, feedBase) : feedBase,
+            link: link ? linkAddress(link.el, link.address, feedBase) : ''
+        };
+    }
+
+    function elementsNamed(doc, name, namespaces) {
+        var all = doc.getElementsByTagNameNS('*', name);
+        var found = [];
+        for (var i = 0; i < all.length; i++) if (namespaces.indexOf(all[i].namespaceURI) >= 0) found.push(all[i]);
+        return found;
+    }
+
+    function readEntries(doc, feedBase) {
+        var items = elementsNamed(doc, 'item', [null, NS.rss10, NS.rss09]);
+        if (items.length) return items.map(function (item) { return readRssItem(item, feedBase); });
+        return elementsNamed(doc, 'entry', [NS.atom, NS.atom03]).map(function (entry) {
+            return readAtomEntry(entry, feedBase);
+        });
     }
 
     // ---- markup of descriptions ----------------------------------------------------------
@@ -383,13 +520,15 @@
             } else if (node.nodeType === 1) {
                 var name = node.nodeName.toUpperCase();
                 if (DROPPED_ELEMENTS.test(name)) continue;
+                // Inline XHTML may carry its own xml:base for what lies inside it.
+                var inner = node.hasAttribute('xml:base') ? resolveAddress(base, node.getAttribute('xml:base')) : base;
                 if (Object.prototype.hasOwnProperty.call(KEPT_ELEMENTS, name)) {
                     var copy = document.createElement(name);
-                    copyAttributes(node, copy, base);
-                    cleanChildren(node, copy, base);
+                    copyAttributes(node, copy, inner);
+                    cleanChildren(node, copy, inner);
                     target.appendChild(copy);
                 } else {
-                    cleanChildren(node, target, base);
+                    cleanChildren(node, target, inner);
                 }
             }
         }
@@ -932,8 +1071,7 @@
                 var entries = [];
                 if (!error) {
                     try {
-                        entries = readEntries(doc);
-                        entries.forEach(function (entry) { entry.base = place.base; });
+                        entries = readEntries(doc, place.base);
                     } catch (e) {
                         error = e;
                     }
