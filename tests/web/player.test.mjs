@@ -209,7 +209,7 @@ describe('motion', () => {
         // Measured in the page, away from the test driver's round trips.
         const speed = await page.evaluate(() => new Promise((resolve) => {
             const strip = document.querySelector('.tk-strip');
-            const offset = () => -parseFloat(/,\s*(-?[\d.]+)/.exec(strip.style.transform)[1]);
+            const offset = () => -new DOMMatrix(getComputedStyle(strip).transform).m42;
             let start = null;
             function frame(now) {
                 const y = offset();
@@ -224,7 +224,7 @@ describe('motion', () => {
         // change its height while the strip moves.
         const secondTop = () => page.$$eval('.tk-copy:first-child .tk-entry', (els) => els[1].offsetTop);
         await page.waitForFunction(() => {
-            const offset = -parseFloat(/,\s*(-?[\d.]+)/.exec(document.querySelector('.tk-strip').style.transform)[1]);
+            const offset = -new DOMMatrix(getComputedStyle(document.querySelector('.tk-strip')).transform).m42;
             return offset === document.querySelectorAll('.tk-copy:first-child .tk-entry')[1].offsetTop;
         }, null, { timeout: 5000, polling: 'raf' });
         await page.waitForTimeout(500);
@@ -278,6 +278,33 @@ describe('motion', () => {
             await page.click(button);
             const top = await page.$$eval('.tk-copy:first-child .tk-entry', (els, i) => els[i].offsetTop, entry);
             assert.equal((await stripOffset(page)).y, top, `${button} to entry ${entry}`);
+        }
+    });
+
+    test('tells screen readers each headline when the strip stops at it', async () => {
+        const page = await openTicker(); // stops of one second
+        await waitState(page, 'running');
+        // Where the strip is at the moment the live region changes.
+        const seen = await page.evaluate(() => new Promise((resolve) => {
+            const live = document.querySelector('.tk-live');
+            new MutationObserver(() => resolve({
+                text: live.textContent,
+                offset: -new DOMMatrix(getComputedStyle(document.querySelector('.tk-strip')).transform).m42,
+                top: document.querySelectorAll('.tk-copy:first-child .tk-entry')[1].offsetTop,
+            })).observe(live, { childList: true, characterData: true, subtree: true });
+        }));
+        assert.deepEqual(seen, { text: 'Second own entry', offset: seen.top, top: seen.top });
+    });
+
+    test('the stops follow the entries when their size changes', async () => {
+        const page = await openTicker({ scrollpause: '300' });
+        await waitState(page, 'running');
+        await page.addStyleTag({ content: '.velmora-rovanel .tk-title{font-size:40px !important}' });
+        await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+        for (const entry of [1, 2]) {
+            await page.click('.tk-next');
+            const top = await page.$$eval('.tk-copy:first-child .tk-entry', (els, i) => els[i].offsetTop, entry);
+            assert.equal((await stripOffset(page)).y, top, `entry ${entry}`);
         }
     });
 

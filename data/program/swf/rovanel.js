@@ -570,7 +570,7 @@
         '.velmora-rovanel .tk-controls button{width:20px;height:20px;border:1px solid #808080;border-radius:3px;background:rgba(255,255,255,.85);color:#000;font:11px/1 sans-serif;cursor:pointer;display:flex;align-items:center;justify-content:center;}',
         '.velmora-rovanel .tk-controls button:focus-visible{outline:2px solid #1a5fb4;outline-offset:1px;}',
         '.velmora-rovanel .tk-controls img{max-width:18px;max-height:18px;}',
-        '.velmora-rovanel .tk-live{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);clip-path:inset(50%);white-space:nowrap;}',
+        '.velmora-rovanel .tk-live{contain:strict;position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);clip-path:inset(50%);white-space:nowrap;}',
         '@media (prefers-reduced-motion: reduce){.velmora-rovanel .tk-controls{transition:none;}}'
     ].join('\n');
 
@@ -734,14 +734,11 @@
         this.box = box;
         this.settings = settings;
         this.settingsUrl = settingsUrl;
-        this.offset = 0;
-        this.stops = [0];
-        this.target = 0;
-        this.pauseLeft = 0;
+        this.loop = null;
+        this.animation = null;
+        this.announceTimer = 0;
         this.holds = { pointer: false, focus: false, user: false };
         this.entries = [];
-        this.frame = 0;
-        this.lastTime = 0;
         this.announced = '';
     }
 
@@ -824,13 +821,9 @@
         for (var i = 0; i < links.length; i++) links[i].tabIndex = -1;
         this.strip.appendChild(second);
         this.addControls();
-        this.watchLayout();
-        this.measure();
-        this.offset = 0;
-        this.target = 0;
-        this.pauseLeft = 0;
         this.box.setAttribute('data-state', 'running');
-        this.start();
+        this.startLoop();
+        this.watchLayout();
     };
 
     Ticker.prototype.buildCopy = function (entries) {
@@ -848,76 +841,152 @@
         return copy;
     };
 
-    // The stops are the positions of the entries along the scroll axis; the last one is the
-    // start of the second copy, where the strip jumps back to the first.
-    Ticker.prototype.measure = function () {
+    // ---- motion --------------------------------------------------------------------------
+    //
+    // One turn of the ticker is one animation of the strip's transform, which the browser runs
+    // on its compositor, away from the page's main thread. For each entry it holds the strip at
+    // the entry's stop for the headline pause, then moves it to the next stop at the set speed;
+    // the last stop is the start of the second copy, which looks like the first, so the turn
+    // repeats seamlessly. Script runs only when the turn is laid out, when a visitor holds or
+    // steps it, and once per stop to tell screen readers the headline.
+
+    // Stops are the entries' positions along the scroll axis, the copy's length last; `arrivals`
+    // the times (seconds into a turn) at which the strip reaches each stop.
+    function planLoop(stops, speed, pause) {
+        var arrivals = [];
+        for (var i = 0; i < stops.length; i++) arrivals.push(i * pause + stops[i] / speed);
+        return { stops: stops, arrivals: arrivals, speed: speed, pause: pause, length: arrivals[arrivals.length - 1] };
+    }
+
+    function shift(offset, horizontal) {
+        return horizontal ? 'translate(' + -offset + 'px,0px)' : 'translate(0px,' + -offset + 'px)';
+    }
+
+    function loopKeyframes(loop, horizontal) {
+        var frames = [];
+        var last = loop.stops.length - 1;
+        for (var i = 0; i < last; i++) {
+            frames.push({ offset: loop.arrivals[i] / loop.length, transform: shift(loop.stops[i], horizontal) });
+            if (loop.pause > 0) {
+                frames.push({ offset: (loop.arrivals[i] + loop.pause) / loop.length, transform: shift(loop.stops[i], horizontal) });
+            }
+        }
+        frames.push({ offset: 1, transform: shift(loop.stops[last], horizontal) });
+        // Rounding must not let an offset step back or past the end.
+        for (var k = 1; k < frames.length; k++) frames[k].offset = clamp(frames[k].offset, frames[k - 1].offset, 1);
+        return frames;
+    }
+
+    // Where a turn is at `time` seconds: the entry whose stop was last reached, and how far past
+    // it the strip has moved.
+    function loopPosition(loop, time) {
+        var t = loop.length > 0 ? ((time % loop.length) + loop.length) % loop.length : 0;
+        var index = 0;
+        // The browser keeps animation times to the microsecond: a stop set a hair ago counts as reached.
+        while (index < loop.arrivals.length - 2 && loop.arrivals[index + 1] <= t + 0.001) index++;
+        var since = Math.max(0, t - loop.arrivals[index]);
+        return { index: index, since: since, moved: Math.max(0, since - loop.pause) * loop.speed };
+    }
+
+    Ticker.prototype.measureStops = function () {
         var horizontal = this.settings.horizontal;
         var items = this.copy.children;
         var stops = [];
         for (var i = 0; i < items.length; i++) stops.push(horizontal ? items[i].offsetLeft : items[i].offsetTop);
         stops.push(horizontal ? this.copy.offsetWidth : this.copy.offsetHeight);
-        this.stops = stops;
-        var length = stops[stops.length - 1];
-        if (length > 0) this.offset = this.offset % length;
-        if (this.target >= stops.length) this.target = 0;
+        return stops;
     };
 
+    Ticker.prototype.startLoop = function () {
+        this.loop = planLoop(this.measureStops(), this.settings.speed, this.settings.pause);
+        if (this.loop.length > 0) {
+            this.animation = this.strip.animate(loopKeyframes(this.loop, this.settings.horizontal),
+                                                { duration: this.loop.length * 1000, iterations: Infinity });
+        }
+        this.arrive(0);
+    };
+
+    // Entries change their size as images and fonts arrive; the turn is laid out again and
+    // carries on from the same entry.
     Ticker.prototype.watchLayout = function () {
         var self = this;
-        if (window.ResizeObserver) {
-            this.resizeObserver = new ResizeObserver(function () { self.measure(); self.place(); });
-            this.resizeObserver.observe(this.copy);
-        }
+        if (!window.ResizeObserver) return;
+        this.resizeObserver = new ResizeObserver(function () { self.relayout(); });
+        this.resizeObserver.observe(this.copy);
     };
 
-    Ticker.prototype.place = function () {
-        var shift = -Math.round(this.offset);
-        this.strip.style.transform = this.settings.horizontal ? 'translate(' + shift + 'px,0)' : 'translate(0,' + shift + 'px)';
+    Ticker.prototype.relayout = function () {
+        var stops = this.measureStops();
+        var old = this.loop;
+        if (stops.join() === old.stops.join()) return;
+        var at = loopPosition(old, this.time());
+        this.loop = planLoop(stops, this.settings.speed, this.settings.pause);
+        if (!this.animation || this.loop.length <= 0) {
+            this.stop();
+            this.startLoop();
+            this.watchLayout();
+            return;
+        }
+        var index = Math.min(at.index, stops.length - 2);
+        var span = this.loop.arrivals[index + 1] - this.loop.arrivals[index];
+        this.animation.effect.setKeyframes(loopKeyframes(this.loop, this.settings.horizontal));
+        this.animation.effect.updateTiming({ duration: this.loop.length * 1000 });
+        this.animation.currentTime = (this.loop.arrivals[index] + Math.min(at.since, span)) * 1000;
+        this.scheduleAnnounce();
+    };
+
+    // Seconds into the animation; they run on past one turn.
+    Ticker.prototype.time = function () {
+        return this.animation ? Number(this.animation.currentTime) / 1000 : 0;
     };
 
     Ticker.prototype.held = function () {
         return this.holds.pointer || this.holds.focus || this.holds.user;
     };
 
-    Ticker.prototype.start = function () {
-        var self = this;
-        this.lastTime = 0;
-        function tick(now) {
-            self.frame = window.requestAnimationFrame(tick);
-            var elapsed = self.lastTime ? Math.min(now - self.lastTime, 100) / 1000 : 0;
-            self.lastTime = now;
-            if (!self.held()) self.advance(elapsed);
-        }
-        this.place();
-        this.frame = window.requestAnimationFrame(tick);
+    Ticker.prototype.updateHold = function () {
+        if (!this.animation) return;
+        var held = this.held();
+        if (held && this.animation.playState === 'running') this.animation.pause();
+        else if (!held && this.animation.playState === 'paused') this.animation.play();
+        this.scheduleAnnounce();
     };
 
     Ticker.prototype.stop = function () {
-        if (this.frame) window.cancelAnimationFrame(this.frame);
-        this.frame = 0;
+        if (this.animation) this.animation.cancel();
+        this.animation = null;
+        window.clearTimeout(this.announceTimer);
+        this.announceTimer = 0;
         if (this.resizeObserver) this.resizeObserver.disconnect();
         this.resizeObserver = null;
     };
 
-    Ticker.prototype.advance = function (seconds) {
-        if (this.pauseLeft > 0) {
-            this.pauseLeft = Math.max(0, this.pauseLeft - seconds);
-            return;
-        }
-        var goal = this.stops[this.target];
-        this.offset = Math.min(goal, this.offset + this.settings.speed * seconds);
-        if (this.offset >= goal) this.arrive(this.target);
-        this.place();
+    // Puts the strip at the stop of the entry `index`, at the start of its pause.
+    Ticker.prototype.arrive = function (index) {
+        var count = this.loop.stops.length - 1;
+        if (index >= count) index = 0;
+        if (this.animation) this.animation.currentTime = this.loop.arrivals[index] * 1000;
+        this.announce(this.entries[index]);
+        this.updateHold();
     };
 
-    Ticker.prototype.arrive = function (index) {
-        var last = this.stops.length - 1;
-        if (index >= last) index = 0;
-        this.offset = this.stops[index];
-        this.target = index + 1;
-        this.pauseLeft = this.settings.pause;
-        this.announce(this.entries[index]);
-        this.place();
+    // One timer for the next stop, and none while the ticker is held.
+    Ticker.prototype.scheduleAnnounce = function () {
+        var self = this;
+        window.clearTimeout(this.announceTimer);
+        this.announceTimer = 0;
+        if (!this.animation || this.animation.playState !== 'running') return;
+        var loop = this.loop;
+        var count = loop.stops.length - 1;
+        var now = this.time();
+        var at = loopPosition(loop, now);
+        var next = at.index + 1;
+        var wait = loop.arrivals[next] - loop.arrivals[at.index] - at.since;
+        // A little late rather than early, so that the next turn of this timer looks past this stop.
+        this.announceTimer = window.setTimeout(function () {
+            self.announce(self.entries[next % count]);
+            self.scheduleAnnounce();
+        }, Math.max(0, wait * 1000) + 20);
     };
 
     Ticker.prototype.announce = function (entry) {
@@ -926,19 +995,12 @@
         this.live.textContent = entry.title;
     };
 
-    // The entry whose stop is the last one at or before the current position.
-    Ticker.prototype.currentIndex = function () {
-        var index = 0;
-        for (var i = 0; i < this.stops.length - 1; i++) if (this.stops[i] <= this.offset + 0.5) index = i;
-        return index;
-    };
-
     Ticker.prototype.step = function (delta) {
-        var count = this.stops.length - 1;
+        var count = this.loop.stops.length - 1;
         if (count <= 0) return;
-        var current = this.currentIndex();
-        var between = this.offset > this.stops[current] + 0.5;
-        var index = delta < 0 && between ? current : current + delta;
+        var at = loopPosition(this.loop, this.time());
+        var between = at.moved > 0.5;
+        var index = delta < 0 && between ? at.index : at.index + delta;
         this.arrive(((index % count) + count) % count);
     };
 
@@ -985,6 +1047,7 @@
         button.title = button.getAttribute('aria-label');
         button.textContent = this.holds.user ? '\u25B6' : '\u275A\u275A';
         this.box.classList.toggle('tk-user-paused', this.holds.user);
+        this.updateHold();
     };
 
     Ticker.prototype.removeControls = function () {
@@ -997,21 +1060,25 @@
         this.listening = true;
         var self = this;
         var box = this.box;
-        box.addEventListener('mouseenter', function () { self.holds.pointer = true; });
-        box.addEventListener('mouseleave', function () { self.holds.pointer = false; });
+        function hold(kind, on) {
+            self.holds[kind] = on;
+            self.updateHold();
+        }
+        box.addEventListener('mouseenter', function () { hold('pointer', true); });
+        box.addEventListener('mouseleave', function () { hold('pointer', false); });
         // Focus on the pause button does not hold the ticker, or "resume" would do nothing.
         box.addEventListener('focusin', function (event) {
-            self.holds.focus = !event.target.classList.contains('tk-pause');
+            hold('focus', !event.target.classList.contains('tk-pause'));
             self.revealFocused(event.target);
         });
         box.addEventListener('focusout', function (event) {
-            if (!box.contains(event.relatedTarget)) self.holds.focus = false;
+            if (!box.contains(event.relatedTarget)) hold('focus', false);
         });
     };
 
     // A link reached with the keyboard is brought into view, so focus is never on a hidden entry.
     Ticker.prototype.revealFocused = function (target) {
-        if (!this.copy || !this.copy.contains(target)) return;
+        if (!this.animation || !this.copy.contains(target)) return;
         for (var i = 0; i < this.copy.children.length; i++) {
             if (this.copy.children[i].contains(target)) {
                 this.arrive(i);

@@ -144,10 +144,10 @@ export async function launchBrowser(options = {}) {
     return context;
 }
 
-// The strip's offset along both axes, from its transform.
+// The strip's offset along both axes, from its transform as drawn (an animation's included).
 export async function stripOffset(page, box = '.velmora-rovanel') {
     return page.$eval(`${box} .tk-strip`, (strip) => {
-        const match = /translate\((-?\d+(?:\.\d+)?)px,\s*(-?\d+(?:\.\d+)?)(?:px)?\)/.exec(strip.style.transform);
-        return match ? { x: -Number(match[1]) || 0, y: -Number(match[2]) || 0 } : { x: 0, y: 0 };
+        const matrix = new DOMMatrix(getComputedStyle(strip).transform);
+        return { x: -matrix.m41 || 0, y: -matrix.m42 || 0 };
     });
 }
