@@ -287,6 +287,7 @@ describe('motion', () => {
         // Where the strip is at the moment the live region changes.
         const seen = await page.evaluate(() => new Promise((resolve) => {
             const live = document.querySelector('.tk-live');
+            setTimeout(() => resolve({ text: 'no announcement within 10 s' }), 10000);
             new MutationObserver(() => resolve({
                 text: live.textContent,
                 offset: -new DOMMatrix(getComputedStyle(document.querySelector('.tk-strip')).transform).m42,
