@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 // Start-up measurement: with the variable set, each phase prints its time since the epoch.
@@ -53,6 +55,25 @@ bool initFolders()
 
 } // namespace
 
+void ConfigureApplication(QApplication& app, const QString& programPath)
+{
+    // No display name: Qt would append it to every window's title ("Preview — ...").
+    app.setApplicationName(SingleInstance::defaultTitle(programPath));
+    // The main window may sit in the tray while no window shows; closing it ends the run.
+    app.setQuitOnLastWindowClosed(false);
+}
+
+// The embedded browser refuses to start as root while its sandbox is on, and it ends the
+// whole process when it does, unsaved work included.
+QString PrepareBrowserSandbox(bool runningAsRoot)
+{
+    if (!runningAsRoot || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||
+        qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains("--no-sandbox"))
+        return QString();
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    return "tickerine: running as root, so the preview's browser runs without its sandbox.";
+}
+
 int RunTickerine(int argc, char** argv)
 {
     // The preview's scheme and the browser's shared contexts must be settled before the
@@ -60,11 +81,11 @@ int RunTickerine(int argc, char** argv)
     phase("main");
     preview::RegisterScheme();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const QString note = PrepareBrowserSandbox(geteuid() == 0);
+    if (!note.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(note));
     TApplication app(argc, argv);
-    app.setApplicationName(SingleInstance::defaultTitle(QString::fromLocal8Bit(argv[0])));
-    app.setApplicationDisplayName(product::Title);
-    // The main window may sit in the tray while no window shows; closing it ends the run.
-    app.setQuitOnLastWindowClosed(false);
+    ConfigureApplication(app, QString::fromLocal8Bit(argv[0]));
 
     phase("application");
     // Checked before the folders: a second start must not empty the running one's preview.

@@ -23,15 +23,18 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
@@ -42,11 +45,21 @@
 
 const char* const TwMain::SettingsKey = "Software\\Velmora Software\\Velmora Tickerine\\wMain";
 
+// The resources live in this static library: register them before the first use.
+static QIcon ToolIcon(const QString& name)
+{
+    Q_INIT_RESOURCE(app);
+    return QIcon(QString(":/app/icons/%1.svg").arg(name));
+}
+
 namespace {
 
 const char* const kSaveQuestion = "Save changes to current file?";
 const char* const kOpenFilter = "Tickerine Files (*.settings *.xml)";
 const char* const kSaveFilter = "Tickerine Files (*.xml)";
+const QSize kMinimumSize(686, 666);
+// How often the status line looks at the ticker's Modified flag, which many places set.
+constexpr int kStatusPollMs = 250;
 
 QString folderOf(const QString& path)
 {
@@ -63,6 +76,22 @@ void writeValue(const QString& name, const QString& value)
     UserStore::instance().writeValue(TwMain::SettingsKey, name, value);
 }
 
+// Where a file dialog starts when it has no folder of its own: the documents folder where
+// there is one, else the home folder. An empty folder would start in the working folder,
+// which is often the program folder.
+QString defaultDialogFolder()
+{
+    const QString documents = MyDocumentsFolder();
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return WithTrailingBackslash(QDir::homePath());
+}
+
+QString existingFolderOr(const QString& folder, const QString& fallback)
+{
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : fallback;
+}
+
 } // namespace
 
 TwMain::TwMain(QWidget* parent) : QMainWindow(parent)
@@ -70,13 +99,14 @@ TwMain::TwMain(QWidget* parent) : QMainWindow(parent)
     setObjectName("wMain");
     setWindowTitle(product::Title);
     resize(831, 666);
-    setMinimumSize(686, 666);
+    fitMinimumSizeToScreen();
     m_tabs = new QTabWidget;
     m_tabs->setObjectName("mainTabWidget");
     m_tabs->addTab(buildCreateTab(), "Create and Upload");
     m_designer = new TDesignerPanel;
     m_tabs->addTab(buildDesignerTab(), "Designer");
     setCentralWidget(m_tabs);
+    buildStatusLine();
     buildMenus();
     buildShortcuts();
     buildTrayIcon();
@@ -92,11 +122,13 @@ TwMain::~TwMain()
 
 // --- building ---------------------------------------------------------------------------
 
-QToolButton* TwMain::addToolButton(QWidget* bar, const QString& name, const QString& caption,
-                                   const QString& hint, void (TwMain::*command)())
+QToolButton* TwMain::addToolButton(QWidget* bar, const QString& name, const QString& icon,
+                                   const QString& caption, const QString& hint, void (TwMain::*command)())
 {
     auto* button = new QToolButton;
     button->setObjectName(name);
+    button->setIcon(ToolIcon(icon));
+    button->setIconSize(QSize(32, 32));
     button->setText(caption);
     button->setToolTip(hint);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -112,16 +144,17 @@ QToolButton* TwMain::addToolButton(QWidget* bar, const QString& name, const QStr
 void TwMain::addSaveButton(QWidget* bar, const QString& name)
 {
     // Save returns whether it saved, so it is not a plain command.
-    auto* save = addToolButton(bar, name, "&Save...", "Save Tickerine", nullptr);
+    auto* save = addToolButton(bar, name, "save", "&Save...", "Save Tickerine", nullptr);
     connect(save, &QToolButton::clicked, this, [this] { Save(); });
 }
 
 void TwMain::addOutputButtons(QWidget* bar, const QString& publishName, const QString& previewName,
                               const QString& getCodeName)
 {
-    addToolButton(bar, publishName, "P&ublish", "Publish to the Web", &TwMain::Publish);
-    addToolButton(bar, previewName, "&Preview", "Preview your Tickerine", &TwMain::Preview);
-    addToolButton(bar, getCodeName, "Get Co&de", "Get the HTML Code for this Tickerine", &TwMain::GetCode);
+    addToolButton(bar, publishName, "publish", "P&ublish", "Publish to the Web", &TwMain::Publish);
+    addToolButton(bar, previewName, "preview", "&Preview", "Preview your Tickerine", &TwMain::Preview);
+    addToolButton(bar, getCodeName, "getcode", "Get Co&de", "Get the HTML Code for this Tickerine",
+                  &TwMain::GetCode);
 }
 
 QWidget* TwMain::buildCreateTab()
@@ -132,12 +165,12 @@ QWidget* TwMain::buildCreateTab()
     bar->setObjectName("createToolBar");
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(4, 2, 4, 2);
-    auto* newButton = addToolButton(bar, "newButton", "&New", "Create a New Tickerine", nullptr);
+    auto* newButton = addToolButton(bar, "newButton", "new", "&New", "Create a New Tickerine", nullptr);
     connect(newButton, &QToolButton::clicked, this, [this] { New(); });
-    addToolButton(bar, "openButton", "&Open ...", "Open a Tickerine", &TwMain::Open);
+    addToolButton(bar, "openButton", "open", "&Open ...", "Open a Tickerine", &TwMain::Open);
     addSaveButton(bar, "saveButton");
-    m_newsFeedsButton = addToolButton(bar, "newsFeedsButton", "News Feeds", "", nullptr);
-    m_myNewsButton = addToolButton(bar, "myNewsButton", "My News", "", nullptr);
+    m_newsFeedsButton = addToolButton(bar, "newsFeedsButton", "newsfeeds", "News Feeds", "", nullptr);
+    m_myNewsButton = addToolButton(bar, "myNewsButton", "mynews", "My News", "", nullptr);
     auto* group = new QButtonGroup(tab);
     group->setExclusive(true);
     for (QToolButton* button : {m_newsFeedsButton, m_myNewsButton}) {
@@ -197,6 +230,55 @@ QWidget* TwMain::buildDesignerTab()
     layout->addLayout(left, 1);
     layout->addWidget(m_designer);
     return tab;
+}
+
+QSize TwMain::MinimumSizeFor(const QSize& available)
+{
+    return kMinimumSize.boundedTo(available);
+}
+
+// On a small or scaled screen (1366 x 768 at 150 % leaves 910 x 512) the window may be no
+// larger than the screen's room.
+void TwMain::fitMinimumSizeToScreen()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    setMinimumSize(screen ? MinimumSizeFor(screen->availableGeometry().size()) : kMinimumSize);
+}
+
+void TwMain::buildStatusLine()
+{
+    m_documentStatus = new QLabel;
+    m_documentStatus->setObjectName("documentStatusLabel");
+    statusBar()->setObjectName("documentStatusBar");
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(m_documentStatus, 1);
+    // The ticker's Modified flag is a plain field that the Designer, the feed list and the
+    // entry editor all set: the line looks at it a few times a second.
+    auto* poll = new QTimer(this);
+    poll->setInterval(kStatusPollMs);
+    connect(poll, &QTimer::timeout, this, &TwMain::refreshDocumentStatus);
+    poll->start();
+}
+
+QString TwMain::documentStatus() const
+{
+    if (!m_movie)
+        return QString();
+    const QString name =
+        m_movie->SettingsFileName.isEmpty() ? QString("Untitled") : m_movie->SettingsFileName;
+    return m_movie->Modified ? name + " \u2014 modified" : name;
+}
+
+void TwMain::refreshDocumentStatus()
+{
+    const QString text = documentStatus();
+    if (m_documentStatus->text() != text)
+        m_documentStatus->setText(text);
+    const QString path = m_movie && !m_movie->SettingsFileName.isEmpty()
+                             ? tickerFolder() + m_movie->SettingsFileName
+                             : QString();
+    if (m_documentStatus->toolTip() != path)
+        m_documentStatus->setToolTip(path);
 }
 
 void TwMain::buildMenus()
@@ -259,10 +341,9 @@ void TwMain::FormCreate()
 {
     m_newsEditor->SetDateAndTimeToNow();
     Updating = false;
-    const QString documents = MyDocumentsFolder();
+    const QString start = defaultDialogFolder();
     for (QString* folder : {&m_openFolder, &m_saveFolder, &m_opmlFolder})
-        if (folder->isEmpty())
-            *folder = documents;
+        *folder = existingFolderOr(*folder, start);
     New();
     m_tabs->setCurrentIndex(0);
     m_showTipsAction->setChecked(QFileInfo::exists(Folders().ProgramFolder + "tips.txt"));
@@ -293,12 +374,16 @@ void TwMain::restoreSettings()
         move(available.center() - QPoint(width() / 2, height() / 2));
         return;
     }
-    resize(stored.size());
     // A placement on a monitor that is gone today would leave the window out of reach.
     bool visible = false;
     for (QScreen* screen : QGuiApplication::screens())
         visible = visible || screen->availableGeometry().intersects(QRect(stored.topLeft(), QSize(100, 40)));
-    move(visible ? stored.topLeft() : available.center() - QPoint(stored.width() / 2, stored.height() / 2));
+    // The stored place is the client area's, as geometry() gave it: setGeometry takes it as
+    // such, where move() would put the frame there and the window would creep down by the
+    // height of its title bar at every start.
+    const QPoint topLeft =
+        visible ? stored.topLeft() : available.center() - QPoint(stored.width() / 2, stored.height() / 2);
+    setGeometry(QRect(topLeft, stored.size()));
     if (readValue("State") == "maximized")
         setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -339,6 +424,8 @@ void TwMain::addRecentFile(const QString& path)
     m_recent.add(QFileInfo(path).absoluteFilePath());
     Shell::addToRecentDocuments(path);
     rebuildReopenMenu();
+    // Kept at once: a run that ends without closing the window must not lose the list.
+    writeValue("MRUList", m_recent.paths().join('\n'));
 }
 
 // --- the ticker -------------------------------------------------------------------------
@@ -360,6 +447,7 @@ void TwMain::createTicker()
     freezeDrawing(true);
     m_movie = new Fmovie(m_canvas, this);
     m_movie->setObjectName("movie");
+    m_movie->installEventFilter(this);
     m_movieDesigner = std::make_unique<FmovieDesigner>(m_movie);
     m_designer->setDocument(m_movieDesigner.get());
     m_feeds->setTicker(m_movie);
@@ -378,19 +466,41 @@ void TwMain::CenterTicker()
         return;
     freezeDrawing(true);
     const QSize area = m_canvasArea->viewport()->size();
-    m_canvas->resize(qMax(area.width(), m_movie->width()), qMax(area.height(), m_movie->height()));
     const int left = qMax(0, (area.width() - m_movie->width()) / 2);
     const int top = qMax(0, (area.height() - m_movie->height()) / 2);
     m_movie->move(left, top);
+    fitCanvas();
     m_movie->lower();
     freezeDrawing(false);
 }
 
 bool TwMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_canvasArea->viewport() && event->type() == QEvent::Resize)
-        CenterTicker();
+    if (event->type() == QEvent::Resize) {
+        if (watched == m_canvasArea->viewport())
+            CenterTicker();
+        else if (watched == m_movie)
+            tickerResized();
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// A size typed into the Designer centres the ticker again; while the user drags its edge
+// it stays where the mouse has it, and only the canvas grows so that it can be scrolled to.
+void TwMain::tickerResized()
+{
+    if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+        fitCanvas();
+    else
+        CenterTicker();
+}
+
+// The canvas is at least as large as the ticker, so a larger ticker gets scroll bars.
+void TwMain::fitCanvas()
+{
+    const QSize area = m_canvasArea->viewport()->size();
+    const QRect ticker = m_movie->geometry();
+    m_canvas->resize(qMax(area.width(), ticker.right() + 1), qMax(area.height(), ticker.bottom() + 1));
 }
 
 bool TwMain::guarded(const QString& what, const std::function<void()>& command)
@@ -430,19 +540,30 @@ bool TwMain::New()
     return guarded("New", [this] {
         discardTicker();
         createTicker();
+        refreshDocumentStatus();
     });
 }
 
 void TwMain::readSettingsFile(const QString& path)
 {
-    guarded("Open", [this, &path] { m_movie->ReadSettingsFile(path); });
+    guarded("Open", [this, &path] {
+        try {
+            m_movie->ReadSettingsFile(path);
+        } catch (const IoError&) {
+            // The ticker has told the user already (reportProblem) and left itself fresh.
+        }
+    });
+    // The selected sample keeps its selection, and its font is now the file's.
+    if (m_movie && m_movie->SelectedFont() > 0)
+        m_designer->FillFontPanel(m_movie->SelectedFont());
+    refreshDocumentStatus();
 }
 
 void TwMain::Open()
 {
     Dialogs::FileDialogOptions options;
     options.title = "Open";
-    options.folder = m_openFolder;
+    options.folder = existingFolderOr(m_openFolder, defaultDialogFolder());
     options.filter = kOpenFilter;
     const QString path = Dialogs::openFileName(this, options);
     if (path.isEmpty())
@@ -465,11 +586,21 @@ QString TwMain::runSaveDialog(const QString& proposed)
 {
     Dialogs::FileDialogOptions options;
     options.title = "Save";
-    options.folder = m_saveFolder;
+    options.folder = existingFolderOr(tickerFolder(), existingFolderOr(m_saveFolder, defaultDialogFolder()));
     options.fileName = proposed;
     options.filter = kSaveFilter;
     options.confirmOverwrite = true;
     return Dialogs::saveFileName(this, options);
+}
+
+// The folder of the ticker's own file: where it was saved, or else where it was opened from.
+QString TwMain::tickerFolder() const
+{
+    if (!m_movie)
+        return QString();
+    if (!m_movie->OutputFolder.isEmpty())
+        return m_movie->OutputFolder;
+    return m_movie->SettingsPath.isEmpty() ? QString() : folderOf(m_movie->SettingsPath);
 }
 
 QString TwMain::askSaveFileName(const QString& proposed)
@@ -501,6 +632,7 @@ TwMain::SaveResult TwMain::SaveCommand()
     m_movie->Modified = false;
     addRecentFile(path);
     m_saveFolder = folderOf(path);
+    refreshDocumentStatus();
     return SaveResult::Saved;
 }
 
@@ -644,6 +776,7 @@ void TwMain::closeEvent(QCloseEvent* event)
 void TwMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    fitMinimumSizeToScreen();
     if (m_shownOnce)
         return;
     m_shownOnce = true;

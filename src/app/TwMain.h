@@ -12,6 +12,7 @@
 class Fmovie;
 class FmovieDesigner;
 class QAction;
+class QLabel;
 class QMenu;
 class QScrollArea;
 class QStackedWidget;
@@ -72,6 +73,10 @@ public:
     void ShowNewsView(bool myNews);
     // Places the ticker in the middle of the canvas.
     void CenterTicker();
+    // The window's smallest size on a screen with this much room.
+    static QSize MinimumSizeFor(const QSize& available);
+    // The status line's text: the ticker's file name or "Untitled", and whether it changed.
+    QString documentStatus() const;
 
     // --- TickerHost ----------------------------------------------------------------------
     QWidget* designerControl(const QString& attributeName) override;
@@ -105,11 +110,17 @@ private:
     void FormCreate();
     void saveScreenshots(const QString& folder);
     void buildMenus();
+    void buildStatusLine();
+    void fitMinimumSizeToScreen();
+    void refreshDocumentStatus();
+    void tickerResized();
+    void fitCanvas();
+    QString tickerFolder() const;
     void buildShortcuts();
     QWidget* buildCreateTab();
     QWidget* buildDesignerTab();
-    QToolButton* addToolButton(QWidget* bar, const QString& name, const QString& caption, const QString& hint,
-                               void (TwMain::*command)());
+    QToolButton* addToolButton(QWidget* bar, const QString& name, const QString& icon, const QString& caption,
+                               const QString& hint, void (TwMain::*command)());
     void addSaveButton(QWidget* bar, const QString& name);
     void addOutputButtons(QWidget* bar, const QString& publishName, const QString& previewName,
                           const QString& getCodeName);
@@ -141,6 +152,7 @@ private:
     QToolButton* m_myNewsButton = nullptr;
     QScrollArea* m_canvasArea = nullptr;
     QWidget* m_canvas = nullptr;
+    QLabel* m_documentStatus = nullptr;
     QMenu* m_reopenMenu = nullptr;
     QAction* m_showTipsAction = nullptr;
     TrayIcon* m_tray = nullptr;

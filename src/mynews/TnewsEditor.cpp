@@ -228,6 +228,9 @@ void TnewsEditor::connectChangeHandlers()
         EntryInputChange();
     });
     connect(m_timeEdit, &QTimeEdit::timeChanged, this, [this] {
+        // A time the user picks replaces an entry's empty time.
+        if (m_timeEmpty)
+            SetTimeEmpty(false);
         refreshEntryDateText();
         EntryInputChange();
     });
@@ -331,6 +334,12 @@ QStringList TnewsEditor::LoadDateAndTime(const FblogData& data)
                                    "in its place.")
                         .arg(data.Date);
     }
+    // An entry may have no time at all: that is kept as it is.
+    if (data.Time.trimmed().isEmpty()) {
+        SetTimeEmpty(true);
+        return problems;
+    }
+    SetTimeEmpty(false);
     const QTime now = Clock::currentDateTime().time();
     const std::optional<QTime> time = blogtext::TimeValue(data.Time);
     m_timeEdit->setTime(time.value_or(QTime(now.hour(), now.minute())));
@@ -361,7 +370,23 @@ void TnewsEditor::SetDateAndTimeToNow()
 {
     const QDateTime now = Clock::currentDateTime();
     SetCalendarDate(now.date());
+    SetTimeEmpty(false);
     m_timeEdit->setTime(QTime(now.time().hour(), now.time().minute()));
+}
+
+// The time edit cannot be empty: an empty time shows as a blank at the edit's lowest time,
+// and TimeText gives the empty text until the user picks a time.
+void TnewsEditor::SetTimeEmpty(bool empty)
+{
+    if (empty) {
+        m_timeEmpty = false; // the change below is the program's own
+        m_timeEdit->setSpecialValueText(QStringLiteral(" "));
+        m_timeEdit->setTime(m_timeEdit->minimumTime());
+        m_timeEmpty = true;
+        return;
+    }
+    m_timeEmpty = false;
+    m_timeEdit->setSpecialValueText(QString());
 }
 
 // --- the News History list -----------------------------------------------------------------
@@ -413,6 +438,8 @@ QString TnewsEditor::DateText() const
 
 QString TnewsEditor::TimeText() const
 {
+    if (m_timeEmpty)
+        return QString();
     return blogtext::TimeText(m_timeEdit->time());
 }
 

@@ -99,6 +99,7 @@ private:
     QString SelectedMemoText() const;
     void SetMemoText(const QString& text);
     void SetCalendarDate(const QDate& date);
+    void SetTimeEmpty(bool empty);
     // Date and time of an entry into the picker and the time edit; what could not be read.
     QStringList LoadDateAndTime(const FblogData& data);
     FblogItem* SelectedEntry() const;
@@ -119,4 +120,5 @@ private:
     QPlainTextEdit* m_textMemo = nullptr;
     QTreeWidget* m_newsHistoryList = nullptr;
     QPointer<TlinkWindow> m_linkWindow;
+    bool m_timeEmpty = false; // the entry being edited has no time
 };

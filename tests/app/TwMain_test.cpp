@@ -4,6 +4,7 @@
 #include "app/helpers/AppState.h"
 #include "platform/UserStore.h"
 #include "platform/gui/Dialogs.h"
+#include "ticker/Fblog.h"
 #include "ticker/Fmovie.h"
 #include "ticker/designer/TDesignerPanel.h"
 
@@ -11,14 +12,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <memory>
 
@@ -67,6 +74,28 @@ protected:
             else
                 closeFilesWindow();
         });
+    }
+    int messageBoxesShown() const
+    {
+        int count = 0;
+        for (const auto& shown : Dialogs::shown())
+            count += shown.kind == "information" || shown.kind == "warning" || shown.kind == "error" ||
+                     shown.kind == "question";
+        return count;
+    }
+    template <class T> T* control(const char* name) const
+    {
+        T* widget = m_main->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    void showDesigner()
+    {
+        m_main->resize(831, 666);
+        m_main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.get()));
+        control<QTabWidget>("mainTabWidget")->setCurrentIndex(1);
+        QApplication::processEvents();
     }
     int questionsAsked() const
     {
@@ -274,6 +303,218 @@ TEST_F(MainWindowTest, KeyboardShortcutsRunTheirCommands)
     Dialogs::queueFileName("");
     QTest::keyClick(m_main.get(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(Dialogs::shown().last().kind, "save");
+}
+
+// Sets an environment variable for a test's length.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnv()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    QByteArray m_old;
+    bool m_had;
+};
+
+TEST_F(MainWindowTest, TheFontPanelShowsTheSelectedSamplesFontAtFirstStartAndAfterOpen)
+{
+    auto* face = control<QComboBox>("fontFaceComboBox");
+    auto* size = control<QComboBox>("fontSizeComboBox");
+    auto* style = control<QComboBox>("fontStyleComboBox");
+    // The headline sample is selected; its face is Arial, installed here or not.
+    EXPECT_EQ(face->currentText().toLower(), "arial");
+    EXPECT_EQ(size->currentText(), "10");
+    EXPECT_EQ(style->currentText(), "Bold ");
+
+    size->setCurrentIndex(size->findText("24"));
+    const EntryFont& title = m_main->movie()->EntryStyle().Font(1);
+    EXPECT_EQ(title.Font.pointSize(), 24);
+    EXPECT_EQ(title.Font.family().toLower(), "arial");
+    EXPECT_TRUE(m_main->movie()->Modified);
+    EXPECT_TRUE(Dialogs::shown().isEmpty());
+
+    saveAs("big.xml");
+    ASSERT_TRUE(m_main->New());
+    EXPECT_EQ(size->currentText(), "10");
+    Dialogs::queueFileName(path("big.xml"));
+    m_main->Open();
+    EXPECT_EQ(size->currentText(), "24");
+    EXPECT_EQ(style->currentText(), "Bold ");
+}
+
+TEST_F(MainWindowTest, ASettingsFileThatCannotBeReadIsReportedOnce)
+{
+    QFile bad(path("broken.xml"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("<velmoranews mainwidth=\"300\"");
+    bad.close();
+    Dialogs::queueFileName(path("broken.xml"));
+    Dialogs::queueButton(QMessageBox::Ok);
+    Dialogs::queueButton(QMessageBox::Ok);
+    m_main->Open();
+    EXPECT_EQ(messageBoxesShown(), 1);
+    EXPECT_TRUE(Dialogs::shown().last().text.contains("broken.xml"));
+    EXPECT_EQ(m_main->movie()->width(), 200);
+}
+
+TEST_F(MainWindowTest, SaveAfterOpenProposesTheTickersOwnFolderAndName)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("sites"));
+    saveAs("sites/own.xml");
+    saveAs("elsewhere.xml");
+    ASSERT_TRUE(m_main->New());
+    Dialogs::queueFileName(path("sites/own.xml"));
+    m_main->Open();
+    Dialogs::queueFileName("");
+    EXPECT_FALSE(m_main->Save());
+    const Dialogs::Shown save = Dialogs::shown().last();
+    EXPECT_EQ(save.kind, "save");
+    EXPECT_EQ(save.text, "own.xml");
+    EXPECT_EQ(save.folder, path("sites/"));
+}
+
+TEST_F(MainWindowTest, FileDialogsStartInTheDocumentsFolderElseInTheHomeFolder)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("home"));
+    const ScopedEnv home("HOME", path("home").toLocal8Bit());
+    const ScopedEnv config("XDG_CONFIG_HOME", path("home/.config").toLocal8Bit());
+    const struct {
+        bool documents;
+        QString folder;
+    } cases[] = {{false, path("home/")}, {true, path("home/Documents/")}};
+    for (const auto& each : cases) {
+        if (each.documents) {
+            ASSERT_TRUE(QDir(path("home")).mkpath("Documents"));
+        }
+        UserStore::setInstanceFile(path(each.documents ? "store2.json" : "store1.json"));
+        m_main = std::make_unique<TwMain>();
+        Dialogs::clearQueue();
+        Dialogs::queueFileName("");
+        m_main->Open();
+        Dialogs::queueFileName("");
+        m_main->Save();
+        ASSERT_EQ(Dialogs::shown().size(), 2);
+        EXPECT_EQ(Dialogs::shown()[0].folder, each.folder) << "open";
+        EXPECT_EQ(Dialogs::shown()[1].folder, each.folder) << "save";
+    }
+}
+
+TEST_F(MainWindowTest, TheWindowComesBackWhereItWasAtEveryStart)
+{
+    const QRect placement(40, 50, 900, 700);
+    m_main->show();
+    m_main->setGeometry(placement);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.get()));
+    for (int start = 1; start <= 2; ++start) {
+        ASSERT_TRUE(m_main->close());
+        m_main = std::make_unique<TwMain>();
+        m_main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.get()));
+        EXPECT_EQ(m_main->geometry(), placement) << "start " << start;
+    }
+}
+
+TEST_F(MainWindowTest, TheWindowAndTheDesignerFitASmallScreen)
+{
+    // 1366 x 768 at 150 % leaves 910 x 512 logical pixels, less a panel.
+    const QSize small(910, 480);
+    EXPECT_EQ(TwMain::MinimumSizeFor(small), QSize(686, 480));
+    EXPECT_EQ(TwMain::MinimumSizeFor(QSize(1920, 1080)), QSize(686, 666));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(m_main->minimumWidth(), screen.width());
+    EXPECT_LE(m_main->minimumHeight(), screen.height());
+
+    m_main->setMinimumSize(TwMain::MinimumSizeFor(small));
+    m_main->show();
+    m_main->setGeometry(QRect(screen.topLeft(), small));
+    control<QTabWidget>("mainTabWidget")->setCurrentIndex(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.get()));
+    QApplication::processEvents();
+    EXPECT_LE(m_main->minimumSizeHint().height(), small.height());
+    // Every control of the side panel can be scrolled into view, inside the window.
+    auto* scroll = control<QScrollArea>("settingsScrollArea");
+    ASSERT_NE(scroll, nullptr);
+    const QRect viewport(scroll->viewport()->mapTo(m_main.get(), QPoint(0, 0)), scroll->viewport()->size());
+    EXPECT_TRUE(m_main->rect().contains(viewport));
+    for (const char* name :
+         {"widthSpinEdit", "headlinePauseTrackBar", "playerComboBox", "fontSizeComboBox"}) {
+        auto* widget = control<QWidget>(name);
+        scroll->ensureWidgetVisible(widget, 0, 0);
+        const QRect shown(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << name;
+    }
+}
+
+TEST_F(MainWindowTest, ATypedSizeCentresTheTickerAndALargerOneScrolls)
+{
+    showDesigner();
+    auto* area = control<QScrollArea>("canvasScrollBox");
+    const QSize room = area->viewport()->size();
+    control<QSpinBox>("widthSpinEdit")->setValue(350);
+    EXPECT_EQ(m_main->movie()->x(), (area->viewport()->width() - 350) / 2);
+    EXPECT_EQ(m_main->movie()->y(), (area->viewport()->height() - 200) / 2);
+
+    control<QSpinBox>("heightSpinEdit")->setValue(room.height() + 500);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area->verticalScrollBar()->maximum() > 0; }, 2000));
+    EXPECT_EQ(m_main->movie()->y(), 0);
+    EXPECT_GE(area->widget()->height(), room.height() + 500);
+
+    control<QSpinBox>("heightSpinEdit")->setValue(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area->verticalScrollBar()->maximum() == 0; }, 2000));
+    EXPECT_EQ(m_main->movie()->y(), (area->viewport()->height() - 100) / 2);
+}
+
+TEST_F(MainWindowTest, TheRecentFilesListIsStoredWhenItChanges)
+{
+    saveAs("kept.xml");
+    const auto stored = UserStore::instance().readValue(TwMain::SettingsKey, "MRUList");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(*stored, path("kept.xml"));
+}
+
+TEST_F(MainWindowTest, EveryToolButtonHasAnImageAndACaption)
+{
+    const QList<QToolButton*> buttons = m_main->findChildren<QToolButton*>(QRegularExpression("Button$"));
+    int onBars = 0;
+    for (QToolButton* button : buttons) {
+        const QString bar = button->parentWidget()->objectName();
+        if (bar != "createToolBar" && bar != "designerToolBar")
+            continue;
+        ++onBars;
+        EXPECT_FALSE(button->text().isEmpty()) << qPrintable(button->objectName());
+        EXPECT_FALSE(button->icon().pixmap(32, 32).isNull()) << qPrintable(button->objectName());
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    }
+    EXPECT_EQ(onBars, 12);
+}
+
+TEST_F(MainWindowTest, TheStatusLineNamesTheFileAndItsChangesAndTheCaptionStays)
+{
+    auto* status = control<QLabel>("documentStatusLabel");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), "Untitled");
+    modify();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return status->text() == QString::fromUtf8("Untitled \u2014 modified"); }, 2000))
+        << qPrintable(status->text());
+    saveAs("news.xml");
+    EXPECT_EQ(status->text(), "news.xml");
+    modify();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return status->text() == QString::fromUtf8("news.xml \u2014 modified"); }, 2000))
+        << qPrintable(status->text());
+    EXPECT_EQ(m_main->windowTitle(), "Velmora RSS Tickerine 4.5");
 }
 
 } // namespace

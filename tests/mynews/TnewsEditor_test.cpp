@@ -249,6 +249,41 @@ TEST_F(TnewsEditorTest, EditEntryWithUnreadableDateOrTimeStillEditsThatEntryAlon
     EXPECT_EQ(entries().size(), 2);
 }
 
+TEST_F(TnewsEditorTest, AnEntryWithoutATimeIsEditedWithoutWarningAndKeepsItsEmptyTime)
+{
+    FblogItem* timeless = addEntry("timeless", "01 Mar 2026", "");
+    Dialogs::queueButton(QMessageBox::Ok); // taken only if a warning shows
+    selectRow("timeless");
+    click("editEntryButton");
+    EXPECT_TRUE(Dialogs::shown().isEmpty());
+    ASSERT_EQ(movie->EditingEntry, timeless);
+    EXPECT_EQ(editor->TimeText(), "");
+    EXPECT_EQ(find<QTimeEdit>("timeEdit")->text().trimmed(), "");
+    EXPECT_FALSE(movie->EntryChanged);
+
+    replaceText(headline(), "still timeless");
+    click("saveEntryButton");
+    EXPECT_EQ(timeless->Data(),
+              (FblogData{"still timeless", "Ann", "", "01 Mar 2026", "", "text of timeless"}));
+
+    // A time the user picks is a time again; the next timed entry shows its own.
+    selectRow("still timeless");
+    click("editEntryButton");
+    auto* time = find<QTimeEdit>("timeEdit");
+    time->setFocus();
+    QTest::keyClick(time, Qt::Key_Up);
+    EXPECT_FALSE(editor->TimeText().isEmpty());
+    EXPECT_TRUE(movie->EntryChanged);
+    click("saveEntryButton");
+    EXPECT_EQ(timeless->Time(), editor->TimeText());
+    addEntry("timed", "02 Mar 2026", "7:45 am");
+    selectRow("timed");
+    click("editEntryButton");
+    EXPECT_EQ(editor->TimeText(), "7:45 am");
+    EXPECT_EQ(time->text(), "7:45 am");
+    EXPECT_EQ(Dialogs::queuedAnswers(), 1);
+}
+
 TEST_F(TnewsEditorTest, EditEntryDoesNothingWhileTheProgramUpdatesOrWithoutSelection)
 {
     addEntry("one", "01 Mar 2026");

@@ -1,7 +1,6 @@
 #include "ticker/designer/TDesignerPanel.h"
 
 #include "app/helpers/AppState.h"
-#include "platform/Errors.h"
 #include "platform/gui/Dialogs.h"
 #include "ticker/ColorPicker.h"
 
@@ -13,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -111,7 +111,15 @@ TDesignerPanel::TDesignerPanel(QWidget* parent) : QWidget(parent)
     m_fontPanel->hide();
     pageLayout->addWidget(m_fontPanel);
     pageLayout->addStretch(1);
-    m_pages->addTab(page, "Settings");
+    // On a small or scaled screen the two panels are taller than the window: the page
+    // scrolls, so that every control stays reachable.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName("settingsScrollArea");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(page);
+    m_pages->addTab(scroll, "Settings");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
@@ -122,7 +130,7 @@ QWidget* TDesignerPanel::buildSettingsPanel()
 {
     auto* panel = new QWidget;
     panel->setObjectName("settingsPanel");
-    panel->setFixedWidth(185);
+    panel->setMaximumWidth(185);
     auto* form = new QVBoxLayout(panel);
     form->setContentsMargins(0, 0, 0, 0);
     form->setSpacing(3);
@@ -229,7 +237,7 @@ QWidget* TDesignerPanel::buildFontPanel()
 {
     auto* panel = new QWidget;
     panel->setObjectName("fontPanel");
-    panel->setFixedWidth(185);
+    panel->setMaximumWidth(185);
     auto* form = new QVBoxLayout(panel);
     form->setContentsMargins(0, 0, 0, 0);
     form->setSpacing(3);
@@ -405,26 +413,67 @@ void TDesignerPanel::FillFontPanel(int fontIndex)
         return;
     UpdatingGuard guard;
     const EntryFontData font = m_document->EntryFont(fontIndex);
-    m_fontFace->setCurrentIndex(m_fontFace->findText(font.face, Qt::MatchFixedString));
-    m_fontSize->setCurrentIndex(m_fontSize->findText(QString::number(font.pointSize)));
+    showFace(font.face);
+    showSize(font.pointSize);
     m_fontColor->setSelectedColor(font.color);
     const int style = fontStyleIndex(font);
     if (style >= 0)
         m_fontStyle->setCurrentIndex(style);
 }
 
+// A face that is not installed (a ticker made elsewhere, or Arial on a desktop without it)
+// is still the font's face: it is shown at the top of the list, as it is named, until the
+// next fill.
+void TDesignerPanel::showFace(const QString& face)
+{
+    dropExtraItem(m_fontFace, m_extraFace);
+    int index = m_fontFace->findText(face, Qt::MatchFixedString);
+    if (index < 0 && !face.isEmpty()) {
+        m_fontFace->insertItem(0, face);
+        m_extraFace = face;
+        index = 0;
+    }
+    m_fontFace->setCurrentIndex(index);
+}
+
+// A size that is not one of the listed ones is shown in its place among them.
+void TDesignerPanel::showSize(int pointSize)
+{
+    dropExtraItem(m_fontSize, m_extraSize);
+    const QString text = QString::number(pointSize);
+    int index = m_fontSize->findText(text);
+    if (index < 0 && pointSize > 0) {
+        index = 0;
+        while (index < m_fontSize->count() && m_fontSize->itemText(index).toInt() < pointSize)
+            ++index;
+        m_fontSize->insertItem(index, text);
+        m_extraSize = text;
+    }
+    m_fontSize->setCurrentIndex(index);
+}
+
+void TDesignerPanel::dropExtraItem(QComboBox* list, QString& extra)
+{
+    if (extra.isEmpty())
+        return;
+    const int index = list->findText(extra, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        list->removeItem(index);
+    extra.clear();
+}
+
+// Every control of the panel shows the font, so a change of one applies it together with
+// what the others show; a list without a selection keeps the font's own value.
 void TDesignerPanel::fontControlChange()
 {
     if (!m_document || Updating)
         return;
     const int index = m_document->SelectedFont();
-    if (m_fontFace->currentIndex() < 0)
-        throw TickerineError("Choose a font face in the \"Font Face:\" list first.");
-    if (m_fontSize->currentIndex() < 0)
-        throw TickerineError("Choose a size in the \"Font Size:\" list first.");
-    EntryFontData font;
-    font.face = m_fontFace->currentText();
-    font.pointSize = m_fontSize->currentText().toInt();
+    EntryFontData font = m_document->EntryFont(index);
+    if (!m_fontFace->currentText().isEmpty())
+        font.face = m_fontFace->currentText();
+    if (const int size = m_fontSize->currentText().toInt(); size > 0)
+        font.pointSize = size;
     font.color = m_fontColor->selectedColor();
     const int style = qMax(0, m_fontStyle->currentIndex());
     font.bold = style == 1 || style == 3;

@@ -59,6 +59,9 @@ private:
     QWidget* buildTrackBar(QSlider* slider, const QString& left, const QString& right);
     void connectHandlers();
     void fillFontFaces();
+    void showFace(const QString& face);
+    void showSize(int pointSize);
+    static void dropExtraItem(QComboBox* list, QString& extra);
     static int fontStyleIndex(const EntryFontData& font);
 
     DesignerDocument* m_document = nullptr;
@@ -90,6 +93,9 @@ private:
     ColorPicker* m_fontColor = nullptr;
     QComboBox* m_fontSize = nullptr;
     QComboBox* m_fontStyle = nullptr;
+    // The face and the size a fill added to their lists because they were not listed.
+    QString m_extraFace;
+    QString m_extraSize;
 
     QHash<QString, QWidget*> m_controls;
 };

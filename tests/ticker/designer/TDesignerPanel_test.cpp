@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -192,16 +195,61 @@ TEST_F(DesignerPanelTest, FontPanelFollowsTheSelectedLabelAndEditsItsFont)
     EXPECT_TRUE(m_movie->Modified);
 }
 
-TEST_F(DesignerPanelTest, AFontChangeWithoutAFaceFailsBeforeApplyingAnything)
+TEST_F(DesignerPanelTest, AFaceOrSizeThatIsNotListedIsShownAndTheOtherControlsStillApply)
 {
+    auto* face = control<QComboBox>("fontFaceComboBox");
+    auto* size = control<QComboBox>("fontSizeComboBox");
+    auto* style = control<QComboBox>("fontStyleComboBox");
+    // A new ticker's faces are "Arial", installed or not.
+    m_movie->SelectObject(m_movie->EntryStyle().Label(1), 1);
+    EXPECT_EQ(face->currentText().toLower(), "arial");
+
+    EntryFont& text = m_movie->EntryStyle().Font(4);
+    text.Font.setFamily("No Such Face Anywhere");
+    text.Font.setPointSize(20);
     m_movie->SelectObject(m_movie->EntryStyle().Label(4), 4);
-    control<QComboBox>("fontFaceComboBox")->setCurrentIndex(-1);
-    const EntryFont before = m_movie->EntryStyle().Font(4);
-    control<QComboBox>("fontSizeComboBox")->blockSignals(true);
-    control<QComboBox>("fontSizeComboBox")->setCurrentIndex(5);
-    control<QComboBox>("fontSizeComboBox")->blockSignals(false);
-    EXPECT_THROW(m_panel->fontControlChange(), TickerineError);
-    EXPECT_EQ(m_movie->EntryStyle().Font(4).Font.pointSize(), before.Font.pointSize());
+    EXPECT_EQ(face->currentText(), "No Such Face Anywhere");
+    EXPECT_EQ(size->currentText(), "20");
+    EXPECT_FALSE(m_movie->Modified);
+
+    style->setCurrentIndex(style->findText("Italic"));
+    EXPECT_EQ(text.Font.family(), "No Such Face Anywhere");
+    EXPECT_EQ(text.Font.pointSize(), 20);
+    EXPECT_TRUE(text.Font.italic());
+    size->setCurrentIndex(size->findText("24"));
+    EXPECT_EQ(text.Font.pointSize(), 24);
+    EXPECT_EQ(text.Font.family(), "No Such Face Anywhere");
+    EXPECT_TRUE(m_movie->Modified);
+
+    // A list left without a selection keeps the font's own value.
+    face->setCurrentIndex(-1);
+    size->setCurrentIndex(size->findText("36"));
+    EXPECT_EQ(text.Font.pointSize(), 36);
+    EXPECT_EQ(text.Font.family(), "No Such Face Anywhere");
+
+    // The next label's fill drops what the previous one added.
+    m_movie->SelectObject(m_movie->EntryStyle().Label(2), 2);
+    EXPECT_LT(face->findText("No Such Face Anywhere"), 0);
+    EXPECT_LT(size->findText("20"), 0);
+    EXPECT_EQ(size->currentText(), "8");
+}
+
+TEST_F(DesignerPanelTest, TheSidePanelScrollsWhenItIsTallerThanItsRoom)
+{
+    m_panel->setFontPanelVisible(true);
+    m_panel->resize(200, 300);
+    auto* scroll = control<QScrollArea>("settingsScrollArea");
+    ASSERT_NE(scroll, nullptr);
+    QApplication::processEvents();
+    EXPECT_LE(m_panel->minimumSizeHint().height(), 300);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    auto* fontSize = control<QComboBox>("fontSizeComboBox");
+    scroll->ensureWidgetVisible(fontSize);
+    const QPoint inViewport = fontSize->mapTo(scroll->viewport(), QPoint(0, fontSize->height() - 1));
+    EXPECT_TRUE(scroll->viewport()->rect().contains(inViewport));
+    EXPECT_GE(fontSize->mapTo(scroll->viewport(), QPoint(fontSize->width() - 1, 0)).x(), 0);
+    EXPECT_LE(fontSize->mapTo(scroll->viewport(), QPoint(fontSize->width() - 1, 0)).x(),
+              scroll->viewport()->width());
 }
 
 TEST_F(DesignerPanelTest, ScrollDirectionAndPlayerListsSetTheirSettings)

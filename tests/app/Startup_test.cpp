@@ -1,0 +1,50 @@
+#include "app/Startup.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+
+namespace {
+
+// Qt appends an application display name, when one is set, to the title of every window
+// that does not already end in it: "Preview" would show as "Preview — <display name>".
+TEST(StartupTest, TheApplicationSetsNoDisplayNameSoTitlesStayAsSet)
+{
+    ConfigureApplication(*qApp, "/opt/velmora/tickerine");
+    EXPECT_EQ(QGuiApplication::applicationName(), "Tickerine");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
+    EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
+}
+
+TEST(StartupTest, AsRootTheBrowserRunsWithoutItsSandboxAndSaysSoOnce)
+{
+    const QByteArray saved = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    const bool wasSet = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
+    const struct {
+        bool root;
+        const char* presetSandbox; // nullptr: not set
+        bool note;
+        bool disabled;
+    } cases[] = {
+        {false, nullptr, false, false},
+        {true, nullptr, true, true},
+        {true, "1", false, true}, // the user turned it off already
+    };
+    for (const auto& each : cases) {
+        if (each.presetSandbox)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", each.presetSandbox);
+        else
+            qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        const QString note = PrepareBrowserSandbox(each.root);
+        EXPECT_EQ(!note.isEmpty(), each.note) << each.root;
+        EXPECT_FALSE(note.contains('\n'));
+        EXPECT_EQ(qEnvironmentVariable("QTWEBENGINE_DISABLE_SANDBOX") == "1", each.disabled) << each.root;
+    }
+    if (wasSet)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", saved);
+    else
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+}
+
+} // namespace
