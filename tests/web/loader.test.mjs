@@ -1,11 +1,13 @@
 // The feed loader: only the feeds its own settings file names, never the private network,
 // never more than the size cap, and the last good copy while a feed is down.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { fixture, outputSet, serveXml, settingsText, startFeedServer, startPhp } from './lib/harness.mjs';
+import { fixture, outputSet, serveXml, settingsText, sourceDir, startFeedServer, startPhp }
+    from './lib/harness.mjs';
 
 const feedBody = fixture('feed.xml');
 let feeds;
@@ -34,6 +36,10 @@ before(async () => {
         },
         '/metadata.xml': (request, response) => {
             response.writeHead(302, { Location: 'http://169.254.169.254/latest/meta-data/' });
+            response.end();
+        },
+        '/redirect': (request, response) => {
+            response.writeHead(302, { Location: new URL(request.url, 'http://x').searchParams.get('to') });
             response.end();
         },
         '/echo.xml': (request, response) => {
@@ -123,6 +129,10 @@ describe('refuses', () => {
         ['IPv6 loopback', 'http://[::1]/feed.xml', 403],
         ['IPv4 behind an IPv6 prefix', 'http://[64:ff9b::a00:1]/feed.xml', 403],
         ['IPv4 in an IPv6 mapped address', 'http://[::ffff:127.0.0.1]/feed.xml', 403],
+        ['loopback in an IPv4-compatible address', 'http://[::127.0.0.1]/feed.xml', 403],
+        ['the metadata address in an IPv4-compatible address', 'http://[::169.254.169.254]/latest/', 403],
+        ['loopback in an IPv4-translated address', 'http://[::ffff:0:7f00:1]/feed.xml', 403],
+        ['loopback behind a 6to4 prefix', 'http://[2002:7f00:1::]/feed.xml', 403],
         ['an address the parser cannot read', 'http:///feed.xml', 403],
         ['an address of another scheme', 'file:///etc/passwd', 403],
         ['ftp', 'ftp://127.0.0.1/feed.xml', 403],
@@ -149,6 +159,18 @@ describe('refuses', () => {
         ['an answer that is not XML', '/html.xml', 502, /not XML/],
         ['a feed that is not there', '/missing.xml', 502, /404/],
     ];
+    const embedded = ['::127.0.0.1', '::169.254.169.254', '::ffff:0:7f00:1', '2002:7f00:1::',
+                      '2001:0:4136:e378:8000:63bf:80ff:fffe'];
+    test('a redirect to IPv4 loopback or metadata inside an IPv6 address', async () => {
+        for (const ip of embedded) {
+            const target = encodeURIComponent(`http://[${ip}]:${feeds.port}/feed.xml`);
+            const { get } = await loader([`${feeds.url}/redirect?to=${target}`]);
+            const response = await get('?feed=1');
+            assert.equal(response.status, 403, ip);
+            assert.match(await response.text(), /not allowed/, ip);
+        }
+    });
+
     for (const [name, route, status, message] of answers) {
         test(name, async () => {
             const { get } = await loader([`${feeds.url}${route}`]);
@@ -192,4 +214,54 @@ test('a feed sent in chunks, as some servers do even to HTTP/1.0', async () => {
     } finally {
         raw.close();
     }
+});
+
+// Runs PHP code with the loader's functions loaded and no request answered; `input` is $input.
+function withLoader(code, input) {
+    const script = `define('TK_LOADER_LIBRARY', true); require $argv[1]; $input = json_decode($argv[2], true); ${code}`;
+    const output = execFileSync('php', ['-r', script, '--', path.join(sourceDir, 'data/program/php/loader.php'),
+                                        JSON.stringify(input)]);
+    return JSON.parse(output.toString('utf8'));
+}
+
+test('the address check sees IPv4 inside every IPv6 form, whatever its notation', () => {
+    const table = {
+        '93.184.216.34': true,
+        '2606:4700::1111': true,
+        '2002:5db8:d822::1': true, // 6to4 of a public address
+        '2001:0:4136:e378:8000:63bf:a247:27dd': true, // Teredo, server and client public
+        '127.0.0.1': false,
+        '100.64.0.1': false,
+        '198.18.0.1': false,
+        '::': false,
+        '::1': false,
+        '0:0:0:0:0:0:0:1': false,
+        'fe80::1': false,
+        'fd00::1': false,
+        'ff02::1': false,
+        '2001:db8::1': false,
+        '::127.0.0.1': false,
+        '::169.254.169.254': false,
+        '::7f00:1': false,
+        '::93.184.216.34': false, // IPv4-compatible addresses are refused whole
+        '::ffff:127.0.0.1': false,
+        '::ffff:7f00:1': false,
+        '::ffff:0:7f00:1': false,
+        '::ffff:0:169.254.169.254': false,
+        '64:ff9b::a9fe:a9fe': false,
+        '64:ff9b::93.184.216.34': false, // NAT64 is refused whole
+        '64:ff9b:1::a00:1': false,
+        '2002:7f00:1::': false,
+        '2002:a9fe:a9fe::1': false,
+        '2002:a00:1::': false,
+        '2002:c0a8:101::': false,
+        '2002:6440:1::': false, // shared address space (CGNAT)
+        '2001:0:4136:e378:8000:63bf:80ff:fffe': false, // Teredo client 127.0.0.1
+        '2001:0:4136:e378:8000:63bf:5601:5601': false, // Teredo client 169.254.169.254
+        '2001:0:a00:1::': false, // Teredo server 10.0.0.1
+        'not an address': false,
+    };
+    const answers = withLoader('echo json_encode(array_map(fn ($ip) => tk_public_ip($ip), $input));',
+                               Object.keys(table));
+    assert.deepEqual(Object.fromEntries(Object.keys(table).map((ip, i) => [ip, answers[i]])), table);
 });

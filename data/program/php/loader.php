@@ -7,8 +7,9 @@
  * the settings file beside this file, names. It never fetches an address taken from the
  * request, so it is no open proxy. Only http and https are followed, every address (and every
  * redirect) is resolved and checked before connecting, private, loopback and link-local
- * networks are refused, and time and size are limited. Good copies are kept in a file cache
- * and the last good copy is served while the feed is down.
+ * networks are refused, also when written inside an IPv6 address, and time and size are
+ * limited. Good copies are kept in a file cache and the last good copy is served while the
+ * feed is down.
  */
 
 const TK_MAX_FEED_BYTES = 1048576;
@@ -66,24 +67,86 @@ function tk_loopback_allowed(string $ip): bool
     return PHP_SAPI === 'cli-server' && getenv('TK_LOADER_TEST_ALLOW_LOOPBACK') === '1' && $ip === '127.0.0.1';
 }
 
-function tk_public_ip(string $ip): bool
+/* Networks that are not the public internet, as [address, prefix length]. */
+const TK_IPV4_PRIVATE = [
+    ['0.0.0.0', 8], ['10.0.0.0', 8], ['100.64.0.0', 10], ['127.0.0.0', 8], ['169.254.0.0', 16],
+    ['172.16.0.0', 12], ['192.0.0.0', 24], ['192.0.2.0', 24], ['192.88.99.0', 24], ['192.168.0.0', 16],
+    ['198.18.0.0', 15], ['198.51.100.0', 24], ['203.0.113.0', 24], ['224.0.0.0', 4], ['240.0.0.0', 4],
+];
+/* IPv4 written as IPv6 (compatible, mapped, translated, NAT64 64:ff9b::/96 and 64:ff9b:1::/48)
+ * reaches no public server from here, and the IPv4 address inside could be any of the above,
+ * so those ranges are refused whole. */
+const TK_IPV6_PRIVATE = [
+    ['::', 96], ['::ffff:0:0', 96], ['::ffff:0:0:0', 96], ['64:ff9b::', 32], ['100::', 64],
+    ['2001:2::', 48], ['2001:10::', 28], ['2001:20::', 28], ['2001:db8::', 32], ['3fff::', 20],
+    ['fc00::', 7], ['fe80::', 10], ['fec0::', 10], ['ff00::', 8],
+];
+
+function tk_in_network(string $packed, string $network, int $bits): bool
 {
-    if (tk_loopback_allowed($ip)) {
-        return true;
-    }
-    if (filter_var($ip, FILTER_VALIDATE_IP, FILTER_FLAG_NO_PRIV_RANGE | FILTER_FLAG_NO_RES_RANGE) === false) {
+    $prefix = inet_pton($network);
+    if (strlen($prefix) !== strlen($packed)) {
         return false;
     }
-    $packed = inet_pton($ip);
-    if (strlen($packed) === 4) {
-        $n = unpack('N', $packed)[1];
-        // Shared address space (100.64.0.0/10) and benchmarking (198.18.0.0/15) are not public.
-        return ($n & 0xFFC00000) !== 0x64400000 && ($n & 0xFFFE0000) !== 0xC6120000 && ($n & 0xF0000000) !== 0xE0000000;
+    $bytes = intdiv($bits, 8);
+    if (substr($packed, 0, $bytes) !== substr($prefix, 0, $bytes)) {
+        return false;
     }
-    // IPv6: refuse mapped and translated (NAT64) IPv4, unique-local and multicast space.
-    $first = ord($packed[0]);
-    return substr($packed, 0, 12) !== str_repeat("\0", 10) . "\xff\xff" && substr($packed, 0, 4) !== "\x00\x64\xff\x9b"
-        && ($first & 0xFE) !== 0xFC && $first !== 0xFF;
+    $rest = $bits % 8;
+    if ($rest === 0) {
+        return true;
+    }
+    $mask = (0xFF << (8 - $rest)) & 0xFF;
+    return (ord($packed[$bytes]) & $mask) === (ord($prefix[$bytes]) & $mask);
+}
+
+function tk_in_any_network(string $packed, array $networks): bool
+{
+    foreach ($networks as [$network, $bits]) {
+        if (tk_in_network($packed, $network, $bits)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/* The IPv4 addresses that a tunnel address hands the packets on to: 6to4 (2002::/16) carries
+ * its relay in the next 32 bits, Teredo (2001::/32) its server in the next 32 bits and its
+ * client, bit-inverted, in the last 32. */
+function tk_tunnelled_ipv4(string $packed): array
+{
+    if (tk_in_network($packed, '2002::', 16)) {
+        return [substr($packed, 2, 4)];
+    }
+    if (tk_in_network($packed, '2001::', 32)) {
+        return [substr($packed, 4, 4), ~substr($packed, 12, 4)];
+    }
+    return [];
+}
+
+/* Whether an address (any notation inet_pton reads) lies on the public internet, including
+ * every IPv4 address it carries inside. */
+function tk_public_ip(string $ip): bool
+{
+    $packed = @inet_pton($ip);
+    if ($packed === false) {
+        return false;
+    }
+    if (tk_loopback_allowed(inet_ntop($packed))) {
+        return true;
+    }
+    if (strlen($packed) === 4) {
+        return !tk_in_any_network($packed, TK_IPV4_PRIVATE);
+    }
+    if (tk_in_any_network($packed, TK_IPV6_PRIVATE)) {
+        return false;
+    }
+    foreach (tk_tunnelled_ipv4($packed) as $inner) {
+        if (tk_in_any_network($inner, TK_IPV4_PRIVATE)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /* Resolves the host once and checks every address, then connects to a checked address, so a
@@ -104,7 +167,8 @@ function tk_resolve(string $host): string
             throw new TkRefused(403, 'The feed address is not allowed.');
         }
     }
-    return $addresses[0];
+    // The checked address in its one normal notation is the one connected to.
+    return inet_ntop(inet_pton($addresses[0]));
 }
 
 function tk_parse_address(string $address): array
@@ -351,4 +415,7 @@ function tk_main(): void
     }
 }
 
-tk_main();
+// The tests load the functions above without answering a request.
+if (!defined('TK_LOADER_LIBRARY')) {
+    tk_main();
+}
