@@ -2,6 +2,7 @@
 // never more than the size cap, and the last good copy while a feed is down.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
@@ -264,4 +265,155 @@ test('the address check sees IPv4 inside every IPv6 form, whatever its notation'
     const answers = withLoader('echo json_encode(array_map(fn ($ip) => tk_public_ip($ip), $input));',
                                Object.keys(table));
     assert.deepEqual(Object.fromEntries(Object.keys(table).map((ip, i) => [ip, answers[i]])), table);
+});
+
+// The cache folder of a loader, whose name anyone on the host can compute.
+function cacheFolder(php) {
+    const loaderFile = fs.realpathSync(path.join(php.dir, 'ticker.php'));
+    return path.join(php.cacheDir, `tickerine-feeds-${crypto.createHash('md5').update(loaderFile).digest('hex')}`);
+}
+
+describe('the cache folder', () => {
+    const plantings = [
+        ['open to every user', (folder) => { fs.mkdirSync(folder); fs.chmodSync(folder, 0o777); }],
+        ['a link to a private folder', (folder) => {
+            const target = path.join(path.dirname(folder), 'elsewhere');
+            fs.mkdirSync(target, { mode: 0o700 });
+            fs.symlinkSync(target, folder);
+        }],
+    ];
+    if (process.getuid?.() === 0) {
+        plantings.push(['owned by another user', (folder) => {
+            fs.mkdirSync(folder, { mode: 0o700 });
+            fs.chownSync(folder, 65534, 65534);
+        }]);
+    }
+    for (const [name, plant] of plantings) {
+        test(`made beforehand, ${name}, is not used: the feed is fetched, nothing planted is served or written`, async () => {
+            const address = `${feeds.url}/feed.xml`;
+            const { get, php } = await loader([address]);
+            const folder = cacheFolder(php);
+            plant(folder);
+            const copy = path.join(folder, `${crypto.createHash('sha1').update(address).digest('hex')}.cache`);
+            fs.writeFileSync(copy, 'application/xml\n<rss><channel><item><title>Planted</title></item></channel></rss>');
+            for (let i = 0; i < 2; i++) {
+                const response = await get('?feed=1');
+                assert.equal(response.headers.get('x-tickerine-cache'), 'new');
+                assert.deepEqual(Buffer.from(await response.arrayBuffer()), feedBody);
+            }
+            assert.deepEqual(fs.readdirSync(folder), [path.basename(copy)]);
+        });
+    }
+
+    test('that the loader makes is its user\'s alone', async () => {
+        const { get, php } = await loader([`${feeds.url}/feed.xml`]);
+        assert.equal((await get('?feed=1')).status, 200);
+        const info = fs.lstatSync(cacheFolder(php));
+        assert.ok(info.isDirectory());
+        assert.equal(info.mode & 0o777, 0o700);
+        assert.equal(info.uid, process.getuid());
+    });
+});
+
+// A feed server that counts its connections and answers each one `delay` ms late, or never.
+async function startCountingServer(body) {
+    const state = { connections: 0, closed: 0, hang: false, delay: 0 };
+    const sockets = [];
+    const server = net.createServer((socket) => {
+        state.connections++;
+        sockets.push(socket);
+        socket.on('error', () => {});
+        socket.on('close', () => state.closed++);
+        socket.once('data', () => {
+            if (state.hang) return;
+            setTimeout(() => {
+                socket.write(`HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\nContent-Length: ${body.length}\r\n\r\n`);
+                socket.end(body);
+            }, state.delay);
+        });
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    return {
+        state,
+        url: `http://127.0.0.1:${server.address().port}`,
+        stop: () => {
+            sockets.forEach((s) => s.destroy());
+            server.close();
+        },
+    };
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function visitors(count, get) {
+    return Promise.all(Array.from({ length: count }, async () => {
+        const response = await get('?feed=1');
+        return { status: response.status, cache: response.headers.get('x-tickerine-cache'),
+                 body: Buffer.from(await response.arrayBuffer()) };
+    }));
+}
+
+describe('visitors at the same time', () => {
+    test('of a hanging feed with a stale copy are answered at once while one refreshes it', async (t) => {
+        const upstream = await startCountingServer(feedBody);
+        try {
+            const { get, php } = await loader([`${upstream.url}/feed.xml`], { workers: 4 });
+            assert.equal((await get('?feed=1')).headers.get('x-tickerine-cache'), 'new');
+            const folder = cacheFolder(php);
+            for (const file of fs.readdirSync(folder)) {
+                fs.utimesSync(path.join(folder, file), new Date(0), new Date(Date.now() - 3600 * 1000));
+            }
+            for (let i = 0; i < 40 && upstream.state.closed === 0; i++) await sleep(50);
+            Object.assign(upstream.state, { hang: true, connections: 0, closed: 0 });
+            const started = Date.now();
+            const answers = await visitors(20, get);
+            t.diagnostic(`20 visitors answered in ${Date.now() - started} ms`);
+            // No fetch has given up yet (that takes the loader's 10 s time limit): no one waited for the feed.
+            assert.equal(upstream.state.closed, 0);
+            for (const answer of answers) {
+                assert.equal(answer.status, 200);
+                assert.equal(answer.cache, 'stale');
+                assert.deepEqual(answer.body, feedBody);
+            }
+            for (let i = 0; i < 40 && upstream.state.connections === 0; i++) await sleep(50);
+            await sleep(300);
+            assert.equal(upstream.state.connections, 1);
+            assert.equal(upstream.state.closed, 0);
+        } finally {
+            upstream.stop();
+        }
+    });
+
+    test('of a slow feed without a copy cause one fetch, whose copy they all get', async () => {
+        const upstream = await startCountingServer(feedBody);
+        upstream.state.delay = 1500;
+        try {
+            const { get } = await loader([`${upstream.url}/feed.xml`], { workers: 6 });
+            const answers = await visitors(6, get);
+            for (const answer of answers) {
+                assert.equal(answer.status, 200);
+                assert.deepEqual(answer.body, feedBody);
+            }
+            assert.deepEqual(answers.map((a) => a.cache).sort(), ['fresh', 'fresh', 'fresh', 'fresh', 'fresh', 'new']);
+            assert.equal(upstream.state.connections, 1);
+        } finally {
+            upstream.stop();
+        }
+    });
+
+    test('of a hanging feed without a copy cause one fetch, whose failure they all get', async () => {
+        const upstream = await startCountingServer(feedBody);
+        upstream.state.hang = true;
+        try {
+            const { get } = await loader([`${upstream.url}/feed.xml`], { workers: 3 });
+            const started = Date.now();
+            const answers = await visitors(3, get);
+            assert.deepEqual(answers.map((a) => a.status), [504, 504, 504]);
+            assert.equal(upstream.state.connections, 1);
+            // One time limit for all, not one after the other.
+            assert.ok(Date.now() - started < 20000, `${Date.now() - started} ms`);
+        } finally {
+            upstream.stop();
+        }
+    });
 });

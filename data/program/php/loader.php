@@ -8,8 +8,12 @@
  * request, so it is no open proxy. Only http and https are followed, every address (and every
  * redirect) is resolved and checked before connecting, private, loopback and link-local
  * networks are refused, also when written inside an IPv6 address, and time and size are
- * limited. Good copies are kept in a file cache and the last good copy is served while the
- * feed is down.
+ * limited.
+ *
+ * Good copies are kept in a cache folder of this user alone. A stale copy is served at once
+ * while one visitor refreshes it after its answer is sent; without a copy, one visitor
+ * fetches the feed and the others wait for its result. The last good copy is served while
+ * the feed is down.
  */
 
 const TK_MAX_FEED_BYTES = 1048576;
@@ -17,6 +21,10 @@ const TK_CONNECT_SECONDS = 5;
 const TK_TOTAL_SECONDS = 10;
 const TK_MAX_REDIRECTS = 3;
 const TK_CACHE_SECONDS = 600;
+// After a failed fetch the feed is left alone for this long; visitors get the copy or the failure.
+const TK_RETRY_SECONDS = 60;
+// A visitor without a copy waits this long for the one fetching the feed.
+const TK_LOCK_WAIT_SECONDS = TK_TOTAL_SECONDS + 2;
 const TK_USER_AGENT = 'Tickerine feed loader';
 
 final class TkRefused extends Exception
@@ -331,18 +339,62 @@ function tk_content_type(string $upstream): string
     return 'application/xml';
 }
 
-function tk_cache_file(string $address): ?string
+/* ---- The cache ----------------------------------------------------------------------------- */
+
+/* The shared temporary folder is open to every user of the host, who could make this folder
+ * first and plant copies in it. So it is used only while it is a real folder of this user that
+ * no one else may enter; otherwise feeds are fetched without a cache. */
+function tk_cache_folder(): ?string
 {
     $folder = rtrim(sys_get_temp_dir(), '/\\') . '/tickerine-feeds-' . md5(__FILE__);
-    if (!is_dir($folder) && !@mkdir($folder, 0700, true) && !is_dir($folder)) {
-        return null;
+    if (!file_exists($folder) && !is_link($folder) && @mkdir($folder, 0700)) {
+        @chmod($folder, 0700);
     }
-    return $folder . '/' . sha1($address) . '.cache';
+    return tk_private_folder($folder) ? $folder : null;
 }
 
-function tk_cache_read(?string $file, bool $freshOnly): ?array
+function tk_private_folder(string $folder): bool
 {
-    if ($file === null || !is_file($file)) {
+    clearstatcache(true, $folder);
+    if (is_link($folder) || !is_dir($folder)) {
+        return false;
+    }
+    if (DIRECTORY_SEPARATOR === '\\') {
+        // Access lists, not owner and mode, guard folders on Windows.
+        return true;
+    }
+    $uid = tk_effective_uid();
+    return $uid !== null && @fileowner($folder) === $uid && (@fileperms($folder) & 0777) === 0700;
+}
+
+function tk_effective_uid(): ?int
+{
+    if (function_exists('posix_geteuid')) {
+        return posix_geteuid();
+    }
+    // Without the posix extension: the owner of a file this process has just made.
+    $probe = @tempnam(sys_get_temp_dir(), 'tk');
+    if ($probe === false) {
+        return null;
+    }
+    $uid = @fileowner($probe);
+    @unlink($probe);
+    return $uid === false ? null : $uid;
+}
+
+/* The path of a feed's files in the cache without their endings: .cache holds the copy, .lock
+ * is locked while one visitor fetches the feed, .failed notes the last failed fetch. */
+function tk_cache_base(string $address): ?string
+{
+    $folder = tk_cache_folder();
+    return $folder === null ? null : $folder . '/' . sha1($address);
+}
+
+function tk_cache_read(string $base, bool $freshOnly): ?array
+{
+    $file = $base . '.cache';
+    clearstatcache(true, $file);
+    if (!is_file($file)) {
         return null;
     }
     if ($freshOnly && time() - filemtime($file) >= TK_CACHE_SECONDS) {
@@ -356,27 +408,97 @@ function tk_cache_read(?string $file, bool $freshOnly): ?array
     return ['type' => substr($text, 0, $cut), 'body' => substr($text, $cut + 1)];
 }
 
-/* Written beside the final name and renamed over it, so a reader never sees half a copy. */
-function tk_cache_write(?string $file, array $feed): void
+/* Written beside the final name and renamed over it, so a reader never sees half a file. */
+function tk_write_whole(string $file, string $text): void
 {
-    if ($file === null) {
-        return;
-    }
     $temporary = $file . '.' . bin2hex(random_bytes(6));
-    if (@file_put_contents($temporary, $feed['type'] . "\n" . $feed['body']) !== false) {
+    if (@file_put_contents($temporary, $text) !== false) {
         @rename($temporary, $file) || @unlink($temporary);
     }
 }
 
-function tk_send(array $feed, string $cache): void
+function tk_cache_store(string $base, array $feed): void
 {
+    tk_write_whole($base . '.cache', $feed['type'] . "\n" . $feed['body']);
+    @unlink($base . '.failed');
+}
+
+function tk_note_failure(string $base, TkRefused $refusal): void
+{
+    tk_write_whole($base . '.failed', microtime(true) . "\n" . $refusal->status . "\n" . $refusal->getMessage());
+}
+
+/* The failure of a fetch in the last TK_RETRY_SECONDS, if there was one. */
+function tk_recent_failure(string $base): ?TkRefused
+{
+    $text = @file_get_contents($base . '.failed');
+    $parts = $text === false ? [] : explode("\n", $text, 3);
+    if (count($parts) !== 3 || (float)$parts[0] < microtime(true) - TK_RETRY_SECONDS) {
+        return null;
+    }
+    return new TkRefused((int)$parts[1], $parts[2]);
+}
+
+/* The feed's lock, tried for at most $waitSeconds; null when another visitor keeps it. */
+function tk_lock(string $base, float $waitSeconds)
+{
+    $handle = @fopen($base . '.lock', 'c');
+    if ($handle === false) {
+        return null;
+    }
+    $until = microtime(true) + $waitSeconds;
+    while (true) {
+        if (flock($handle, LOCK_EX | LOCK_NB, $wouldBlock) || !$wouldBlock) {
+            // Where the file system cannot lock, each visitor goes on as if it held the lock.
+            return $handle;
+        }
+        if (microtime(true) >= $until) {
+            fclose($handle);
+            return null;
+        }
+        usleep(50000);
+    }
+}
+
+function tk_unlock($handle): void
+{
+    flock($handle, LOCK_UN);
+    fclose($handle);
+}
+
+/* ---- Answers ------------------------------------------------------------------------------- */
+
+function tk_send(array $feed, string $cache, bool $closing = false): void
+{
+    // The length below must be that of the bytes sent.
+    @ini_set('zlib.output_compression', '0');
     header('Content-Type: ' . $feed['type']);
+    header('Content-Length: ' . strlen($feed['body']));
     header('X-Content-Type-Options: nosniff');
     // The feed comes from another site: opened directly it must not run as a page of this one.
     header("Content-Security-Policy: default-src 'none'; sandbox");
     header('Cache-Control: public, max-age=300');
     header('X-Tickerine-Cache: ' . $cache);
+    if ($closing) {
+        header('Connection: close');
+    }
     echo $feed['body'];
+}
+
+/* Hands the answer sent so far to the visitor, so that work after it costs the visitor nothing. */
+function tk_finish_response(): void
+{
+    ignore_user_abort(true);
+    @set_time_limit(TK_TOTAL_SECONDS * 3);
+    foreach (['fastcgi_finish_request', 'litespeed_finish_request'] as $finish) {
+        if (function_exists($finish)) {
+            $finish();
+            return;
+        }
+    }
+    while (ob_get_level() > 0 && @ob_end_flush()) {
+    }
+    flush();
 }
 
 function tk_fail(TkRefused $refusal): void
@@ -388,28 +510,85 @@ function tk_fail(TkRefused $refusal): void
     echo $refusal->getMessage(), "\n";
 }
 
-function tk_main(): void
+/* Readers of a stale copy never wait: the one visitor that gets the lock answers with the copy
+ * and refreshes it afterwards, everyone else gets the copy at once. After a failed fetch the
+ * copy is served without a new try for a while. */
+function tk_serve_stale(string $base, string $address, array $stale): void
 {
+    $lock = tk_recent_failure($base) === null ? tk_lock($base, 0) : null;
+    if ($lock === null) {
+        tk_send($stale, 'stale');
+        return;
+    }
+    $fresh = tk_cache_read($base, true);
+    if ($fresh !== null) {
+        // Refreshed by the visitor who held the lock just before.
+        tk_unlock($lock);
+        tk_send($fresh, 'fresh');
+        return;
+    }
+    tk_send($stale, 'stale', true);
+    tk_finish_response();
     try {
-        $address = tk_feed_address(tk_requested_number());
-        $file = tk_cache_file($address);
-        $fresh = tk_cache_read($file, true);
-        if ($fresh !== null) {
-            tk_send($fresh, 'fresh');
+        tk_cache_store($base, tk_fetch($address));
+    } catch (TkRefused $refusal) {
+        tk_note_failure($base, $refusal);
+        if ($refusal->status === 403) {
+            // An address that is refused now is not served from an older copy either.
+            @unlink($base . '.cache');
+        }
+    }
+    tk_unlock($lock);
+}
+
+/* Without a copy, one visitor at a time fetches the feed; those who waited for it serve what it
+ * stored, or answer with its failure. */
+function tk_serve_first(string $base, string $address): void
+{
+    $lock = tk_lock($base, TK_LOCK_WAIT_SECONDS);
+    if ($lock === null) {
+        throw new TkRefused(504, 'The feed server is too slow.');
+    }
+    try {
+        $copy = tk_cache_read($base, false);
+        if ($copy !== null) {
+            tk_send($copy, 'fresh');
             return;
+        }
+        $failure = tk_recent_failure($base);
+        if ($failure !== null) {
+            throw $failure;
         }
         try {
             $feed = tk_fetch($address);
         } catch (TkRefused $refusal) {
-            $stale = $refusal->status === 403 ? null : tk_cache_read($file, false);
-            if ($stale === null) {
-                throw $refusal;
-            }
-            tk_send($stale, 'stale');
+            tk_note_failure($base, $refusal);
+            throw $refusal;
+        }
+        tk_cache_store($base, $feed);
+        tk_send($feed, 'new');
+    } finally {
+        tk_unlock($lock);
+    }
+}
+
+function tk_main(): void
+{
+    try {
+        $address = tk_feed_address(tk_requested_number());
+        $base = tk_cache_base($address);
+        if ($base === null) {
+            tk_send(tk_fetch($address), 'new');
             return;
         }
-        tk_cache_write($file, $feed);
-        tk_send($feed, 'new');
+        $fresh = tk_cache_read($base, true);
+        if ($fresh !== null) {
+            tk_send($fresh, 'fresh');
+        } elseif (($stale = tk_cache_read($base, false)) !== null) {
+            tk_serve_stale($base, $address, $stale);
+        } else {
+            tk_serve_first($base, $address);
+        }
     } catch (TkRefused $refusal) {
         tk_fail($refusal);
     }
