@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { fixture, outputSet, serveXml, settingsText, sourceDir, startFeedServer, startPhp }
+import { fixture, launchBrowser, outputSet, serveXml, settingsText, sourceDir, startFeedServer, startPhp }
     from './lib/harness.mjs';
 
 const feedBody = fixture('feed.xml');
@@ -24,8 +24,10 @@ before(async () => {
         },
         '/big.xml': (request, response) => {
             response.writeHead(200, { 'Content-Type': 'text/xml' });
-            response.end(`<rss>${'x'.repeat(1100 * 1024)}</rss>`);
+            response.end(`<rss>${'x'.repeat(8700 * 1024)}</rss>`);
         },
+        '/big-unreadable.xml': serveXml(`<rss><item>${'a < b '.repeat(400 * 1024)}</item></rss>`),
+        '/unreadable.xml': serveXml('<rss><item>a < b</item></rss>'),
         '/html.xml': serveXml('Service unavailable, try later', 'text/html'),
         '/same-host.xml': (request, response) => {
             response.writeHead(302, { Location: '/feed.xml' });
@@ -155,6 +157,7 @@ describe('refuses', () => {
 
     const answers = [
         ['an oversized feed', '/big.xml', 502, /too large/],
+        ['a feed over 1 MiB that cannot be trimmed', '/big-unreadable.xml', 502, /too large/],
         ['a redirect to a private host', '/other-host.xml', 403, /not allowed/],
         ['a redirect to the metadata address', '/metadata.xml', 403, /not allowed/],
         ['an answer that is not XML', '/html.xml', 502, /not XML/],
@@ -415,5 +418,105 @@ describe('visitors at the same time', () => {
         } finally {
             upstream.stop();
         }
+    });
+});
+
+// A podcast feed of `count` episodes: each entry's shown parts with enclosures, media and show
+// notes for players between them, as real podcast feeds have.
+function podcast(count) {
+    const shown = [];
+    const items = [];
+    for (let i = 0; i < count; i++) {
+        const parts = [`<title>Episode ${i} &amp; guests</title>`, `<link>https://example.test/e/${i}</link>`,
+                       `<description><![CDATA[<p>Notes of episode ${i}</p>]]></description>`,
+                       `<pubDate>Thu, 10 Dec 2026 08:00:00 GMT</pubDate>`, `<dc:creator>Host ${i}</dc:creator>`,
+                       `<content:encoded><![CDATA[<p>All of episode ${i}</p>]]></content:encoded>`];
+        const bulk = [`<enclosure url="https://cdn.example.test/${i}.mp3" length="52428800" type="audio/mpeg"/>`,
+                      `<itunes:summary>${'Chapters, sponsors and links. '.repeat(120)}</itunes:summary>`,
+                      `<media:content url="https://cdn.example.test/${i}.mp4"><media:thumbnail url="t.jpg"/></media:content>`,
+                      `<guid isPermaLink="false">ep-${i}</guid>`, `<itunes:duration>3600</itunes:duration>`];
+        shown.push(`<item>${parts.join('')}</item>`);
+        items.push(`<item>${parts.slice(0, 2).join('')}${bulk.slice(0, 3).join('\n')}${parts.slice(2).join('')}`
+                   + `${bulk.slice(3).join('')}</item>`);
+    }
+    const head = '<?xml version="1.0" encoding="UTF-8"?>\n<rss version="2.0" '
+        + 'xmlns:itunes="http://www.itunes.com/dtds/podcast-1.0.dtd" xmlns:media="http://search.yahoo.com/mrss/" '
+        + 'xmlns:dc="http://purl.org/dc/elements/1.1/" xmlns:content="http://purl.org/rss/1.0/modules/content/">'
+        + '<channel><title>Cast</title><link>https://example.test/</link>';
+    return { feed: `${head}${items.join('\n')}</channel></rss>`, shown };
+}
+
+describe('large feeds', () => {
+    test('a 5 MB podcast feed is passed on trimmed to the entries as the player shows them', async () => {
+        const { feed, shown } = podcast(1300);
+        assert.ok(feed.length > 5e6, `${feed.length} bytes`);
+        const upstream = await startFeedServer({ '/cast.xml': serveXml(feed) });
+        try {
+            const { get } = await loader([`${upstream.url}/cast.xml`]);
+            const response = await get('?feed=1');
+            assert.equal(response.status, 200);
+            const text = await response.text();
+            assert.ok(text.length < feed.length / 5, `${text.length} bytes`);
+            assert.deepEqual(text.match(/<item>[\s\S]*?<\/item>/g), shown);
+            assert.ok(text.startsWith(feed.slice(0, feed.indexOf('<item>'))));
+            assert.doesNotMatch(text, /enclosure|itunes:summary|media:content/);
+            // The browser's XML parser, which the player uses, reads it whole.
+            const browser = await launchBrowser();
+            try {
+                const page = await browser.newPage();
+                const read = await page.evaluate((xml) => {
+                    const doc = new DOMParser().parseFromString(xml, 'application/xml');
+                    const items = [...doc.getElementsByTagName('item')];
+                    return { errors: doc.getElementsByTagName('parsererror').length, count: items.length,
+                             last: items.at(-1).getElementsByTagName('dc:creator')[0].textContent };
+                }, text);
+                assert.deepEqual(read, { errors: 0, count: 1300, last: 'Host 1299' });
+            } finally {
+                await browser.close();
+            }
+        } finally {
+            await upstream.stop();
+        }
+    });
+
+    test('a small feed that cannot be trimmed is passed on as it is, for the player to judge', async () => {
+        const { get } = await loader([`${feeds.url}/unreadable.xml`]);
+        const response = await get('?feed=1');
+        assert.equal(response.status, 200);
+        assert.equal(await response.text(), '<rss><item>a < b</item></rss>');
+    });
+
+    test('entries are trimmed in every feed form, and what cannot be read is left as it is', () => {
+        const table = [
+            // Atom: enclosure links and categories go; the page link, typed content and xml:base stay.
+            ['<feed xmlns="http://www.w3.org/2005/Atom"><entry xml:base="http://a.test/"><title type="html">A</title>'
+             + '<link rel="enclosure" href="a.mp3" length="9"/><link href="p"/><category term="c"/>'
+             + '<content type="xhtml"><div xmlns="http://www.w3.org/1999/xhtml"><entry>x</entry></div></content>'
+             + '<author><name>N</name></author><updated>2026-12-10T08:00:00Z</updated></entry></feed>',
+             '<feed xmlns="http://www.w3.org/2005/Atom"><entry xml:base="http://a.test/"><title type="html">A</title>'
+             + '<link href="p"/>'
+             + '<content type="xhtml"><div xmlns="http://www.w3.org/1999/xhtml"><entry>x</entry></div></content>'
+             + '<author><name>N</name></author><updated>2026-12-10T08:00:00Z</updated></entry></feed>'],
+            // RSS 1.0 with modules under other prefixes, and markup-like text in CDATA, comments and attributes.
+            ['<!DOCTYPE rdf:RDF [<!ENTITY d "-">]>\n<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#" '
+             + 'xmlns="http://purl.org/rss/1.0/" xmlns:x="http://purl.org/dc/elements/1.1/"><channel><title>C</title>'
+             + '</channel><item rdf:about="u"><title>T&d;</title>\n  <x:subject a="i>j">s</x:subject>\n  '
+             + '<description><![CDATA[</item><enclosure/>]]></description><!-- <guid> --><x:date>2026</x:date>'
+             + '</item></rdf:RDF>',
+             '<!DOCTYPE rdf:RDF [<!ENTITY d "-">]>\n<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#" '
+             + 'xmlns="http://purl.org/rss/1.0/" xmlns:x="http://purl.org/dc/elements/1.1/"><channel><title>C</title>'
+             + '</channel><item rdf:about="u"><title>T&d;</title>\n  '
+             + '<description><![CDATA[</item><enclosure/>]]></description><!-- <guid> --><x:date>2026</x:date>'
+             + '</item></rdf:RDF>'],
+            ['<rss><channel><item><title>kept</title></item></channel></rss>',
+             '<rss><channel><item><title>kept</title></item></channel></rss>'],
+            ['\n  <?xml version="1.0"?>\n<rss/>', '<?xml version="1.0"?>\n<rss/>'],
+            ['<rss><channel><item><title>open</title></channel></rss>', null],
+            ['<rss><item>a < b</item></rss>', null],
+            ['<rss/><rss/>', null],
+        ];
+        const trimmed = withLoader('echo json_encode(array_map(fn ($xml) => tk_trim_feed($xml), $input));',
+                                   table.map(([feed]) => feed));
+        assert.deepEqual(trimmed, table.map(([, expected]) => expected));
     });
 });

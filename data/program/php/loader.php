@@ -8,7 +8,8 @@
  * request, so it is no open proxy. Only http and https are followed, every address (and every
  * redirect) is resolved and checked before connecting, private, loopback and link-local
  * networks are refused, also when written inside an IPv6 address, and time and size are
- * limited.
+ * limited. The player gets a trimmed copy: the entries with the parts it shows, without
+ * enclosures and other bulk.
  *
  * Good copies are kept in a cache folder of this user alone. A stale copy is served at once
  * while one visitor refreshes it after its answer is sent; without a copy, one visitor
@@ -16,7 +17,9 @@
  * the feed is down.
  */
 
-const TK_MAX_FEED_BYTES = 1048576;
+const TK_MAX_FEED_BYTES = 8388608;
+// A feed that cannot be trimmed is passed on as it is only up to this size.
+const TK_MAX_UNTRIMMED_BYTES = 1048576;
 const TK_CONNECT_SECONDS = 5;
 const TK_TOTAL_SECONDS = 10;
 const TK_MAX_REDIRECTS = 3;
@@ -325,7 +328,14 @@ function tk_fetch(string $address): array
         if (!preg_match('/^(\xEF\xBB\xBF)?\s*</', $answer['body'])) {
             throw new TkRefused(502, 'The feed is not XML.');
         }
-        return ['body' => $answer['body'], 'type' => tk_content_type($answer['headers']['content-type'] ?? '')];
+        $body = tk_trim_feed($answer['body']);
+        if ($body === null) {
+            if (strlen($answer['body']) > TK_MAX_UNTRIMMED_BYTES) {
+                throw new TkRefused(502, 'The feed is too large to pass on unread.');
+            }
+            $body = $answer['body'];
+        }
+        return ['body' => $body, 'type' => tk_content_type($answer['headers']['content-type'] ?? '')];
     }
     throw new TkRefused(502, 'The feed redirects too often.');
 }
@@ -337,6 +347,166 @@ function tk_content_type(string $upstream): string
         return 'application/xml; charset=' . $match[1];
     }
     return 'application/xml';
+}
+
+/* ---- The trimmed copy --------------------------------------------------------------------- */
+
+/* The namespaces of the elements that hold the entries: RSS 0.9x and 2.0 (none), RSS 0.90 and
+ * 1.0, Atom 0.3 and 1.0. */
+const TK_FEED_NAMESPACES = ['', 'http://my.netscape.com/rdf/simple/0.9/', 'http://purl.org/rss/1.0/',
+    'http://purl.org/atom/ns#', 'http://www.w3.org/2005/Atom'];
+const TK_ENTRY_NAMES = ['item', 'entry'];
+/* The parts of an entry that the player shows, by namespace; every other child of an entry
+ * (enclosures, media, iTunes, comments, categories ...) is left out. */
+const TK_FEED_PARTS = ['title', 'link', 'description', 'author', 'pubDate', 'content', 'summary', 'published',
+    'updated', 'issued', 'modified'];
+const TK_MODULE_PARTS = [
+    'http://purl.org/dc/elements/1.1/' => ['creator', 'date'],
+    'http://purl.org/rss/1.0/modules/content/' => ['encoded'],
+];
+
+/* The feed with each entry cut down to the parts the player shows. What is kept stays byte for
+ * byte as the feed wrote it, so its encoding, entities and CDATA sections are untouched. Null
+ * when its markup cannot be followed here (not well-formed, or not in an ASCII-based encoding). */
+function tk_trim_feed(string $xml): ?string
+{
+    $kept = '';
+    $from = 0;        // where the text not yet copied to $kept begins
+    $open = [];       // the open elements: qualified name, prefixes in scope, whether an entry or inside one
+    $dropping = -1;   // while an element is left out: the number of elements open around it
+    $roots = 0;
+    $at = 0;
+    while (($lt = strpos($xml, '<', $at)) !== false) {
+        $token = tk_markup($xml, $lt);
+        if ($token === null) {
+            return null;
+        }
+        $at = $token['end'];
+        if ($token['kind'] === 'doctype' && ($roots > 0 || $open !== [])) {
+            return null;
+        }
+        if ($token['kind'] === 'end') {
+            $element = array_pop($open);
+            if ($element === null || $element['name'] !== $token['name']) {
+                return null;
+            }
+            if (count($open) === $dropping) {
+                $from = $at;
+                $dropping = -1;
+            }
+            continue;
+        }
+        if ($token['kind'] !== 'start') {
+            if ($open === [] && $token['kind'] === 'cdata') {
+                return null;
+            }
+            continue;
+        }
+        if ($open === [] && ++$roots > 1) {
+            return null;
+        }
+        $parent = $open === [] ? null : $open[count($open) - 1];
+        $element = ['name' => $token['name'], 'ns' => $parent['ns'] ?? ['' => ''], 'entry' => false,
+                    'inside' => $parent !== null && ($parent['entry'] || $parent['inside'])];
+        if ($dropping < 0) {
+            $element['ns'] = tk_namespaces($token['attributes'], $element['ns']);
+            [$namespace, $local] = tk_expanded_name($token['name'], $element['ns']);
+            if ($parent !== null && $parent['entry'] && !tk_entry_part($namespace, $local, $token['attributes'])) {
+                $kept .= substr($xml, $from, tk_blank_start($xml, $from, $lt) - $from);
+                $from = $at;
+                $dropping = $token['empty'] ? -1 : count($open);
+            } elseif (!$element['inside'] && in_array($local, TK_ENTRY_NAMES, true)
+                      && in_array($namespace, TK_FEED_NAMESPACES, true)) {
+                $element['entry'] = true;
+            }
+        }
+        if (!$token['empty']) {
+            $open[] = $element;
+        }
+    }
+    if ($open !== [] || $roots !== 1) {
+        return null;
+    }
+    // Blanks before the XML declaration, which some feeds have, make the XML parsers of browsers
+    // refuse the whole feed.
+    return preg_replace('/^(\xEF\xBB\xBF)?\s++(?=<\?xml\s)/', '$1', $kept . substr($xml, $from), 1);
+}
+
+/* One piece of markup starting at $at: its kind, where it ends and, for tags, name and attributes. */
+function tk_markup(string $xml, int $at): ?array
+{
+    foreach (['<!--' => ['comment', '-->'], '<![CDATA[' => ['cdata', ']]>'], '<?' => ['instruction', '?>']]
+             as $opener => [$kind, $closer]) {
+        if (substr_compare($xml, $opener, $at, strlen($opener)) === 0) {
+            $end = strpos($xml, $closer, $at + strlen($opener));
+            return $end === false ? null : ['kind' => $kind, 'end' => $end + strlen($closer)];
+        }
+    }
+    if (preg_match('/\G<!DOCTYPE\s(?:[^\[>"\']++|"[^"]*+"|\'[^\']*+\')*+(?:\[(?:[^\]"\']++|"[^"]*+"|\'[^\']*+\')*+\]\s*)?>/',
+                   $xml, $match, 0, $at)) {
+        return ['kind' => 'doctype', 'end' => $at + strlen($match[0])];
+    }
+    if (preg_match('/\G<\/([^\s<>\/"\'=]++)\s*+>/', $xml, $match, 0, $at)) {
+        return ['kind' => 'end', 'end' => $at + strlen($match[0]), 'name' => $match[1]];
+    }
+    $attribute = '\s++[^\s<>\/"\'=]++\s*+=\s*+(?:"[^"<]*+"|\'[^\'<]*+\')';
+    if (preg_match('/\G<([^\s<>\/"\'=!?]++)((?:' . $attribute . ')*+)\s*+(\/?)>/', $xml, $match, 0, $at)) {
+        return ['kind' => 'start', 'end' => $at + strlen($match[0]), 'name' => $match[1], 'attributes' => $match[2],
+                'empty' => $match[3] === '/'];
+    }
+    return null;
+}
+
+function tk_attribute(string $attributes, string $name): ?string
+{
+    $pattern = '/(?:^|\s)' . preg_quote($name, '/') . '\s*=\s*(?:"([^"]*)"|\'([^\']*)\')/';
+    if (!preg_match($pattern, $attributes, $match)) {
+        return null;
+    }
+    return html_entity_decode(($match[1] ?? '') . ($match[2] ?? ''), ENT_QUOTES | ENT_XML1, 'UTF-8');
+}
+
+/* The prefixes in scope inside an element: its parent's plus those the element declares. */
+function tk_namespaces(string $attributes, array $inherited): array
+{
+    if (strpos($attributes, 'xmlns') === false) {
+        return $inherited;
+    }
+    preg_match_all('/\sxmlns(?::([^\s=]+))?\s*=\s*(?:"([^"]*)"|\'([^\']*)\')/', $attributes, $matches, PREG_SET_ORDER);
+    foreach ($matches as $match) {
+        $inherited[$match[1]] = html_entity_decode(($match[2] ?? '') . ($match[3] ?? ''), ENT_QUOTES | ENT_XML1, 'UTF-8');
+    }
+    return $inherited;
+}
+
+/* [namespace, local name]; the namespace is null for a prefix that was never declared. */
+function tk_expanded_name(string $name, array $namespaces): array
+{
+    $colon = strpos($name, ':');
+    $prefix = $colon === false ? '' : substr($name, 0, $colon);
+    return [$namespaces[$prefix] ?? null, $colon === false ? $name : substr($name, $colon + 1)];
+}
+
+function tk_entry_part(?string $namespace, string $local, string $attributes): bool
+{
+    if (in_array($namespace, TK_FEED_NAMESPACES, true)) {
+        if ($local === 'link') {
+            // Atom enclosures and related links are links too; the player follows the page only.
+            $rel = tk_attribute($attributes, 'rel');
+            return $rel === null || $rel === '' || $rel === 'alternate';
+        }
+        return in_array($local, TK_FEED_PARTS, true);
+    }
+    return $namespace !== null && in_array($local, TK_MODULE_PARTS[$namespace] ?? [], true);
+}
+
+/* Where the blanks before a left-out element begin, so that no empty lines stay behind. */
+function tk_blank_start(string $xml, int $from, int $at): int
+{
+    while ($at > $from && strpos(" \t\r\n", $xml[$at - 1]) !== false) {
+        $at--;
+    }
+    return $at;
 }
 
 /* ---- The cache ----------------------------------------------------------------------------- */
