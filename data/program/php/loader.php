@@ -650,6 +650,8 @@ function tk_send(array $feed, string $cache, bool $closing = false): void
     header('Cache-Control: public, max-age=300');
     header('X-Tickerine-Cache: ' . $cache);
     if ($closing) {
+        // The work after the answer goes on when the visitor leaves.
+        ignore_user_abort(true);
         header('Connection: close');
     }
     echo $feed['body'];
@@ -658,7 +660,6 @@ function tk_send(array $feed, string $cache, bool $closing = false): void
 /* Hands the answer sent so far to the visitor, so that work after it costs the visitor nothing. */
 function tk_finish_response(): void
 {
-    ignore_user_abort(true);
     @set_time_limit(TK_TOTAL_SECONDS * 3);
     foreach (['fastcgi_finish_request', 'litespeed_finish_request'] as $finish) {
         if (function_exists($finish)) {
