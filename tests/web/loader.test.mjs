@@ -292,13 +292,13 @@ describe('the cache folder', () => {
         }]);
     }
     for (const [name, plant] of plantings) {
-        test(`made beforehand, ${name}, is not used: the feed is fetched, nothing planted is served or written`, async () => {
+        test(`made beforehand, ${name}, is not used: nothing planted is served or written`, async () => {
             const address = `${feeds.url}/feed.xml`;
             const { get, php } = await loader([address]);
             const folder = cacheFolder(php);
             plant(folder);
             const copy = path.join(folder, `${crypto.createHash('sha1').update(address).digest('hex')}.cache`);
-            fs.writeFileSync(copy, 'application/xml\n<rss><channel><item><title>Planted</title></item></channel></rss>');
+            fs.writeFileSync(copy, 'application/xml\n<rss><item><title>Planted</title></item></rss>');
             for (let i = 0; i < 2; i++) {
                 const response = await get('?feed=1');
                 assert.equal(response.headers.get('x-tickerine-cache'), 'new');
@@ -433,7 +433,7 @@ function podcast(count) {
                        `<content:encoded><![CDATA[<p>All of episode ${i}</p>]]></content:encoded>`];
         const bulk = [`<enclosure url="https://cdn.example.test/${i}.mp3" length="52428800" type="audio/mpeg"/>`,
                       `<itunes:summary>${'Chapters, sponsors and links. '.repeat(120)}</itunes:summary>`,
-                      `<media:content url="https://cdn.example.test/${i}.mp4"><media:thumbnail url="t.jpg"/></media:content>`,
+                      `<media:content url="https://cdn.example.test/${i}.mp4"><media:thumbnail/></media:content>`,
                       `<guid isPermaLink="false">ep-${i}</guid>`, `<itunes:duration>3600</itunes:duration>`];
         shown.push(`<item>${parts.join('')}</item>`);
         items.push(`<item>${parts.slice(0, 2).join('')}${bulk.slice(0, 3).join('\n')}${parts.slice(2).join('')}`

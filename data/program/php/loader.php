@@ -442,7 +442,8 @@ function tk_markup(string $xml, int $at): ?array
             return $end === false ? null : ['kind' => $kind, 'end' => $end + strlen($closer)];
         }
     }
-    if (preg_match('/\G<!DOCTYPE\s(?:[^\[>"\']++|"[^"]*+"|\'[^\']*+\')*+(?:\[(?:[^\]"\']++|"[^"]*+"|\'[^\']*+\')*+\]\s*)?>/',
+    $quoted = '"[^"]*+"|\'[^\']*+\'';
+    if (preg_match('/\G<!DOCTYPE\s(?:[^\[>"\']++|' . $quoted . ')*+(?:\[(?:[^\]"\']++|' . $quoted . ')*+\]\s*)?>/',
                    $xml, $match, 0, $at)) {
         return ['kind' => 'doctype', 'end' => $at + strlen($match[0])];
     }
@@ -474,7 +475,7 @@ function tk_namespaces(string $attributes, array $inherited): array
     }
     preg_match_all('/\sxmlns(?::([^\s=]+))?\s*=\s*(?:"([^"]*)"|\'([^\']*)\')/', $attributes, $matches, PREG_SET_ORDER);
     foreach ($matches as $match) {
-        $inherited[$match[1]] = html_entity_decode(($match[2] ?? '') . ($match[3] ?? ''), ENT_QUOTES | ENT_XML1, 'UTF-8');
+        $inherited[$match[1]] = html_entity_decode(($match[2] ?? '') . ($match[3] ?? ''), ENT_QUOTES | ENT_XML1);
     }
     return $inherited;
 }
