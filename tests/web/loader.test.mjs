@@ -1,11 +1,14 @@
 // The feed loader: only the feeds its own settings file names, never the private network,
 // never more than the size cap, and the last good copy while a feed is down.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { fixture, outputSet, serveXml, settingsText, startFeedServer, startPhp } from './lib/harness.mjs';
+import { fixture, launchBrowser, outputSet, serveXml, settingsText, sourceDir, startFeedServer, startPhp }
+    from './lib/harness.mjs';
 
 const feedBody = fixture('feed.xml');
 let feeds;
@@ -21,8 +24,10 @@ before(async () => {
         },
         '/big.xml': (request, response) => {
             response.writeHead(200, { 'Content-Type': 'text/xml' });
-            response.end(`<rss>${'x'.repeat(1100 * 1024)}</rss>`);
+            response.end(`<rss>${'x'.repeat(8700 * 1024)}</rss>`);
         },
+        '/big-unreadable.xml': serveXml(`<rss><item>${'a < b '.repeat(400 * 1024)}</item></rss>`),
+        '/unreadable.xml': serveXml('<rss><item>a < b</item></rss>'),
         '/html.xml': serveXml('Service unavailable, try later', 'text/html'),
         '/same-host.xml': (request, response) => {
             response.writeHead(302, { Location: '/feed.xml' });
@@ -34,6 +39,10 @@ before(async () => {
         },
         '/metadata.xml': (request, response) => {
             response.writeHead(302, { Location: 'http://169.254.169.254/latest/meta-data/' });
+            response.end();
+        },
+        '/redirect': (request, response) => {
+            response.writeHead(302, { Location: new URL(request.url, 'http://x').searchParams.get('to') });
             response.end();
         },
         '/echo.xml': (request, response) => {
@@ -123,6 +132,10 @@ describe('refuses', () => {
         ['IPv6 loopback', 'http://[::1]/feed.xml', 403],
         ['IPv4 behind an IPv6 prefix', 'http://[64:ff9b::a00:1]/feed.xml', 403],
         ['IPv4 in an IPv6 mapped address', 'http://[::ffff:127.0.0.1]/feed.xml', 403],
+        ['loopback in an IPv4-compatible address', 'http://[::127.0.0.1]/feed.xml', 403],
+        ['the metadata address in an IPv4-compatible address', 'http://[::169.254.169.254]/latest/', 403],
+        ['loopback in an IPv4-translated address', 'http://[::ffff:0:7f00:1]/feed.xml', 403],
+        ['loopback behind a 6to4 prefix', 'http://[2002:7f00:1::]/feed.xml', 403],
         ['an address the parser cannot read', 'http:///feed.xml', 403],
         ['an address of another scheme', 'file:///etc/passwd', 403],
         ['ftp', 'ftp://127.0.0.1/feed.xml', 403],
@@ -144,11 +157,24 @@ describe('refuses', () => {
 
     const answers = [
         ['an oversized feed', '/big.xml', 502, /too large/],
+        ['a feed over 1 MiB that cannot be trimmed', '/big-unreadable.xml', 502, /too large/],
         ['a redirect to a private host', '/other-host.xml', 403, /not allowed/],
         ['a redirect to the metadata address', '/metadata.xml', 403, /not allowed/],
         ['an answer that is not XML', '/html.xml', 502, /not XML/],
         ['a feed that is not there', '/missing.xml', 502, /404/],
     ];
+    const embedded = ['::127.0.0.1', '::169.254.169.254', '::ffff:0:7f00:1', '2002:7f00:1::',
+                      '2001:0:4136:e378:8000:63bf:80ff:fffe'];
+    test('a redirect to IPv4 loopback or metadata inside an IPv6 address', async () => {
+        for (const ip of embedded) {
+            const target = encodeURIComponent(`http://[${ip}]:${feeds.port}/feed.xml`);
+            const { get } = await loader([`${feeds.url}/redirect?to=${target}`]);
+            const response = await get('?feed=1');
+            assert.equal(response.status, 403, ip);
+            assert.match(await response.text(), /not allowed/, ip);
+        }
+    });
+
     for (const [name, route, status, message] of answers) {
         test(name, async () => {
             const { get } = await loader([`${feeds.url}${route}`]);
@@ -192,4 +218,305 @@ test('a feed sent in chunks, as some servers do even to HTTP/1.0', async () => {
     } finally {
         raw.close();
     }
+});
+
+// Runs PHP code with the loader's functions loaded and no request answered; `input` is $input.
+function withLoader(code, input) {
+    const script = `define('TK_LOADER_LIBRARY', true); require $argv[1]; $input = json_decode($argv[2], true); ${code}`;
+    const output = execFileSync('php', ['-r', script, '--', path.join(sourceDir, 'data/program/php/loader.php'),
+                                        JSON.stringify(input)]);
+    return JSON.parse(output.toString('utf8'));
+}
+
+test('the address check sees IPv4 inside every IPv6 form, whatever its notation', () => {
+    const table = {
+        '93.184.216.34': true,
+        '2606:4700::1111': true,
+        '2002:5db8:d822::1': true, // 6to4 of a public address
+        '2001:0:4136:e378:8000:63bf:a247:27dd': true, // Teredo, server and client public
+        '127.0.0.1': false,
+        '100.64.0.1': false,
+        '198.18.0.1': false,
+        '::': false,
+        '::1': false,
+        '0:0:0:0:0:0:0:1': false,
+        'fe80::1': false,
+        'fd00::1': false,
+        'ff02::1': false,
+        '2001:db8::1': false,
+        '::127.0.0.1': false,
+        '::169.254.169.254': false,
+        '::7f00:1': false,
+        '::93.184.216.34': false, // IPv4-compatible addresses are refused whole
+        '::ffff:127.0.0.1': false,
+        '::ffff:7f00:1': false,
+        '::ffff:0:7f00:1': false,
+        '::ffff:0:169.254.169.254': false,
+        '64:ff9b::a9fe:a9fe': false,
+        '64:ff9b::93.184.216.34': false, // NAT64 is refused whole
+        '64:ff9b:1::a00:1': false,
+        '2002:7f00:1::': false,
+        '2002:a9fe:a9fe::1': false,
+        '2002:a00:1::': false,
+        '2002:c0a8:101::': false,
+        '2002:6440:1::': false, // shared address space (CGNAT)
+        '2001:0:4136:e378:8000:63bf:80ff:fffe': false, // Teredo client 127.0.0.1
+        '2001:0:4136:e378:8000:63bf:5601:5601': false, // Teredo client 169.254.169.254
+        '2001:0:a00:1::': false, // Teredo server 10.0.0.1
+        'not an address': false,
+    };
+    const answers = withLoader('echo json_encode(array_map(fn ($ip) => tk_public_ip($ip), $input));',
+                               Object.keys(table));
+    assert.deepEqual(Object.fromEntries(Object.keys(table).map((ip, i) => [ip, answers[i]])), table);
+});
+
+// The cache folder of a loader, whose name anyone on the host can compute.
+function cacheFolder(php) {
+    const loaderFile = fs.realpathSync(path.join(php.dir, 'ticker.php'));
+    return path.join(php.cacheDir, `tickerine-feeds-${crypto.createHash('md5').update(loaderFile).digest('hex')}`);
+}
+
+describe('the cache folder', () => {
+    const plantings = [
+        ['open to every user', (folder) => { fs.mkdirSync(folder); fs.chmodSync(folder, 0o777); }],
+        ['a link to a private folder', (folder) => {
+            const target = path.join(path.dirname(folder), 'elsewhere');
+            fs.mkdirSync(target, { mode: 0o700 });
+            fs.symlinkSync(target, folder);
+        }],
+    ];
+    if (process.getuid?.() === 0) {
+        plantings.push(['owned by another user', (folder) => {
+            fs.mkdirSync(folder, { mode: 0o700 });
+            fs.chownSync(folder, 65534, 65534);
+        }]);
+    }
+    for (const [name, plant] of plantings) {
+        test(`made beforehand, ${name}, is not used: nothing planted is served or written`, async () => {
+            const address = `${feeds.url}/feed.xml`;
+            const { get, php } = await loader([address]);
+            const folder = cacheFolder(php);
+            plant(folder);
+            const copy = path.join(folder, `${crypto.createHash('sha1').update(address).digest('hex')}.cache`);
+            fs.writeFileSync(copy, 'application/xml\n<rss><item><title>Planted</title></item></rss>');
+            for (let i = 0; i < 2; i++) {
+                const response = await get('?feed=1');
+                assert.equal(response.headers.get('x-tickerine-cache'), 'new');
+                assert.deepEqual(Buffer.from(await response.arrayBuffer()), feedBody);
+            }
+            assert.deepEqual(fs.readdirSync(folder), [path.basename(copy)]);
+        });
+    }
+
+    test('that the loader makes is its user\'s alone', async () => {
+        const { get, php } = await loader([`${feeds.url}/feed.xml`]);
+        assert.equal((await get('?feed=1')).status, 200);
+        const info = fs.lstatSync(cacheFolder(php));
+        assert.ok(info.isDirectory());
+        assert.equal(info.mode & 0o777, 0o700);
+        assert.equal(info.uid, process.getuid());
+    });
+});
+
+// A feed server that counts its connections and answers each one `delay` ms late, or never.
+async function startCountingServer(body) {
+    const state = { connections: 0, closed: 0, hang: false, delay: 0 };
+    const sockets = [];
+    const server = net.createServer((socket) => {
+        state.connections++;
+        sockets.push(socket);
+        socket.on('error', () => {});
+        socket.on('close', () => state.closed++);
+        socket.once('data', () => {
+            if (state.hang) return;
+            setTimeout(() => {
+                socket.write(`HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\nContent-Length: ${body.length}\r\n\r\n`);
+                socket.end(body);
+            }, state.delay);
+        });
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    return {
+        state,
+        url: `http://127.0.0.1:${server.address().port}`,
+        stop: () => {
+            sockets.forEach((s) => s.destroy());
+            server.close();
+        },
+    };
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function visitors(count, get) {
+    return Promise.all(Array.from({ length: count }, async () => {
+        const response = await get('?feed=1');
+        return { status: response.status, cache: response.headers.get('x-tickerine-cache'),
+                 body: Buffer.from(await response.arrayBuffer()) };
+    }));
+}
+
+describe('visitors at the same time', () => {
+    test('of a hanging feed with a stale copy are answered at once while one refreshes it', async (t) => {
+        const upstream = await startCountingServer(feedBody);
+        try {
+            const { get, php } = await loader([`${upstream.url}/feed.xml`], { workers: 4 });
+            assert.equal((await get('?feed=1')).headers.get('x-tickerine-cache'), 'new');
+            const folder = cacheFolder(php);
+            for (const file of fs.readdirSync(folder)) {
+                fs.utimesSync(path.join(folder, file), new Date(0), new Date(Date.now() - 3600 * 1000));
+            }
+            for (let i = 0; i < 40 && upstream.state.closed === 0; i++) await sleep(50);
+            Object.assign(upstream.state, { hang: true, connections: 0, closed: 0 });
+            const started = Date.now();
+            const answers = await visitors(20, get);
+            t.diagnostic(`20 visitors answered in ${Date.now() - started} ms`);
+            // No fetch has given up yet (that takes the loader's 10 s time limit): no one waited for the feed.
+            assert.equal(upstream.state.closed, 0);
+            for (const answer of answers) {
+                assert.equal(answer.status, 200);
+                assert.equal(answer.cache, 'stale');
+                assert.deepEqual(answer.body, feedBody);
+            }
+            for (let i = 0; i < 40 && upstream.state.connections === 0; i++) await sleep(50);
+            await sleep(300);
+            assert.equal(upstream.state.connections, 1);
+            assert.equal(upstream.state.closed, 0);
+        } finally {
+            upstream.stop();
+        }
+    });
+
+    test('of a slow feed without a copy cause one fetch, whose copy they all get', async () => {
+        const upstream = await startCountingServer(feedBody);
+        upstream.state.delay = 1500;
+        try {
+            const { get } = await loader([`${upstream.url}/feed.xml`], { workers: 6 });
+            const answers = await visitors(6, get);
+            for (const answer of answers) {
+                assert.equal(answer.status, 200);
+                assert.deepEqual(answer.body, feedBody);
+            }
+            assert.deepEqual(answers.map((a) => a.cache).sort(), ['fresh', 'fresh', 'fresh', 'fresh', 'fresh', 'new']);
+            assert.equal(upstream.state.connections, 1);
+        } finally {
+            upstream.stop();
+        }
+    });
+
+    test('of a hanging feed without a copy cause one fetch, whose failure they all get', async () => {
+        const upstream = await startCountingServer(feedBody);
+        upstream.state.hang = true;
+        try {
+            const { get } = await loader([`${upstream.url}/feed.xml`], { workers: 3 });
+            const started = Date.now();
+            const answers = await visitors(3, get);
+            assert.deepEqual(answers.map((a) => a.status), [504, 504, 504]);
+            assert.equal(upstream.state.connections, 1);
+            // One time limit for all, not one after the other.
+            assert.ok(Date.now() - started < 20000, `${Date.now() - started} ms`);
+        } finally {
+            upstream.stop();
+        }
+    });
+});
+
+// A podcast feed of `count` episodes: each entry's shown parts with enclosures, media and show
+// notes for players between them, as real podcast feeds have.
+function podcast(count) {
+    const shown = [];
+    const items = [];
+    for (let i = 0; i < count; i++) {
+        const parts = [`<title>Episode ${i} &amp; guests</title>`, `<link>https://example.test/e/${i}</link>`,
+                       `<description><![CDATA[<p>Notes of episode ${i}</p>]]></description>`,
+                       `<pubDate>Thu, 10 Dec 2026 08:00:00 GMT</pubDate>`, `<dc:creator>Host ${i}</dc:creator>`,
+                       `<content:encoded><![CDATA[<p>All of episode ${i}</p>]]></content:encoded>`];
+        const bulk = [`<enclosure url="https://cdn.example.test/${i}.mp3" length="52428800" type="audio/mpeg"/>`,
+                      `<itunes:summary>${'Chapters, sponsors and links. '.repeat(120)}</itunes:summary>`,
+                      `<media:content url="https://cdn.example.test/${i}.mp4"><media:thumbnail/></media:content>`,
+                      `<guid isPermaLink="false">ep-${i}</guid>`, `<itunes:duration>3600</itunes:duration>`];
+        shown.push(`<item>${parts.join('')}</item>`);
+        items.push(`<item>${parts.slice(0, 2).join('')}${bulk.slice(0, 3).join('\n')}${parts.slice(2).join('')}`
+                   + `${bulk.slice(3).join('')}</item>`);
+    }
+    const head = '<?xml version="1.0" encoding="UTF-8"?>\n<rss version="2.0" '
+        + 'xmlns:itunes="http://www.itunes.com/dtds/podcast-1.0.dtd" xmlns:media="http://search.yahoo.com/mrss/" '
+        + 'xmlns:dc="http://purl.org/dc/elements/1.1/" xmlns:content="http://purl.org/rss/1.0/modules/content/">'
+        + '<channel><title>Cast</title><link>https://example.test/</link>';
+    return { feed: `${head}${items.join('\n')}</channel></rss>`, shown };
+}
+
+describe('large feeds', () => {
+    test('a 5 MB podcast feed is passed on trimmed to the entries as the player shows them', async () => {
+        const { feed, shown } = podcast(1300);
+        assert.ok(feed.length > 5e6, `${feed.length} bytes`);
+        const upstream = await startFeedServer({ '/cast.xml': serveXml(feed) });
+        try {
+            const { get } = await loader([`${upstream.url}/cast.xml`]);
+            const response = await get('?feed=1');
+            assert.equal(response.status, 200);
+            const text = await response.text();
+            assert.ok(text.length < feed.length / 5, `${text.length} bytes`);
+            assert.deepEqual(text.match(/<item>[\s\S]*?<\/item>/g), shown);
+            assert.ok(text.startsWith(feed.slice(0, feed.indexOf('<item>'))));
+            assert.doesNotMatch(text, /enclosure|itunes:summary|media:content/);
+            // The browser's XML parser, which the player uses, reads it whole.
+            const browser = await launchBrowser();
+            try {
+                const page = await browser.newPage();
+                const read = await page.evaluate((xml) => {
+                    const doc = new DOMParser().parseFromString(xml, 'application/xml');
+                    const items = [...doc.getElementsByTagName('item')];
+                    return { errors: doc.getElementsByTagName('parsererror').length, count: items.length,
+                             last: items.at(-1).getElementsByTagName('dc:creator')[0].textContent };
+                }, text);
+                assert.deepEqual(read, { errors: 0, count: 1300, last: 'Host 1299' });
+            } finally {
+                await browser.close();
+            }
+        } finally {
+            await upstream.stop();
+        }
+    });
+
+    test('a small feed that cannot be trimmed is passed on as it is, for the player to judge', async () => {
+        const { get } = await loader([`${feeds.url}/unreadable.xml`]);
+        const response = await get('?feed=1');
+        assert.equal(response.status, 200);
+        assert.equal(await response.text(), '<rss><item>a < b</item></rss>');
+    });
+
+    test('entries are trimmed in every feed form, and what cannot be read is left as it is', () => {
+        const table = [
+            // Atom: enclosure links and categories go; the page link, typed content and xml:base stay.
+            ['<feed xmlns="http://www.w3.org/2005/Atom"><entry xml:base="http://a.test/"><title type="html">A</title>'
+             + '<link rel="enclosure" href="a.mp3" length="9"/><link href="p"/><category term="c"/>'
+             + '<content type="xhtml"><div xmlns="http://www.w3.org/1999/xhtml"><entry>x</entry></div></content>'
+             + '<author><name>N</name></author><updated>2026-12-10T08:00:00Z</updated></entry></feed>',
+             '<feed xmlns="http://www.w3.org/2005/Atom"><entry xml:base="http://a.test/"><title type="html">A</title>'
+             + '<link href="p"/>'
+             + '<content type="xhtml"><div xmlns="http://www.w3.org/1999/xhtml"><entry>x</entry></div></content>'
+             + '<author><name>N</name></author><updated>2026-12-10T08:00:00Z</updated></entry></feed>'],
+            // RSS 1.0 with modules under other prefixes, and markup-like text in CDATA, comments and attributes.
+            ['<!DOCTYPE rdf:RDF [<!ENTITY d "-">]>\n<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#" '
+             + 'xmlns="http://purl.org/rss/1.0/" xmlns:x="http://purl.org/dc/elements/1.1/"><channel><title>C</title>'
+             + '</channel><item rdf:about="u"><title>T&d;</title>\n  <x:subject a="i>j">s</x:subject>\n  '
+             + '<description><![CDATA[</item><enclosure/>]]></description><!-- <guid> --><x:date>2026</x:date>'
+             + '</item></rdf:RDF>',
+             '<!DOCTYPE rdf:RDF [<!ENTITY d "-">]>\n<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#" '
+             + 'xmlns="http://purl.org/rss/1.0/" xmlns:x="http://purl.org/dc/elements/1.1/"><channel><title>C</title>'
+             + '</channel><item rdf:about="u"><title>T&d;</title>\n  '
+             + '<description><![CDATA[</item><enclosure/>]]></description><!-- <guid> --><x:date>2026</x:date>'
+             + '</item></rdf:RDF>'],
+            ['<rss><channel><item><title>kept</title></item></channel></rss>',
+             '<rss><channel><item><title>kept</title></item></channel></rss>'],
+            ['\n  <?xml version="1.0"?>\n<rss/>', '<?xml version="1.0"?>\n<rss/>'],
+            ['<rss><channel><item><title>open</title></channel></rss>', null],
+            ['<rss><item>a < b</item></rss>', null],
+            ['<rss/><rss/>', null],
+        ];
+        const trimmed = withLoader('echo json_encode(array_map(fn ($xml) => tk_trim_feed($xml), $input));',
+                                   table.map(([feed]) => feed));
+        assert.deepEqual(trimmed, table.map(([, expected]) => expected));
+    });
 });

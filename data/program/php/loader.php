@@ -7,15 +7,27 @@
  * the settings file beside this file, names. It never fetches an address taken from the
  * request, so it is no open proxy. Only http and https are followed, every address (and every
  * redirect) is resolved and checked before connecting, private, loopback and link-local
- * networks are refused, and time and size are limited. Good copies are kept in a file cache
- * and the last good copy is served while the feed is down.
+ * networks are refused, also when written inside an IPv6 address, and time and size are
+ * limited. The player gets a trimmed copy: the entries with the parts it shows, without
+ * enclosures and other bulk.
+ *
+ * Good copies are kept in a cache folder of this user alone. A stale copy is served at once
+ * while one visitor refreshes it after its answer is sent; without a copy, one visitor
+ * fetches the feed and the others wait for its result. The last good copy is served while
+ * the feed is down.
  */
 
-const TK_MAX_FEED_BYTES = 1048576;
+const TK_MAX_FEED_BYTES = 8388608;
+// A feed that cannot be trimmed is passed on as it is only up to this size.
+const TK_MAX_UNTRIMMED_BYTES = 1048576;
 const TK_CONNECT_SECONDS = 5;
 const TK_TOTAL_SECONDS = 10;
 const TK_MAX_REDIRECTS = 3;
 const TK_CACHE_SECONDS = 600;
+// After a failed fetch the feed is left alone for this long; visitors get the copy or the failure.
+const TK_RETRY_SECONDS = 60;
+// A visitor without a copy waits this long for the one fetching the feed.
+const TK_LOCK_WAIT_SECONDS = TK_TOTAL_SECONDS + 2;
 const TK_USER_AGENT = 'Tickerine feed loader';
 
 final class TkRefused extends Exception
@@ -66,24 +78,86 @@ function tk_loopback_allowed(string $ip): bool
     return PHP_SAPI === 'cli-server' && getenv('TK_LOADER_TEST_ALLOW_LOOPBACK') === '1' && $ip === '127.0.0.1';
 }
 
-function tk_public_ip(string $ip): bool
+/* Networks that are not the public internet, as [address, prefix length]. */
+const TK_IPV4_PRIVATE = [
+    ['0.0.0.0', 8], ['10.0.0.0', 8], ['100.64.0.0', 10], ['127.0.0.0', 8], ['169.254.0.0', 16],
+    ['172.16.0.0', 12], ['192.0.0.0', 24], ['192.0.2.0', 24], ['192.88.99.0', 24], ['192.168.0.0', 16],
+    ['198.18.0.0', 15], ['198.51.100.0', 24], ['203.0.113.0', 24], ['224.0.0.0', 4], ['240.0.0.0', 4],
+];
+/* IPv4 written as IPv6 (compatible, mapped, translated, NAT64 64:ff9b::/96 and 64:ff9b:1::/48)
+ * reaches no public server from here, and the IPv4 address inside could be any of the above,
+ * so those ranges are refused whole. */
+const TK_IPV6_PRIVATE = [
+    ['::', 96], ['::ffff:0:0', 96], ['::ffff:0:0:0', 96], ['64:ff9b::', 32], ['100::', 64],
+    ['2001:2::', 48], ['2001:10::', 28], ['2001:20::', 28], ['2001:db8::', 32], ['3fff::', 20],
+    ['fc00::', 7], ['fe80::', 10], ['fec0::', 10], ['ff00::', 8],
+];
+
+function tk_in_network(string $packed, string $network, int $bits): bool
 {
-    if (tk_loopback_allowed($ip)) {
-        return true;
-    }
-    if (filter_var($ip, FILTER_VALIDATE_IP, FILTER_FLAG_NO_PRIV_RANGE | FILTER_FLAG_NO_RES_RANGE) === false) {
+    $prefix = inet_pton($network);
+    if (strlen($prefix) !== strlen($packed)) {
         return false;
     }
-    $packed = inet_pton($ip);
-    if (strlen($packed) === 4) {
-        $n = unpack('N', $packed)[1];
-        // Shared address space (100.64.0.0/10) and benchmarking (198.18.0.0/15) are not public.
-        return ($n & 0xFFC00000) !== 0x64400000 && ($n & 0xFFFE0000) !== 0xC6120000 && ($n & 0xF0000000) !== 0xE0000000;
+    $bytes = intdiv($bits, 8);
+    if (substr($packed, 0, $bytes) !== substr($prefix, 0, $bytes)) {
+        return false;
     }
-    // IPv6: refuse mapped and translated (NAT64) IPv4, unique-local and multicast space.
-    $first = ord($packed[0]);
-    return substr($packed, 0, 12) !== str_repeat("\0", 10) . "\xff\xff" && substr($packed, 0, 4) !== "\x00\x64\xff\x9b"
-        && ($first & 0xFE) !== 0xFC && $first !== 0xFF;
+    $rest = $bits % 8;
+    if ($rest === 0) {
+        return true;
+    }
+    $mask = (0xFF << (8 - $rest)) & 0xFF;
+    return (ord($packed[$bytes]) & $mask) === (ord($prefix[$bytes]) & $mask);
+}
+
+function tk_in_any_network(string $packed, array $networks): bool
+{
+    foreach ($networks as [$network, $bits]) {
+        if (tk_in_network($packed, $network, $bits)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/* The IPv4 addresses that a tunnel address hands the packets on to: 6to4 (2002::/16) carries
+ * its relay in the next 32 bits, Teredo (2001::/32) its server in the next 32 bits and its
+ * client, bit-inverted, in the last 32. */
+function tk_tunnelled_ipv4(string $packed): array
+{
+    if (tk_in_network($packed, '2002::', 16)) {
+        return [substr($packed, 2, 4)];
+    }
+    if (tk_in_network($packed, '2001::', 32)) {
+        return [substr($packed, 4, 4), ~substr($packed, 12, 4)];
+    }
+    return [];
+}
+
+/* Whether an address (any notation inet_pton reads) lies on the public internet, including
+ * every IPv4 address it carries inside. */
+function tk_public_ip(string $ip): bool
+{
+    $packed = @inet_pton($ip);
+    if ($packed === false) {
+        return false;
+    }
+    if (tk_loopback_allowed(inet_ntop($packed))) {
+        return true;
+    }
+    if (strlen($packed) === 4) {
+        return !tk_in_any_network($packed, TK_IPV4_PRIVATE);
+    }
+    if (tk_in_any_network($packed, TK_IPV6_PRIVATE)) {
+        return false;
+    }
+    foreach (tk_tunnelled_ipv4($packed) as $inner) {
+        if (tk_in_any_network($inner, TK_IPV4_PRIVATE)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /* Resolves the host once and checks every address, then connects to a checked address, so a
@@ -104,7 +178,8 @@ function tk_resolve(string $host): string
             throw new TkRefused(403, 'The feed address is not allowed.');
         }
     }
-    return $addresses[0];
+    // The checked address in its one normal notation is the one connected to.
+    return inet_ntop(inet_pton($addresses[0]));
 }
 
 function tk_parse_address(string $address): array
@@ -253,7 +328,14 @@ function tk_fetch(string $address): array
         if (!preg_match('/^(\xEF\xBB\xBF)?\s*</', $answer['body'])) {
             throw new TkRefused(502, 'The feed is not XML.');
         }
-        return ['body' => $answer['body'], 'type' => tk_content_type($answer['headers']['content-type'] ?? '')];
+        $body = tk_trim_feed($answer['body']);
+        if ($body === null) {
+            if (strlen($answer['body']) > TK_MAX_UNTRIMMED_BYTES) {
+                throw new TkRefused(502, 'The feed is too large to pass on unread.');
+            }
+            $body = $answer['body'];
+        }
+        return ['body' => $body, 'type' => tk_content_type($answer['headers']['content-type'] ?? '')];
     }
     throw new TkRefused(502, 'The feed redirects too often.');
 }
@@ -267,18 +349,223 @@ function tk_content_type(string $upstream): string
     return 'application/xml';
 }
 
-function tk_cache_file(string $address): ?string
+/* ---- The trimmed copy --------------------------------------------------------------------- */
+
+/* The namespaces of the elements that hold the entries: RSS 0.9x and 2.0 (none), RSS 0.90 and
+ * 1.0, Atom 0.3 and 1.0. */
+const TK_FEED_NAMESPACES = ['', 'http://my.netscape.com/rdf/simple/0.9/', 'http://purl.org/rss/1.0/',
+    'http://purl.org/atom/ns#', 'http://www.w3.org/2005/Atom'];
+const TK_ENTRY_NAMES = ['item', 'entry'];
+/* The parts of an entry that the player shows, by namespace; every other child of an entry
+ * (enclosures, media, iTunes, comments, categories ...) is left out. */
+const TK_FEED_PARTS = ['title', 'link', 'description', 'author', 'pubDate', 'content', 'summary', 'published',
+    'updated', 'issued', 'modified'];
+const TK_MODULE_PARTS = [
+    'http://purl.org/dc/elements/1.1/' => ['creator', 'date'],
+    'http://purl.org/rss/1.0/modules/content/' => ['encoded'],
+];
+
+/* The feed with each entry cut down to the parts the player shows. What is kept stays byte for
+ * byte as the feed wrote it, so its encoding, entities and CDATA sections are untouched. Null
+ * when its markup cannot be followed here (not well-formed, or not in an ASCII-based encoding). */
+function tk_trim_feed(string $xml): ?string
 {
-    $folder = rtrim(sys_get_temp_dir(), '/\\') . '/tickerine-feeds-' . md5(__FILE__);
-    if (!is_dir($folder) && !@mkdir($folder, 0700, true) && !is_dir($folder)) {
+    $kept = '';
+    $from = 0;        // where the text not yet copied to $kept begins
+    $open = [];       // the open elements: qualified name, prefixes in scope, whether an entry or inside one
+    $dropping = -1;   // while an element is left out: the number of elements open around it
+    $roots = 0;
+    $at = 0;
+    while (($lt = strpos($xml, '<', $at)) !== false) {
+        $token = tk_markup($xml, $lt);
+        if ($token === null) {
+            return null;
+        }
+        $at = $token['end'];
+        if ($token['kind'] === 'doctype' && ($roots > 0 || $open !== [])) {
+            return null;
+        }
+        if ($token['kind'] === 'end') {
+            $element = array_pop($open);
+            if ($element === null || $element['name'] !== $token['name']) {
+                return null;
+            }
+            if (count($open) === $dropping) {
+                $from = $at;
+                $dropping = -1;
+            }
+            continue;
+        }
+        if ($token['kind'] !== 'start') {
+            if ($open === [] && $token['kind'] === 'cdata') {
+                return null;
+            }
+            continue;
+        }
+        if ($open === [] && ++$roots > 1) {
+            return null;
+        }
+        $parent = $open === [] ? null : $open[count($open) - 1];
+        $element = ['name' => $token['name'], 'ns' => $parent['ns'] ?? ['' => ''], 'entry' => false,
+                    'inside' => $parent !== null && ($parent['entry'] || $parent['inside'])];
+        if ($dropping < 0) {
+            $element['ns'] = tk_namespaces($token['attributes'], $element['ns']);
+            [$namespace, $local] = tk_expanded_name($token['name'], $element['ns']);
+            if ($parent !== null && $parent['entry'] && !tk_entry_part($namespace, $local, $token['attributes'])) {
+                $kept .= substr($xml, $from, tk_blank_start($xml, $from, $lt) - $from);
+                $from = $at;
+                $dropping = $token['empty'] ? -1 : count($open);
+            } elseif (!$element['inside'] && in_array($local, TK_ENTRY_NAMES, true)
+                      && in_array($namespace, TK_FEED_NAMESPACES, true)) {
+                $element['entry'] = true;
+            }
+        }
+        if (!$token['empty']) {
+            $open[] = $element;
+        }
+    }
+    if ($open !== [] || $roots !== 1) {
         return null;
     }
-    return $folder . '/' . sha1($address) . '.cache';
+    // Blanks before the XML declaration, which some feeds have, make the XML parsers of browsers
+    // refuse the whole feed.
+    return preg_replace('/^(\xEF\xBB\xBF)?\s++(?=<\?xml\s)/', '$1', $kept . substr($xml, $from), 1);
 }
 
-function tk_cache_read(?string $file, bool $freshOnly): ?array
+/* One piece of markup starting at $at: its kind, where it ends and, for tags, name and attributes. */
+function tk_markup(string $xml, int $at): ?array
 {
-    if ($file === null || !is_file($file)) {
+    foreach (['<!--' => ['comment', '-->'], '<![CDATA[' => ['cdata', ']]>'], '<?' => ['instruction', '?>']]
+             as $opener => [$kind, $closer]) {
+        if (substr_compare($xml, $opener, $at, strlen($opener)) === 0) {
+            $end = strpos($xml, $closer, $at + strlen($opener));
+            return $end === false ? null : ['kind' => $kind, 'end' => $end + strlen($closer)];
+        }
+    }
+    $quoted = '"[^"]*+"|\'[^\']*+\'';
+    if (preg_match('/\G<!DOCTYPE\s(?:[^\[>"\']++|' . $quoted . ')*+(?:\[(?:[^\]"\']++|' . $quoted . ')*+\]\s*)?>/',
+                   $xml, $match, 0, $at)) {
+        return ['kind' => 'doctype', 'end' => $at + strlen($match[0])];
+    }
+    if (preg_match('/\G<\/([^\s<>\/"\'=]++)\s*+>/', $xml, $match, 0, $at)) {
+        return ['kind' => 'end', 'end' => $at + strlen($match[0]), 'name' => $match[1]];
+    }
+    $attribute = '\s++[^\s<>\/"\'=]++\s*+=\s*+(?:"[^"<]*+"|\'[^\'<]*+\')';
+    if (preg_match('/\G<([^\s<>\/"\'=!?]++)((?:' . $attribute . ')*+)\s*+(\/?)>/', $xml, $match, 0, $at)) {
+        return ['kind' => 'start', 'end' => $at + strlen($match[0]), 'name' => $match[1], 'attributes' => $match[2],
+                'empty' => $match[3] === '/'];
+    }
+    return null;
+}
+
+function tk_attribute(string $attributes, string $name): ?string
+{
+    $pattern = '/(?:^|\s)' . preg_quote($name, '/') . '\s*=\s*(?:"([^"]*)"|\'([^\']*)\')/';
+    if (!preg_match($pattern, $attributes, $match)) {
+        return null;
+    }
+    return html_entity_decode(($match[1] ?? '') . ($match[2] ?? ''), ENT_QUOTES | ENT_XML1, 'UTF-8');
+}
+
+/* The prefixes in scope inside an element: its parent's plus those the element declares. */
+function tk_namespaces(string $attributes, array $inherited): array
+{
+    if (strpos($attributes, 'xmlns') === false) {
+        return $inherited;
+    }
+    preg_match_all('/\sxmlns(?::([^\s=]+))?\s*=\s*(?:"([^"]*)"|\'([^\']*)\')/', $attributes, $matches, PREG_SET_ORDER);
+    foreach ($matches as $match) {
+        $inherited[$match[1]] = html_entity_decode(($match[2] ?? '') . ($match[3] ?? ''), ENT_QUOTES | ENT_XML1);
+    }
+    return $inherited;
+}
+
+/* [namespace, local name]; the namespace is null for a prefix that was never declared. */
+function tk_expanded_name(string $name, array $namespaces): array
+{
+    $colon = strpos($name, ':');
+    $prefix = $colon === false ? '' : substr($name, 0, $colon);
+    return [$namespaces[$prefix] ?? null, $colon === false ? $name : substr($name, $colon + 1)];
+}
+
+function tk_entry_part(?string $namespace, string $local, string $attributes): bool
+{
+    if (in_array($namespace, TK_FEED_NAMESPACES, true)) {
+        if ($local === 'link') {
+            // Atom enclosures and related links are links too; the player follows the page only.
+            $rel = tk_attribute($attributes, 'rel');
+            return $rel === null || $rel === '' || $rel === 'alternate';
+        }
+        return in_array($local, TK_FEED_PARTS, true);
+    }
+    return $namespace !== null && in_array($local, TK_MODULE_PARTS[$namespace] ?? [], true);
+}
+
+/* Where the blanks before a left-out element begin, so that no empty lines stay behind. */
+function tk_blank_start(string $xml, int $from, int $at): int
+{
+    while ($at > $from && strpos(" \t\r\n", $xml[$at - 1]) !== false) {
+        $at--;
+    }
+    return $at;
+}
+
+/* ---- The cache ----------------------------------------------------------------------------- */
+
+/* The shared temporary folder is open to every user of the host, who could make this folder
+ * first and plant copies in it. So it is used only while it is a real folder of this user that
+ * no one else may enter; otherwise feeds are fetched without a cache. */
+function tk_cache_folder(): ?string
+{
+    $folder = rtrim(sys_get_temp_dir(), '/\\') . '/tickerine-feeds-' . md5(__FILE__);
+    if (!file_exists($folder) && !is_link($folder) && @mkdir($folder, 0700)) {
+        @chmod($folder, 0700);
+    }
+    return tk_private_folder($folder) ? $folder : null;
+}
+
+function tk_private_folder(string $folder): bool
+{
+    clearstatcache(true, $folder);
+    if (is_link($folder) || !is_dir($folder)) {
+        return false;
+    }
+    if (DIRECTORY_SEPARATOR === '\\') {
+        // Access lists, not owner and mode, guard folders on Windows.
+        return true;
+    }
+    $uid = tk_effective_uid();
+    return $uid !== null && @fileowner($folder) === $uid && (@fileperms($folder) & 0777) === 0700;
+}
+
+function tk_effective_uid(): ?int
+{
+    if (function_exists('posix_geteuid')) {
+        return posix_geteuid();
+    }
+    // Without the posix extension: the owner of a file this process has just made.
+    $probe = @tempnam(sys_get_temp_dir(), 'tk');
+    if ($probe === false) {
+        return null;
+    }
+    $uid = @fileowner($probe);
+    @unlink($probe);
+    return $uid === false ? null : $uid;
+}
+
+/* The path of a feed's files in the cache without their endings: .cache holds the copy, .lock
+ * is locked while one visitor fetches the feed, .failed notes the last failed fetch. */
+function tk_cache_base(string $address): ?string
+{
+    $folder = tk_cache_folder();
+    return $folder === null ? null : $folder . '/' . sha1($address);
+}
+
+function tk_cache_read(string $base, bool $freshOnly): ?array
+{
+    $file = $base . '.cache';
+    clearstatcache(true, $file);
+    if (!is_file($file)) {
         return null;
     }
     if ($freshOnly && time() - filemtime($file) >= TK_CACHE_SECONDS) {
@@ -292,27 +579,98 @@ function tk_cache_read(?string $file, bool $freshOnly): ?array
     return ['type' => substr($text, 0, $cut), 'body' => substr($text, $cut + 1)];
 }
 
-/* Written beside the final name and renamed over it, so a reader never sees half a copy. */
-function tk_cache_write(?string $file, array $feed): void
+/* Written beside the final name and renamed over it, so a reader never sees half a file. */
+function tk_write_whole(string $file, string $text): void
 {
-    if ($file === null) {
-        return;
-    }
     $temporary = $file . '.' . bin2hex(random_bytes(6));
-    if (@file_put_contents($temporary, $feed['type'] . "\n" . $feed['body']) !== false) {
+    if (@file_put_contents($temporary, $text) !== false) {
         @rename($temporary, $file) || @unlink($temporary);
     }
 }
 
-function tk_send(array $feed, string $cache): void
+function tk_cache_store(string $base, array $feed): void
 {
+    tk_write_whole($base . '.cache', $feed['type'] . "\n" . $feed['body']);
+    @unlink($base . '.failed');
+}
+
+function tk_note_failure(string $base, TkRefused $refusal): void
+{
+    tk_write_whole($base . '.failed', microtime(true) . "\n" . $refusal->status . "\n" . $refusal->getMessage());
+}
+
+/* The failure of a fetch in the last TK_RETRY_SECONDS, if there was one. */
+function tk_recent_failure(string $base): ?TkRefused
+{
+    $text = @file_get_contents($base . '.failed');
+    $parts = $text === false ? [] : explode("\n", $text, 3);
+    if (count($parts) !== 3 || (float)$parts[0] < microtime(true) - TK_RETRY_SECONDS) {
+        return null;
+    }
+    return new TkRefused((int)$parts[1], $parts[2]);
+}
+
+/* The feed's lock, tried for at most $waitSeconds; null when another visitor keeps it. */
+function tk_lock(string $base, float $waitSeconds)
+{
+    $handle = @fopen($base . '.lock', 'c');
+    if ($handle === false) {
+        return null;
+    }
+    $until = microtime(true) + $waitSeconds;
+    while (true) {
+        if (flock($handle, LOCK_EX | LOCK_NB, $wouldBlock) || !$wouldBlock) {
+            // Where the file system cannot lock, each visitor goes on as if it held the lock.
+            return $handle;
+        }
+        if (microtime(true) >= $until) {
+            fclose($handle);
+            return null;
+        }
+        usleep(50000);
+    }
+}
+
+function tk_unlock($handle): void
+{
+    flock($handle, LOCK_UN);
+    fclose($handle);
+}
+
+/* ---- Answers ------------------------------------------------------------------------------- */
+
+function tk_send(array $feed, string $cache, bool $closing = false): void
+{
+    // The length below must be that of the bytes sent.
+    @ini_set('zlib.output_compression', '0');
     header('Content-Type: ' . $feed['type']);
+    header('Content-Length: ' . strlen($feed['body']));
     header('X-Content-Type-Options: nosniff');
     // The feed comes from another site: opened directly it must not run as a page of this one.
     header("Content-Security-Policy: default-src 'none'; sandbox");
     header('Cache-Control: public, max-age=300');
     header('X-Tickerine-Cache: ' . $cache);
+    if ($closing) {
+        // The work after the answer goes on when the visitor leaves.
+        ignore_user_abort(true);
+        header('Connection: close');
+    }
     echo $feed['body'];
+}
+
+/* Hands the answer sent so far to the visitor, so that work after it costs the visitor nothing. */
+function tk_finish_response(): void
+{
+    @set_time_limit(TK_TOTAL_SECONDS * 3);
+    foreach (['fastcgi_finish_request', 'litespeed_finish_request'] as $finish) {
+        if (function_exists($finish)) {
+            $finish();
+            return;
+        }
+    }
+    while (ob_get_level() > 0 && @ob_end_flush()) {
+    }
+    flush();
 }
 
 function tk_fail(TkRefused $refusal): void
@@ -324,31 +682,91 @@ function tk_fail(TkRefused $refusal): void
     echo $refusal->getMessage(), "\n";
 }
 
-function tk_main(): void
+/* Readers of a stale copy never wait: the one visitor that gets the lock answers with the copy
+ * and refreshes it afterwards, everyone else gets the copy at once. After a failed fetch the
+ * copy is served without a new try for a while. */
+function tk_serve_stale(string $base, string $address, array $stale): void
 {
+    $lock = tk_recent_failure($base) === null ? tk_lock($base, 0) : null;
+    if ($lock === null) {
+        tk_send($stale, 'stale');
+        return;
+    }
+    $fresh = tk_cache_read($base, true);
+    if ($fresh !== null) {
+        // Refreshed by the visitor who held the lock just before.
+        tk_unlock($lock);
+        tk_send($fresh, 'fresh');
+        return;
+    }
+    tk_send($stale, 'stale', true);
+    tk_finish_response();
     try {
-        $address = tk_feed_address(tk_requested_number());
-        $file = tk_cache_file($address);
-        $fresh = tk_cache_read($file, true);
-        if ($fresh !== null) {
-            tk_send($fresh, 'fresh');
+        tk_cache_store($base, tk_fetch($address));
+    } catch (TkRefused $refusal) {
+        tk_note_failure($base, $refusal);
+        if ($refusal->status === 403) {
+            // An address that is refused now is not served from an older copy either.
+            @unlink($base . '.cache');
+        }
+    }
+    tk_unlock($lock);
+}
+
+/* Without a copy, one visitor at a time fetches the feed; those who waited for it serve what it
+ * stored, or answer with its failure. */
+function tk_serve_first(string $base, string $address): void
+{
+    $lock = tk_lock($base, TK_LOCK_WAIT_SECONDS);
+    if ($lock === null) {
+        throw new TkRefused(504, 'The feed server is too slow.');
+    }
+    try {
+        $copy = tk_cache_read($base, false);
+        if ($copy !== null) {
+            tk_send($copy, 'fresh');
             return;
+        }
+        $failure = tk_recent_failure($base);
+        if ($failure !== null) {
+            throw $failure;
         }
         try {
             $feed = tk_fetch($address);
         } catch (TkRefused $refusal) {
-            $stale = $refusal->status === 403 ? null : tk_cache_read($file, false);
-            if ($stale === null) {
-                throw $refusal;
-            }
-            tk_send($stale, 'stale');
+            tk_note_failure($base, $refusal);
+            throw $refusal;
+        }
+        tk_cache_store($base, $feed);
+        tk_send($feed, 'new');
+    } finally {
+        tk_unlock($lock);
+    }
+}
+
+function tk_main(): void
+{
+    try {
+        $address = tk_feed_address(tk_requested_number());
+        $base = tk_cache_base($address);
+        if ($base === null) {
+            tk_send(tk_fetch($address), 'new');
             return;
         }
-        tk_cache_write($file, $feed);
-        tk_send($feed, 'new');
+        $fresh = tk_cache_read($base, true);
+        if ($fresh !== null) {
+            tk_send($fresh, 'fresh');
+        } elseif (($stale = tk_cache_read($base, false)) !== null) {
+            tk_serve_stale($base, $address, $stale);
+        } else {
+            tk_serve_first($base, $address);
+        }
     } catch (TkRefused $refusal) {
         tk_fail($refusal);
     }
 }
 
-tk_main();
+// The tests load the functions above without answering a request.
+if (!defined('TK_LOADER_LIBRARY')) {
+    tk_main();
+}

@@ -80,24 +80,61 @@ async function waitForPort(port, child) {
     throw new Error('server did not start');
 }
 
-// PHP's built-in server on a folder; `allowLoopback` is the loader's test-only switch.
-export async function startPhp(dir, { allowLoopback = true } = {}) {
-    const port = await freePort();
+// PHP's built-in server on a folder; `allowLoopback` is the loader's test-only switch. With
+// `workers` it is a pool of that many servers, each running one request at a time as FastCGI
+// and prefork hosts do.
+export async function startPhp(dir, { allowLoopback = true, workers = 1 } = {}) {
     const tmp = tempDir('tk-php-tmp-');
     const env = { ...process.env, TK_LOADER_TEST_ALLOW_LOOPBACK: allowLoopback ? '1' : '0' };
+    const servers = await Promise.all(Array.from({ length: workers }, () => startOnePhp(dir, tmp, env)));
+    const pool = workers > 1 ? await startPool(servers) : null;
+    return {
+        url: `http://127.0.0.1:${pool ? pool.port : servers[0].port}/`,
+        dir,
+        cacheDir: tmp,
+        stop: async () => {
+            pool?.close();
+            await Promise.all(servers.map((server) => server.stop()));
+        },
+    };
+}
+
+async function startOnePhp(dir, tmp, env) {
+    const port = await freePort();
     const child = spawn('php', ['-d', `sys_temp_dir=${tmp}`, '-S', `127.0.0.1:${port}`, '-t', dir],
                         { cwd: dir, env, stdio: ['ignore', 'ignore', 'pipe'] });
     child.stderr.resume();
     await waitForPort(port, child);
     return {
-        url: `http://127.0.0.1:${port}/`,
-        cacheDir: tmp,
+        port,
         stop: () => new Promise((resolve) => {
             if (child.exitCode !== null) return resolve();
             child.once('exit', resolve);
             child.kill('SIGTERM');
         }),
     };
+}
+
+// Hands each connection to a server that is not running a script; a server is free again when it
+// closes the connection, which PHP's server does once the script has ended, even if the answer
+// was complete before.
+async function startPool(servers) {
+    const free = [...servers];
+    const waiting = [];
+    const release = (server) => (waiting.length ? waiting.shift()(server) : free.push(server));
+    const proxy = net.createServer(async (client) => {
+        client.pause();
+        const server = free.length ? free.shift() : await new Promise((resolve) => waiting.push(resolve));
+        const upstream = net.connect(server.port, '127.0.0.1');
+        upstream.once('close', () => release(server));
+        upstream.on('error', () => client.destroy());
+        client.on('error', () => upstream.destroy());
+        client.pipe(upstream);
+        upstream.pipe(client);
+        client.resume();
+    });
+    await new Promise((resolve) => proxy.listen(0, '127.0.0.1', resolve));
+    return { port: proxy.address().port, close: () => proxy.close() };
 }
 
 // A feed server whose answers the test chooses per path.
