@@ -4,6 +4,7 @@ site (its proxy question opens the proxy window in front), Connect, Upload Files
 file arrives. Then an upload that fails (a folder on the server where a file goes): the window
 says which file failed and why."""
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
@@ -18,7 +19,7 @@ def start_ftp_server(j, root):
     os.makedirs(root)
     server = j.world.spawn("ftp-server", [
         "/usr/bin/python3", os.path.join(j.source, "tools", "servers", "ftp_server.py"),
-        "--root", root, "--user", "webmaster", "--password", "s3cret"], stdout=__import__("subprocess").PIPE)
+        "--root", root, "--user", "webmaster", "--password", "s3cret"], stdout=subprocess.PIPE)
     return int(read_line(server.stdout, "the FTP server", 30).split()[1])
 
 
