@@ -12,6 +12,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
   python3-pyftpdlib python3-openssl python3-paramiko openssl
+  # Journey tests: the real program on Xvfb with a window manager, driven through the
+  # accessibility bus and the X server; screenshots of failures.
+  openbox dbus at-spi2-core python3-pyatspi xdotool x11-utils imagemagick
 )
 # Browser tests of the web player.
 if [ "${TICKERINE_WEB_TESTS:-1}" = 1 ]; then

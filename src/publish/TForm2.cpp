@@ -119,8 +119,7 @@ TForm2::TForm2(Fmovie* ticker, QWidget* parent) : QDialog(parent), m_ticker(tick
 
 void TForm2::showFilesToUpload()
 {
-    m_codeText = m_ticker ? m_ticker->EmbedCode(m_ticker->PlayerFileName) : QString();
-    m_code->setPlainText(m_codeText);
+    m_code->setPlainText(m_ticker ? m_ticker->EmbedCode(m_ticker->PlayerFileName) : QString());
     m_flashNote->setVisible(m_ticker && m_ticker->Player() == PlayerKind::Flash);
     m_uploadNow = false;
     exec();
@@ -168,8 +167,12 @@ void TForm2::btnUploadNowClick()
 void TForm2::btnCopyClick()
 {
     m_code->selectAll();
-    // The code as made, with its CR LF line ends; the box shows them as plain line breaks.
-    QApplication::clipboard()->setText(m_codeText);
+    // What the box shows, edits included, with the CR LF line ends the code is made with
+    // (the box shows them as plain line breaks).
+    QString code = m_code->toPlainText();
+    code.remove(QLatin1Char('\r'));
+    code.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    QApplication::clipboard()->setText(code);
 }
 
 void TForm2::folderLinkClick()

@@ -36,6 +36,5 @@ private:
     QPlainTextEdit* m_code = nullptr;
     QLabel* m_flashNote = nullptr;
     QString m_folder;
-    QString m_codeText;
     bool m_uploadNow = false;
 };

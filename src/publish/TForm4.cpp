@@ -264,8 +264,7 @@ void TForm4::backClick()
 
 void TForm4::btnYesProxyClick()
 {
-    if (TwindowProxy* proxy = m_sites.ProxyWindow())
-        proxy->exec();
+    m_sites.showProxyWindow(this);
 }
 
 void TForm4::btnFinishClick()

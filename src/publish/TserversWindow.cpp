@@ -134,9 +134,17 @@ void TserversWindow::buildControls()
     connect(m_proxyButton, &QPushButton::clicked, this, &TserversWindow::btnProxyClick);
     connect(tvServers, &QTreeWidget::currentItemChanged, this, &TserversWindow::tvServersChange);
     connect(tvServers, &QTreeWidget::itemDoubleClicked, this, &TserversWindow::connectSequence);
-    // Fires also when the caption is confirmed unchanged, which counts as a clash.
+    // commitData fires also when the caption is confirmed unchanged, which counts as a clash.
+    // The delegate sends it while its editor is still in use: a message box opened there takes
+    // the focus from the editor, which then reports the edit a second time and is deleted under
+    // the delegate. So the edit is taken once, after the editor has closed.
     connect(tvServers->itemDelegate(), &QAbstractItemDelegate::commitData, this,
-            [this](QWidget*) { tvServersEdited(tvServers->currentItem()); });
+            [this](QWidget*) { takeEditLater(); });
+    connect(tvServers->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint == QAbstractItemDelegate::RevertModelCache)
+                    showProfileName();
+            });
     connectFieldHandlers();
     setFixedSize(sizeHint().expandedTo(QSize(620, 420)));
 }
@@ -225,6 +233,9 @@ void TserversWindow::connectFieldHandlers()
     });
     connect(chkAnonymous, &QCheckBox::toggled, this, &TserversWindow::chkAnonymousClick);
     connect(protocolDrop, &QComboBox::currentIndexChanged, this, &TserversWindow::protocolDropChange);
+    // Choosing the type that is already shown applies it too: a profile may show "SFTP" for
+    // its Secure flag while its protocol says something else.
+    connect(protocolDrop, &QComboBox::activated, this, &TserversWindow::protocolDropChange);
     connect(m_browse, &QPushButton::clicked, this, &TserversWindow::browseClick);
 }
 
@@ -373,6 +384,29 @@ void TserversWindow::startEditingSelected()
         tvServers->editItem(item);
 }
 
+void TserversWindow::takeEditLater()
+{
+    if (m_editPending)
+        return;
+    m_editPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_editPending = false;
+            tvServersEdited(tvServers->currentItem());
+        },
+        Qt::QueuedConnection);
+}
+
+// An edit left with Escape shows the profile's own name again (a clash leaves the typed
+// caption in the node for the editor that opens again).
+void TserversWindow::showProfileName()
+{
+    QTreeWidgetItem* item = tvServers->currentItem();
+    if (item && current() && tvServers->indexOfTopLevelItem(item) == m_currentProfile)
+        item->setText(0, current()->ItemName);
+}
+
 void TserversWindow::tvServersEdited(QTreeWidgetItem* item)
 {
     if (!item || !editable() || tvServers->indexOfTopLevelItem(item) != m_currentProfile)
@@ -466,8 +500,21 @@ void TserversWindow::btnCloseClick()
 
 void TserversWindow::btnProxyClick()
 {
+    showProxyWindow(this);
+}
+
+// The proxy window is made with the other windows of the publish, but it belongs to the
+// window that opens it while it shows: so it opens in front of that window (this one stays
+// on top of all others) and is modal to it.
+void TserversWindow::showProxyWindow(QWidget* opener)
+{
+    if (!m_proxy)
+        return;
+    QPointer<QWidget> owner = m_proxy->parentWidget();
+    m_proxy->setParent(opener, m_proxy->windowFlags());
+    m_proxy->exec();
     if (m_proxy)
-        m_proxy->exec();
+        m_proxy->setParent(owner, m_proxy->windowFlags());
 }
 
 void TserversWindow::done(int result)

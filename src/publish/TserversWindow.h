@@ -58,6 +58,8 @@ public:
     void btnConnectClick();
     void btnCloseClick();
     void btnProxyClick();
+    // Shows the proxy window modally, in front of opener (this window or the wizard).
+    void showProxyWindow(QWidget* opener);
     void connectSequence();
     void done(int result) override;
 
@@ -77,6 +79,8 @@ private:
     void protocolDropChange(int index);
     void browseClick();
     void startEditingSelected();
+    void takeEditLater();
+    void showProfileName();
 
     std::unique_ptr<ServerProfileStore> m_profiles;
     QPointer<TwFTP> m_ftp;
@@ -84,6 +88,7 @@ private:
     int m_currentProfile = -1;
     bool m_loadingFields = false;
     bool m_wizardOpened = false;
+    bool m_editPending = false;
     QString m_editedName; // the caption before the in-place edit
 
     QTreeWidget* tvServers = nullptr;

@@ -45,6 +45,25 @@ TEST_F(FilesWindow, ListsTheUploadFilesOfTheFolderAndCopiesTheWholeCode)
     EXPECT_TRUE(checked);
 }
 
+// The user may change the code before copying it (a class for the page's style sheet):
+// the clipboard gets what the box shows, with the code's CR LF line ends.
+TEST_F(FilesWindow, CopiesTheCodeAsTheUserEditedIt)
+{
+    TForm2 window(ticker.get());
+    QString copied;
+    whenShown<TForm2>([&](TForm2* shown) {
+        auto* code = shown->findChild<QPlainTextEdit*>("codePlainTextEdit");
+        code->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(code, "<!-- news -->");
+        QTest::keyClick(code, Qt::Key_Return);
+        shown->findChild<QPushButton*>("copyButton")->click();
+        copied = QApplication::clipboard()->text();
+        shown->reject();
+    });
+    window.showFilesToUpload();
+    EXPECT_EQ(copied, "<!-- news -->\r\n" + ticker->EmbedCode(ticker->PlayerFileName));
+}
+
 TEST_F(FilesWindow, UploadNowPublishesAfterTheWindowHasClosed)
 {
     PublishHost host;

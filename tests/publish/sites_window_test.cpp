@@ -159,6 +159,23 @@ TEST_F(SitesWindow, FieldsWriteIntoTheProfileAsTheyChange)
     EXPECT_EQ(p.Username, "anonymous");
 }
 
+// A profile whose Secure flag shows "SFTP" while its protocol is plain FTP: choosing the type
+// that is shown applies it, as choosing any other does.
+TEST_F(SitesWindow, ChoosingTheShownTypeAppliesIt)
+{
+    storeProfile("A", {{"Secure", "1"}, {"Protocol", "0"}, {"Port", "21"}});
+    auto sites = openSites();
+    select(*sites, 0);
+    auto* drop = child<QComboBox>(*sites, "protocolComboBox");
+    ASSERT_EQ(drop->currentText(), "SFTP");
+    Q_EMIT drop->activated(drop->currentIndex()); // the user picks the item already shown
+    const ServerProfileData& p = sites->Profiles().at(0);
+    EXPECT_EQ(p.Protocol, 1);
+    EXPECT_FALSE(p.Secure);
+    EXPECT_EQ(p.Port, 22);
+    EXPECT_EQ(child<QLineEdit>(*sites, "portLineEdit")->text(), "22");
+}
+
 // Close and Connect save the field edits; the close box and a double click do not.
 TEST_F(SitesWindow, OnlyTheConnectAndCloseButtonsSave)
 {
