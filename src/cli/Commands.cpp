@@ -33,6 +33,11 @@ int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err)
     try {
         if (args.isEmpty())
             throw UsageError(QStringLiteral("No command given."));
+        if (args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
+            out << UsageText() << '\n' << PublishHelp;
+            out.flush();
+            return 0;
+        }
         for (const CliCommand& command : Commands())
             if (args.first() == QLatin1String(command.name))
                 return command.run(context, args.mid(1));

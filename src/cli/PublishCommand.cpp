@@ -1,6 +1,7 @@
 #include "cli/PublishCommand.h"
 
 #include "platform/FtpComponent.h"
+#include "platform/FtpWorker.h"
 #include "platform/UserStore.h"
 #include "publish/core/FtpSession.h"
 #include "publish/core/ServerProfileStore.h"
@@ -24,6 +25,17 @@ struct PublishOptions {
     QStringList trust;
     QStringList rest; // for ParseCommandArgs: --open and the output
 };
+
+QString trustedFingerprint(const QString& text)
+{
+    const QString fingerprint = NormalizedFingerprint(text);
+    if (fingerprint.isEmpty())
+        throw UsageError(QStringLiteral("--trust takes the key fingerprint the server refusal printed "
+                                        "(SHA256:...) or the certificate's SHA-256 fingerprint as openssl "
+                                        "prints it (AB:CD:...); \"%1\" is neither.")
+                             .arg(text));
+    return fingerprint;
+}
 
 PublishOptions parseOptions(const QStringList& args)
 {
@@ -51,7 +63,7 @@ PublishOptions parseOptions(const QStringList& args)
             o.remoteFolder = value(i);
             o.remoteFolderGiven = true;
         } else if (a == "--trust")
-            o.trust << value(i);
+            o.trust << trustedFingerprint(value(i));
         else if (a == "--password")
             throw UsageError(
                 QStringLiteral("The password is read from TICKERINE_PASSWORD, never the command line."));
@@ -112,12 +124,17 @@ public:
             trustedFingerprints(UserStore::instance(), m_ftp.Hostname(), profile.Port) + trust);
         QObject::connect(&m_ftp, &FtpComponent::OnPreTranslateCommand,
                          [this](const QString& command) { line(commandLogText(command)); });
-        QObject::connect(&m_ftp, &FtpComponent::OnFTPReply,
-                         [this](const QString&, quint16 code, const QString& text) {
-                             line(text);
-                             if (code == 530)
-                                 m_reason = QString(LoginErrorMessage).replace("\n\r", " ");
-                         });
+        QObject::connect(
+            &m_ftp, &FtpComponent::OnFTPReply, [this](const QString&, quint16 code, const QString& text) {
+                line(text);
+                if (m_connected)
+                    return;
+                if (demandsEncryption(code, text))
+                    m_reason = QString(EncryptionRequiredMessage) +
+                               " Use --protocol ftps, or an FTP with SSL site. The server said: " + text;
+                else if (code == 530)
+                    m_reason = QString(LoginErrorMessage).replace("\n\r", " ");
+            });
         QObject::connect(&m_ftp, &FtpComponent::OnConnected,
                          [this](int code, const QString&) { connected(code); });
         QObject::connect(&m_ftp, &FtpComponent::OnListItems, [this](const QString&) { listed(); });
@@ -158,6 +175,7 @@ private:
     void connected(int code)
     {
         if (code == FtpComponent::NoError) {
+            m_connected = true;
             line("Connected.");
             m_ftp.ListDir(m_profile.HostDirName.isEmpty() ? m_ftp.RemotePath() : m_profile.HostDirName);
             return;
@@ -183,9 +201,7 @@ private:
     void finished(int failures)
     {
         if (failures > 0) {
-            fail(QStringLiteral("Upload failed: %1 of %2 files did not arrive.")
-                     .arg(failures)
-                     .arg(m_files.size()));
+            fail(uploadFailureReport(m_run.failures(), m_files.size()).join("\n  "));
             return;
         }
         m_ticker.RemoteFolder = m_ftp.RemotePath();
@@ -206,12 +222,18 @@ private:
     QStringList m_files;
     QString m_reason;
     bool m_listed = false;
+    bool m_connected = false;
 };
 
 } // namespace
 
 int PublishCommand(CliContext& context, const QStringList& args)
 {
+    if (args.contains(QStringLiteral("--help"))) {
+        context.out << "Usage: tickerine-cli publish " << PublishUsage << "\n" << PublishHelp;
+        context.out.flush();
+        return 0;
+    }
     const PublishOptions options = parseOptions(args);
     const CommandArgs parsed = ParseCommandArgs(options.rest, 1);
     const ServerProfileData profile = profileFor(options);

@@ -21,10 +21,10 @@ void ensureCurl()
 } // namespace
 
 FtpComponent::FtpComponent(QObject* parent)
-    : QObject(parent), m_abort(std::make_shared<std::atomic_bool>(false))
+    : QObject(parent), m_stop(std::make_shared<std::atomic<FtpStop>>(FtpStop::Run))
 {
     ensureCurl();
-    m_worker = new FtpWorker(m_abort);
+    m_worker = new FtpWorker(m_stop);
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &FtpWorker::connected, this, &FtpComponent::handleConnected);
@@ -46,7 +46,8 @@ FtpComponent::FtpComponent(QObject* parent)
 FtpComponent::~FtpComponent()
 {
     // Stops a transfer under way at its next progress check, so the wait is short.
-    m_abort->store(true);
+    m_stop->store(FtpStop::Quit);
+    m_worker->wake();
     m_thread.quit();
     m_thread.wait();
 }
@@ -85,7 +86,9 @@ void FtpComponent::Disconnect()
 {
     if (m_state == Disconnected)
         return;
-    m_abort->store(true);
+    FtpStop running = FtpStop::Run;
+    m_stop->compare_exchange_strong(running, FtpStop::StopTransfer);
+    m_worker->wake();
     FtpWorker* worker = m_worker;
     QMetaObject::invokeMethod(m_worker, [worker] { worker->disconnectNow(); });
 }

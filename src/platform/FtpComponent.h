@@ -12,6 +12,7 @@
 #include <memory>
 
 class FtpWorker;
+enum class FtpStop;
 
 // The FTP component: one connection to one server over FTP, FTP with TLS (explicit on the
 // control connection, on control and data, or implicit) or SFTP, on libcurl. Every
@@ -23,6 +24,8 @@ class FtpWorker;
 // host name, or a certificate or key whose fingerprint is in TrustedFingerprints, is
 // accepted; anything else fails the connect with UntrustedPeerError and PeerFingerprint
 // names what the server showed ("SHA256:" + base64 of the SHA-256 of the public key).
+// TrustedFingerprints may also name a certificate by the SHA-256 of the whole certificate,
+// as "openssl x509 -fingerprint -sha256" prints it (see NormalizedFingerprint).
 class FtpComponent : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString Hostname READ Hostname WRITE setHostname)
@@ -82,11 +85,15 @@ public:
 
     // Logs in; OnConnected follows, with ErrorCode 0 on success.
     void Connect();
-    // Ends the connection (an upload under way is stopped and reported by its OnDone).
+    // Ends the connection: an upload under way is stopped (its partial file removed, best
+    // effort) and reported by its OnDone, and uploads asked for but not started fail
+    // without logging in again.
     void Disconnect();
     // Uploads the local file into the current remote folder under remoteName. The file is
-    // written under a temporary name and renamed when complete, so a broken transfer leaves
-    // the previous file in place. OnDone follows for every call, also when it failed.
+    // written under a temporary name (TemporaryUploadName) and renamed when complete, so a
+    // broken transfer leaves the previous file in place; a failed file's temporary file is
+    // removed, best effort. OnDone follows for every call, also when it failed; its
+    // ErrorText is the server's refusal when there was one.
     void PutFile(const QString& localPath, const QString& remoteName);
     // Lists a folder (absolute, or relative to the current one); it becomes the current
     // remote folder and OnListItems follows. A folder that cannot be listed gives OnDone
@@ -134,5 +141,5 @@ private:
 
     QThread m_thread;
     FtpWorker* m_worker = nullptr; // lives on m_thread, deleted when the thread finishes
-    std::shared_ptr<std::atomic_bool> m_abort;
+    std::shared_ptr<std::atomic<FtpStop>> m_stop;
 };

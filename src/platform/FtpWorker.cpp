@@ -12,6 +12,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -58,6 +59,16 @@ int hostKeyCallback(void* user, int, const char* key, size_t length)
 {
     return static_cast<FtpWorker*>(user)->checkHostKey(QByteArray(key, qsizetype(length)));
 }
+
+// libcurl asks with these and falls back to the older commands when they are refused; their
+// refusal is no reason for a failure.
+bool isProbeCommand(const QString& command)
+{
+    return command.startsWith(QLatin1String("EPSV")) || command.startsWith(QLatin1String("EPRT"));
+}
+
+// A pin no key matches: with it the handshake fails before anything else is sent.
+const char* const NoKeyPin = "sha256//AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=";
 
 // Errors after which the session is gone and the next operation would have to log in again.
 bool connectionLost(int code)
@@ -111,9 +122,51 @@ QString FingerprintOf(const QByteArray& keyBytes)
     return "SHA256:" + QString::fromLatin1(digest.toBase64(QByteArray::OmitTrailingEquals));
 }
 
-FtpWorker::FtpWorker(std::shared_ptr<std::atomic_bool> abort) : m_abort(std::move(abort))
+QString CertificateFingerprintOf(const QByteArray& der)
+{
+    const QByteArray hex = QCryptographicHash::hash(der, QCryptographicHash::Sha256).toHex(':').toUpper();
+    return QString::fromLatin1(hex);
+}
+
+QString NormalizedFingerprint(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.startsWith(QLatin1String("SHA256:"))) {
+        const QByteArray b64 = trimmed.mid(7).toLatin1();
+        const auto decoded = QByteArray::fromBase64Encoding(b64, QByteArray::AbortOnBase64DecodingErrors);
+        return decoded && decoded.decoded.size() == 32 ? trimmed : QString();
+    }
+    QString hex = trimmed;
+    const qsizetype equals = hex.indexOf('=');
+    if (equals >= 0) {
+        // "sha256 Fingerprint=" (OpenSSL 3) or "SHA256 Fingerprint=" (older releases).
+        if (!hex.left(equals).simplified().startsWith(QLatin1String("sha256 fingerprint"),
+                                                      Qt::CaseInsensitive))
+            return {};
+        hex = hex.mid(equals + 1);
+    }
+    hex.remove(':');
+    const QByteArray digest = QByteArray::fromHex(hex.toLatin1());
+    if (hex.size() != 64 || digest.size() != 32 || digest.toHex() != hex.toLower().toLatin1())
+        return {};
+    return QString::fromLatin1(digest.toHex(':').toUpper());
+}
+
+QString TemporaryUploadName(const QString& remoteName)
+{
+    return remoteName + QStringLiteral(".tickerine-part");
+}
+
+FtpWorker::FtpWorker(std::shared_ptr<std::atomic<FtpStop>> stop) : m_stop(std::move(stop))
 {
     m_curl = curl_easy_init();
+}
+
+bool FtpWorker::aborted() const
+{
+    // Removing a stopped upload's partial file is the one thing a stop lets finish.
+    const FtpStop stop = m_stop->load();
+    return m_cleaning ? stop == FtpStop::Quit : stop != FtpStop::Run;
 }
 
 FtpWorker::~FtpWorker()
@@ -166,6 +219,11 @@ void FtpWorker::applyBase()
     curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, 60L);
     curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
+    if (m_cleaning) {
+        // Tidying up after a failure must not hold up what comes next for long.
+        curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT, 10L);
+        curl_easy_setopt(m_curl, CURLOPT_TIMEOUT, 20L);
+    }
     if (m_resolve)
         curl_easy_setopt(m_curl, CURLOPT_RESOLVE, m_resolve);
     if (!m_settings.login.isEmpty()) {
@@ -195,51 +253,83 @@ void FtpWorker::applyBase()
     // A certificate the user accepted is pinned: only its key is accepted, whoever signed it.
     QStringList pins;
     for (const QString& fingerprint : m_settings.trusted)
-        pins << pinOf(fingerprint);
+        if (fingerprint.startsWith(QLatin1String("SHA256:")))
+            pins << pinOf(fingerprint);
     curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 0L);
     curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 0L);
-    curl_easy_setopt(m_curl, CURLOPT_PINNEDPUBLICKEY, pins.join(';').toUtf8().constData());
+    curl_easy_setopt(m_curl, CURLOPT_PINNEDPUBLICKEY,
+                     pins.isEmpty() ? NoKeyPin : pins.join(';').toUtf8().constData());
+}
+
+// Certificate fingerprints cannot be pinned as they are: when the server's certificate is
+// one of them, its key is trusted for this session.
+void FtpWorker::trustListedCertificate()
+{
+    const bool anyCertificate =
+        std::any_of(m_settings.trusted.cbegin(), m_settings.trusted.cend(),
+                    [](const QString& f) { return !f.startsWith(QLatin1String("SHA256:")); });
+    if (!isTls() || !anyCertificate)
+        return;
+    const PeerCertificate peer = probeCertificate();
+    if (!peer.key.isEmpty() && m_settings.trusted.contains(peer.certificate))
+        m_settings.trusted << peer.key;
 }
 
 // Runs the handle through a multi handle of our own, which keeps the session's connection
-// between operations. The poll never sleeps longer than 20 ms: libcurl 7.88 can leave an
-// FTP data connection unstarted until its next timeout, a full second per file, when the
-// passive-mode reply comes in early; polling again soon starts it at once. The wait starts
-// at 1 ms and doubles while nothing happens, so the start of each file costs next to nothing
-// and an idle wait does not spin.
+// between operations. The poll sleeps until a socket is ready, libcurl's own next timeout
+// comes, or wake() is called: nothing waits on a timer of its own.
 int FtpWorker::perform()
 {
     m_lastProgressMs = 0;
-    if (!m_multi)
-        m_multi = curl_multi_init();
-    curl_multi_add_handle(m_multi, m_curl);
+    CURLM* multi = multiHandle();
+    curl_multi_add_handle(multi, m_curl);
     int running = 1;
-    int waitMs = 1;
     while (running) {
-        if (curl_multi_perform(m_multi, &running) != CURLM_OK)
+        if (curl_multi_perform(multi, &running) != CURLM_OK)
             break;
-        if (running) {
-            int ready = 0;
-            curl_multi_poll(m_multi, nullptr, 0, waitMs, &ready);
-            waitMs = ready > 0 ? 1 : std::min(waitMs * 2, 20);
-        }
+        if (running)
+            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
     int result = CURLE_RECV_ERROR;
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(m_multi, &left))
+    while (CURLMsg* message = curl_multi_info_read(multi, &left))
         if (message->msg == CURLMSG_DONE && message->easy_handle == m_curl)
             result = int(message->data.result);
-    curl_multi_remove_handle(m_multi, m_curl);
+    curl_multi_remove_handle(multi, m_curl);
     return result;
+}
+
+CURLM* FtpWorker::multiHandle()
+{
+    const std::lock_guard<std::mutex> lock(m_multiLock);
+    if (!m_multi)
+        m_multi = curl_multi_init();
+    return m_multi;
+}
+
+void FtpWorker::wake()
+{
+    const std::lock_guard<std::mutex> lock(m_multiLock);
+    if (m_multi)
+        curl_multi_wakeup(m_multi);
 }
 
 void FtpWorker::closeSession()
 {
     // Cleaning the handles closes the cached connection (FTP sends QUIT first).
-    curl_multi_cleanup(m_multi);
-    m_multi = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(m_multiLock);
+        curl_multi_cleanup(m_multi);
+        m_multi = nullptr;
+    }
     curl_easy_cleanup(m_curl);
     m_curl = curl_easy_init();
+}
+
+// The server's own words when it refused something, else libcurl's account of the failure.
+QString FtpWorker::failureText(int code) const
+{
+    return m_errorReply.isEmpty() ? errorText(code) : m_errorReply;
 }
 
 QString FtpWorker::errorText(int code) const
@@ -263,7 +353,10 @@ void FtpWorker::debugLine(int type, const QByteArray& data)
             m_lastCommand = line;
             Q_EMIT command(line);
         } else if (type == CURLINFO_HEADER_IN) {
-            Q_EMIT reply(m_lastCommand, quint16(line.left(3).toUInt()), line);
+            const auto code = quint16(line.left(3).toUInt());
+            if (code >= 400 && !m_cleaning && !isProbeCommand(m_lastCommand))
+                m_errorReply = line;
+            Q_EMIT reply(m_lastCommand, code, line);
         } else if (type == CURLINFO_TEXT && isSftp()) {
             // SFTP has no text conversation; libcurl's account of its steps stands in.
             Q_EMIT reply(m_lastCommand, 0, line);
@@ -291,7 +384,7 @@ int FtpWorker::checkHostKey(const QByteArray& key)
 
 // Learns which certificate an untrusted TLS server shows without logging in: a pin that
 // no key can match ends the handshake before any credentials are sent.
-QString FtpWorker::probeCertificate()
+PeerCertificate FtpWorker::probeCertificate()
 {
     CURL* probe = curl_easy_init();
     curl_easy_setopt(probe, CURLOPT_URL, (baseUrl() + "/").toUtf8().constData());
@@ -304,9 +397,9 @@ QString FtpWorker::probeCertificate()
     curl_easy_setopt(probe, CURLOPT_SSL_VERIFYPEER, 0L);
     curl_easy_setopt(probe, CURLOPT_SSL_VERIFYHOST, 0L);
     curl_easy_setopt(probe, CURLOPT_CERTINFO, 1L);
-    curl_easy_setopt(probe, CURLOPT_PINNEDPUBLICKEY, "sha256//AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=");
+    curl_easy_setopt(probe, CURLOPT_PINNEDPUBLICKEY, NoKeyPin);
     curl_easy_perform(probe);
-    QString fingerprint;
+    PeerCertificate peer;
     curl_certinfo* info = nullptr;
     if (curl_easy_getinfo(probe, CURLINFO_CERTINFO, &info) == CURLE_OK && info && info->num_of_certs > 0) {
         for (curl_slist* item = info->certinfo[0]; item; item = item->next) {
@@ -314,16 +407,17 @@ QString FtpWorker::probeCertificate()
             if (!field.startsWith("Cert:"))
                 continue;
             const QSslCertificate certificate(field.mid(5), QSsl::Pem);
-            fingerprint = FingerprintOf(certificate.publicKey().toDer());
+            peer.key = FingerprintOf(certificate.publicKey().toDer());
+            peer.certificate = CertificateFingerprintOf(certificate.toDer());
         }
     }
     curl_easy_cleanup(probe);
-    return fingerprint;
+    return peer;
 }
 
 void FtpWorker::connectTo(const FtpSettings& settings)
 {
-    m_abort->store(false);
+    m_stop->store(FtpStop::Run);
     closeSession();
     m_settings = settings;
     m_fingerprint.clear();
@@ -338,12 +432,13 @@ void FtpWorker::connectTo(const FtpSettings& settings)
             settings.host + ':' + QString::number(settings.port) + ':' + settings.addresses.join(',');
         m_resolve = curl_slist_append(nullptr, entry.toUtf8().constData());
     }
+    trustListedCertificate();
     applyBase();
     curl_easy_setopt(m_curl, CURLOPT_URL, (baseUrl() + (isSftp() ? "/~/" : "/")).toUtf8().constData());
     curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
     int code = perform();
     if (isTls() && (code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_PINNEDPUBKEYNOTMATCH)) {
-        m_fingerprint = probeCertificate();
+        m_fingerprint = probeCertificate().key;
         code = CURLE_PEER_FAILED_VERIFICATION;
     }
     if (isSftp() && !m_fingerprint.isEmpty())
@@ -356,13 +451,17 @@ void FtpWorker::connectTo(const FtpSettings& settings)
         if (!entryPath.startsWith('/'))
             entryPath.prepend('/');
     }
+    m_open = code == CURLE_OK;
     Q_EMIT connected(code, code == CURLE_OK ? QString() : errorText(code), entryPath, m_fingerprint);
 }
 
 void FtpWorker::disconnectNow()
 {
     closeSession();
-    m_abort->store(false);
+    m_open = false;
+    // A stop asked for before this disconnect is done with; one to quit stays.
+    FtpStop stopping = FtpStop::StopTransfer;
+    m_stop->compare_exchange_strong(stopping, FtpStop::Run);
     Q_EMIT disconnected();
 }
 
@@ -403,14 +502,10 @@ int FtpWorker::runQuote(const QString& folder, const QStringList& commands)
     return perform();
 }
 
-void FtpWorker::put(const QString& localPath, const QString& remoteName, const QString& folder)
+// Writes the file under the temporary name and renames it over the old one: the rename
+// rides on the same request, so a file costs no round trip beyond it.
+int FtpWorker::upload(QFile& file, const QString& folder, const QString& temporary, const QString& remoteName)
 {
-    QFile file(localPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Q_EMIT done(CURLE_READ_ERROR, "Cannot read " + localPath + ": " + file.errorString(), false);
-        return;
-    }
-    const QString temporary = '.' + remoteName + ".part";
     const SList rename(renameCommands(folder, temporary, remoteName));
     applyBase();
     curl_easy_setopt(m_curl, CURLOPT_URL,
@@ -420,15 +515,48 @@ void FtpWorker::put(const QString& localPath, const QString& remoteName, const Q
     curl_easy_setopt(m_curl, CURLOPT_READDATA, &file);
     curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
     curl_easy_setopt(m_curl, CURLOPT_POSTQUOTE, rename.list);
-    int code = perform();
-    QString text = code == CURLE_OK ? QString() : errorText(code);
-    if (code == CURLE_QUOTE_ERROR) {
-        // The file arrived but the server will not rename over the old one.
-        code = runQuote(folder,
-                        deleteCommands(folder, remoteName) + renameCommands(folder, temporary, remoteName));
-        text = code == CURLE_OK ? QString() : errorText(code);
-    } else if (code != CURLE_OK && !connectionLost(code)) {
-        runQuote(folder, deleteCommands(folder, temporary));
+    const int code = perform();
+    if (code != CURLE_QUOTE_ERROR)
+        return code;
+    // The file arrived but the server will not rename over the old one.
+    return runQuote(folder,
+                    deleteCommands(folder, remoteName) + renameCommands(folder, temporary, remoteName));
+}
+
+// Best effort, on the session or on a fresh login when the failure took the connection
+// with it. False when the server cannot be reached any more.
+bool FtpWorker::removeTemporary(const QString& folder, const QString& temporary)
+{
+    m_cleaning = true;
+    const int code = runQuote(folder, deleteCommands(folder, temporary));
+    m_cleaning = false;
+    return !connectionLost(code);
+}
+
+void FtpWorker::put(const QString& localPath, const QString& remoteName, const QString& folder)
+{
+    if (!m_open || m_stop->load() != FtpStop::Run) {
+        // Disconnected or stopped before this upload's turn came: it must not log in again.
+        const int code = m_open ? int(CURLE_ABORTED_BY_CALLBACK) : int(FtpComponent::NotConnectedError);
+        Q_EMIT done(code, m_open ? QStringLiteral("Stopped.") : QStringLiteral("Not connected."), false);
+        return;
     }
-    Q_EMIT done(code, text, connectionLost(code));
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Q_EMIT done(CURLE_READ_ERROR, "Cannot read " + localPath + ": " + file.errorString(), false);
+        return;
+    }
+    m_errorReply.clear();
+    const QString temporary = TemporaryUploadName(remoteName);
+    const int code = upload(file, folder, temporary, remoteName);
+    if (code == CURLE_OK) {
+        Q_EMIT done(code, QString(), false);
+        return;
+    }
+    const QString text = failureText(code);
+    const bool lost = !removeTemporary(folder, temporary);
+    if (lost)
+        closeSession();
+    m_open = !lost;
+    Q_EMIT done(code, text, lost);
 }

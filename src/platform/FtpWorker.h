@@ -6,6 +6,9 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
+
+class QFile;
 
 typedef void CURL;
 typedef void CURLM;
@@ -24,12 +27,22 @@ struct FtpSettings {
     QStringList addresses;
 };
 
+// What a TLS server showed: its certificate's fingerprint and its public key's.
+struct PeerCertificate {
+    QString key;
+    QString certificate;
+};
+
+// How far the owner wants the worker to stop: StopTransfer ends the transfer under way (its
+// partial file is still removed), Quit ends everything at once.
+enum class FtpStop { Run, StopTransfer, Quit };
+
 // The FTP component's half on its own thread: one libcurl handle whose cached connection
 // is the session. Every operation ends with exactly one result signal.
 class FtpWorker : public QObject {
     Q_OBJECT
 public:
-    explicit FtpWorker(std::shared_ptr<std::atomic_bool> abort);
+    explicit FtpWorker(std::shared_ptr<std::atomic<FtpStop>> stop);
     ~FtpWorker() override;
 
     void connectTo(const FtpSettings& settings);
@@ -37,9 +50,12 @@ public:
     void list(const QString& folder);
     void put(const QString& localPath, const QString& remoteName, const QString& folder);
 
+    // Any thread: ends the wait for the network at once, so that a stop is seen without delay.
+    void wake();
+
     // Called from libcurl's callbacks.
     void debugLine(int type, const QByteArray& data);
-    bool aborted() const { return m_abort->load(); }
+    bool aborted() const;
     void reportProgress(qint64 done, qint64 total);
     int checkHostKey(const QByteArray& key);
 
@@ -59,16 +75,25 @@ private:
     QString folderUrl(const QString& folder) const;
     void applyBase();
     int perform();
+    CURLM* multiHandle();
     void closeSession();
     QString errorText(int code) const;
-    QString probeCertificate();
+    QString failureText(int code) const;
+    PeerCertificate probeCertificate();
+    void trustListedCertificate();
     int runQuote(const QString& folder, const QStringList& commands);
+    int upload(QFile& file, const QString& folder, const QString& temporary, const QString& remoteName);
+    bool removeTemporary(const QString& folder, const QString& temporary);
     QStringList renameCommands(const QString& folder, const QString& from, const QString& to) const;
     QStringList deleteCommands(const QString& folder, const QString& name) const;
 
-    std::shared_ptr<std::atomic_bool> m_abort;
+    std::shared_ptr<std::atomic<FtpStop>> m_stop;
+    bool m_open = false;     // logged in, and not disconnected or lost since
+    bool m_cleaning = false; // removing a failed upload's temporary file
+    QString m_errorReply;    // the server's last error reply during the current upload
     CURL* m_curl = nullptr;
-    CURLM* m_multi = nullptr;
+    CURLM* m_multi = nullptr; // replaced on the worker's thread only, under m_multiLock
+    std::mutex m_multiLock;
     FtpSettings m_settings;
     QString m_lastCommand;
     QString m_fingerprint;
@@ -79,3 +104,17 @@ private:
 
 // "SHA256:" + unpadded base64 of the SHA-256 of the key bytes, as OpenSSH shows host keys.
 QString FingerprintOf(const QByteArray& keyBytes);
+
+// The SHA-256 of a certificate's DER bytes as "openssl x509 -fingerprint -sha256" shows it:
+// upper-case hexadecimal pairs joined by colons.
+QString CertificateFingerprintOf(const QByteArray& der);
+
+// A fingerprint as a user may type it, in the form the component compares: "SHA256:" +
+// base64 (the public key's hash) stays as it is; a certificate's SHA-256 as openssl prints
+// it ("sha256 Fingerprint=AB:CD:...", with or without the prefix, colons or letter case)
+// becomes CertificateFingerprintOf's form. Anything else gives an empty text.
+QString NormalizedFingerprint(const QString& text);
+
+// The name an upload is written under until it is complete. Not a dot-file: some servers
+// refuse to write those.
+QString TemporaryUploadName(const QString& remoteName);

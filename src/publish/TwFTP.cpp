@@ -1,5 +1,6 @@
 #include "publish/TwFTP.h"
 
+#include "platform/Clock.h"
 #include "platform/FtpComponent.h"
 #include "platform/UserStore.h"
 #include "platform/gui/Dialogs.h"
@@ -16,9 +17,14 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +32,9 @@ const QColor LogBlue(0, 0, 255);
 const QColor LogBlack(0, 0, 0);
 const QColor LogGreen(0, 128, 0);
 const QColor LogRed(192, 0, 0);
+
+const char* const EncryptionHint =
+    "\n\nChoose one of the \"FTP + SSL\" connection types for this site in \"My Sites\" and connect again.";
 
 int permille(qint64 done, qint64 total)
 {
@@ -42,6 +51,11 @@ TwFTP::TwFTP(Fmovie* ticker, QWidget* parent) : QWidget(parent, Qt::Window), m_t
     resize(560, 420);
     m_ftp = new FtpComponent(this);
     m_run = new UploadRun(*m_ftp, this);
+    m_closeTimer = new QTimer(this);
+    m_closeTimer->setObjectName("closeTimer");
+    m_closeTimer->setSingleShot(true);
+    m_closeTimer->setInterval(DoneShownMs);
+    connect(m_closeTimer, &QTimer::timeout, this, &TwFTP::btnCloseClick);
     buildControls();
     connectComponent();
     // Created hidden: the Sites window shows it when the user connects.
@@ -60,10 +74,16 @@ void TwFTP::buildControls()
     m_log->setObjectName("logTextEdit");
     m_log->setReadOnly(true);
     m_log->setLineWrapMode(QTextEdit::NoWrap);
+    // The newest line is always in view, also when the log was hidden behind its tab.
+    QScrollBar* logBar = m_log->verticalScrollBar();
+    connect(logBar, &QScrollBar::rangeChanged, logBar,
+            [logBar](int, int maximum) { logBar->setValue(maximum); });
     m_pages->addTab(m_view, "Server Directory");
     m_pages->addTab(m_log, "Log");
     m_status = new QLabel("Status:", this);
     m_status->setObjectName("statusLabel");
+    m_status->setWordWrap(true);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_fileProgress = new QProgressBar(this);
     m_fileProgress->setObjectName("fileProgressBar");
     m_setProgress = new QProgressBar(this);
@@ -151,7 +171,7 @@ bool TwFTP::connectToProfile(const QString& host, const QString& user, const QSt
     connectedProfileName = profile.ItemName;
     m_log->clear();
     const QLocale locale;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Clock::currentDateTime();
     addLog("Connecting to " + host + QString(9, ' ') + locale.toString(now.date(), QLocale::ShortFormat) +
            ' ' + locale.toString(now.time(), QLocale::LongFormat));
     applyProfile(*m_ftp, host, user, password, port, profile);
@@ -213,7 +233,12 @@ void TwFTP::OnListItems()
 void TwFTP::OnFTPReply(quint16 code, const QString& text)
 {
     addLog(text, LogBlack);
-    if (code == 530)
+    if (m_ftp->State() != FtpComponent::Connecting)
+        return; // refusals after the login are the upload's business
+    if (demandsEncryption(code, text))
+        Dialogs::information(this, "Remote Server",
+                             QLatin1String(EncryptionRequiredMessage) + EncryptionHint);
+    else if (code == 530)
         Dialogs::information(this, "Remote Server", LoginErrorMessage);
 }
 
@@ -251,14 +276,24 @@ void TwFTP::showProgress(qint64 fileDone, qint64 fileTotal, qint64 setDone, qint
     m_setProgress->setValue(permille(setDone, setTotal));
 }
 
+void TwFTP::showFailures()
+{
+    const QStringList report = uploadFailureReport(m_run->failures(), m_fileCount);
+    setStatus(report.join('\n'));
+    addLog(report.first(), LogRed);
+    // A failed set never looks complete.
+    m_setProgress->setValue(std::min(m_setProgress->value(), m_setProgress->maximum() - 1));
+    m_pages->setCurrentWidget(m_log);
+}
+
 void TwFTP::uploadRunFinished(int failures)
 {
-    m_upload->setEnabled(true);
     m_view->setEnabled(true);
     m_ftp->Refresh();
     if (failures > 0) {
         // The previous versions stay on the server; the settings file keeps its old target.
-        setStatus(QString("Upload failed: %1 of %2 files did not arrive.").arg(failures).arg(m_fileCount));
+        m_upload->setEnabled(true);
+        showFailures();
         return;
     }
     if (m_ticker) {
@@ -269,21 +304,65 @@ void TwFTP::uploadRunFinished(int failures)
         } catch (const TickerineError& error) {
             addLog(error.message(), LogRed);
             setStatus(error.message());
+            m_upload->setEnabled(true);
             return;
         }
     }
     setStatus("Done.");
-    btnCloseClick();
+    m_closeTimer->start();
+}
+
+// Ends the run at once: the file under way is stopped (the component removes its partial
+// file) and no further file is started.
+void TwFTP::stopRun()
+{
+    m_closeTimer->stop();
+    m_run->cancel();
+    m_upload->setEnabled(true);
+    m_view->setEnabled(true);
+    m_ftp->Disconnect();
 }
 
 void TwFTP::btnCloseClick()
 {
-    m_ftp->Disconnect();
+    stopRun();
     close();
 }
 
 void TwFTP::closeEvent(QCloseEvent* event)
 {
-    m_ftp->Disconnect();
+    stopRun();
     QWidget::closeEvent(event);
+}
+
+void TwFTP::showEvent(QShowEvent* event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        centreOnOwner();
+    }
+    QWidget::showEvent(event);
+}
+
+// Over the main window (or the screen's middle without one), not where the system would
+// put a new window.
+void TwFTP::centreOnOwner()
+{
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QRect area = owner && owner->isVisible() ? owner->frameGeometry() : QRect();
+    if (area.isEmpty() && screen())
+        area = screen()->availableGeometry();
+    if (area.isEmpty())
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(area.center());
+    if (const QScreen* shown = screen()) {
+        // Kept on the screen where the owner reaches past its edge.
+        const QRect visible = shown->availableGeometry();
+        frame.moveLeft(std::clamp(frame.left(), visible.left(),
+                                  std::max(visible.left(), visible.right() - frame.width() + 1)));
+        frame.moveTop(std::clamp(frame.top(), visible.top(),
+                                 std::max(visible.top(), visible.bottom() - frame.height() + 1)));
+    }
+    move(frame.topLeft());
 }

@@ -12,6 +12,7 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
+class QTimer;
 class RemoteFolderView;
 class UploadRun;
 
@@ -34,8 +35,12 @@ public:
     bool uploading() const;
     QString logText() const;
 
+    // How long "Done." stays in view before the window closes after a successful run.
+    static constexpr int DoneShownMs = 1500;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -50,6 +55,9 @@ private:
     void uploadFileFinished(const QString& localPath, int code, const QString& text);
     void uploadRunFinished(int failures);
     void showProgress(qint64 fileDone, qint64 fileTotal, qint64 setDone, qint64 setTotal);
+    void showFailures();
+    void stopRun();
+    void centreOnOwner();
 
     QPointer<Fmovie> m_ticker;
     FtpComponent* m_ftp = nullptr;
@@ -62,6 +70,7 @@ private:
     QString initialRemoteFolder;
     QString connectedProfileName;
     int m_fileCount = 0;
+    bool m_placed = false;
 
     QLabel* m_remotePath = nullptr;
     QTabWidget* m_pages = nullptr;
@@ -72,4 +81,5 @@ private:
     QProgressBar* m_setProgress = nullptr;
     QPushButton* m_upload = nullptr;
     QPushButton* m_close = nullptr;
+    QTimer* m_closeTimer = nullptr; // closes the window once "Done." was seen
 };

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using testsupport::TestFtpServer;
@@ -106,4 +108,66 @@ TEST_F(PublishCommandTest, AnUntrustedServerNeedsItsFingerprint)
     EXPECT_EQ(run(hostArgs(server, "ftps") + QStringList{"--trust", server.fingerprint()}), 0)
         << errors.toStdString();
     EXPECT_TRUE(QFileInfo(server.root() + "/site/ticker.html").isFile());
+}
+
+// A file that does not arrive is named on standard error with the server's reason, and
+// leaves no temporary file on the server.
+TEST_F(PublishCommandTest, NamesEachFailedFileAndTheServersReason)
+{
+    TestFtpServer server;
+    ASSERT_TRUE(server.start());
+    QDir(server.root()).mkpath("site/ticker.swf/in-the-way");
+    EXPECT_EQ(run(hostArgs(server, "ftp")), 1);
+    EXPECT_TRUE(errors.contains(QRegularExpression("Upload failed: 1 of \\d+ files did not arrive.")))
+        << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QRegularExpression("ticker.swf: 550 .+"))) << errors.toStdString();
+    EXPECT_TRUE(QFileInfo(server.root() + "/site/ticker.html").isFile());
+    EXPECT_EQ(QDir(server.root() + "/site").entryList({"*part*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A server that takes logins only after AUTH TLS is reported as such, not as a wrong password.
+TEST_F(PublishCommandTest, AServerDemandingTlsIsNotAWrongPassword)
+{
+    TestFtpServer::Options options;
+    options.kind = TestFtpServer::FtpsExplicit;
+    options.requireTls = true;
+    TestFtpServer server(options);
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    EXPECT_EQ(run(hostArgs(server, "ftp")), 1);
+    EXPECT_TRUE(errors.contains("encrypted connection")) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("530 Non-anonymous sessions must use encryption.")) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("Login Error")) << errors.toStdString();
+}
+
+// --trust takes the certificate's SHA-256 fingerprint as openssl prints it, with or without
+// its prefix; another certificate's fingerprint is refused, a malformed one is a usage error.
+TEST_F(PublishCommandTest, TrustTakesTheCertificateFingerprintAsOpensslPrintsIt)
+{
+    TestFtpServer server(TestFtpServer::Options{TestFtpServer::FtpsExplicit});
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    QDir(server.root()).mkdir("site");
+    QProcess openssl;
+    openssl.start("openssl", {"x509", "-noout", "-fingerprint", "-sha256", "-in", server.certificatePath()});
+    ASSERT_TRUE(openssl.waitForFinished(30000));
+    const QString printed = QString::fromLatin1(openssl.readAllStandardOutput()).trimmed();
+    ASSERT_TRUE(printed.contains("Fingerprint=")) << printed.toStdString();
+    const QString bare = printed.mid(printed.indexOf('=') + 1);
+    QString other = bare;
+    other[0] = other[0] == 'A' ? 'B' : 'A';
+
+    const struct {
+        QString trust;
+        int exitCode;
+    } cases[] = {{printed, 0}, {bare, 0}, {bare.toLower(), 0}, {other, 1}, {"AB:CD", 2}};
+    for (const auto& c : cases) {
+        QDir(server.root() + "/site").removeRecursively();
+        QDir(server.root()).mkdir("site");
+        EXPECT_EQ(run(hostArgs(server, "ftps") + QStringList{"--trust", c.trust}), c.exitCode)
+            << c.trust.toStdString() << ": " << errors.toStdString();
+        EXPECT_EQ(QFileInfo(server.root() + "/site/ticker.html").isFile(), c.exitCode == 0)
+            << c.trust.toStdString();
+    }
+    EXPECT_EQ(run({"--help"}), 0);
+    EXPECT_TRUE(output.contains("public key")) << output.toStdString();
+    EXPECT_TRUE(output.contains("openssl x509")) << output.toStdString();
 }

@@ -1,4 +1,5 @@
 #include "platform/FtpComponent.h"
+#include "platform/FtpWorker.h"
 
 #include "support/FtpServers.h"
 #include "support/TestPaths.h"
@@ -178,4 +179,116 @@ TEST(FtpComponent, ServerGoneMidTransferKeepsTheOldFile)
     EXPECT_NE(session.doneCodes[1], 0);
     EXPECT_EQ(session.ftp.State(), FtpComponent::Disconnected);
     EXPECT_EQ(testsupport::readFile(server.root() + "/big.bin"), "previous version");
+}
+
+namespace {
+
+QStringList temporaryFiles(const QString& folder)
+{
+    return QDir(folder).entryList({"*.tickerine-part", ".*.part"}, QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+// A server that refuses to write dot-files (pure-ftpd's ProhibitDotFilesWrite) still takes
+// every file, new or replacing an old one.
+TEST(FtpComponent, AServerRefusingDotFilesTakesTheUpload)
+{
+    TestFtpServer::Options options;
+    options.refuseDotFiles = true;
+    TestFtpServer server(options);
+    ASSERT_TRUE(server.start());
+    testsupport::writeFile(server.root() + "/news.xml", "old");
+    QTemporaryDir local;
+    Session session(server);
+    ASSERT_EQ(session.connect(), 0);
+    EXPECT_EQ(session.put(localFile(local.path(), "news.xml", "new"), "news.xml"), 0);
+    EXPECT_EQ(session.put(localFile(local.path(), "news.html", "page"), "news.html"), 0);
+    EXPECT_EQ(testsupport::readFile(server.root() + "/news.xml"), "new");
+    EXPECT_EQ(QDir(server.root()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"news.html", "news.xml"}));
+}
+
+// A file that fails leaves no partial temporary file behind, whether the failure cut the
+// connection (the server's quota ends the transfer mid-file) or not (a folder stands where
+// the file must go); the reason is the server's, and the session goes on with the next file.
+TEST(FtpComponent, AFailedUploadLeavesNoTemporaryFile)
+{
+    struct Case {
+        const char* name;
+        int quota;
+        bool folderInTheWay;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"quota", 256 * 1024, false, ""}, Case{"folder", 0, true, "550"}}) {
+        TestFtpServer::Options options;
+        options.quota = c.quota;
+        TestFtpServer server(options);
+        ASSERT_TRUE(server.start());
+        if (c.folderInTheWay)
+            QDir(server.root()).mkpath("big.bin/inside");
+        QTemporaryDir local;
+        Session session(server);
+        QString failure;
+        QObject::connect(&session.ftp, &FtpComponent::OnDone, [&](int code, const QString& text) {
+            if (code != 0 && failure.isEmpty())
+                failure = text;
+        });
+        ASSERT_EQ(session.connect(), 0) << c.name;
+        EXPECT_NE(
+            session.put(localFile(local.path(), "big.bin", QByteArray(24 * 1024 * 1024, 'b')), "big.bin"), 0)
+            << c.name;
+        EXPECT_TRUE(failure.contains(QLatin1String(c.reason))) << c.name << ": " << failure.toStdString();
+        EXPECT_EQ(temporaryFiles(server.root()), QStringList()) << c.name;
+        EXPECT_EQ(session.ftp.State(), FtpComponent::Connected) << c.name;
+        EXPECT_EQ(session.put(localFile(local.path(), "small.txt", "small"), "small.txt"), 0) << c.name;
+        EXPECT_EQ(testsupport::readFile(server.root() + "/small.txt"), "small") << c.name;
+    }
+}
+
+// Disconnecting in the middle of a transfer stops it: its partial file is removed, and the
+// upload asked for after it fails without logging in again for it.
+TEST(FtpComponent, DisconnectStopsTheTransferAndWhatWasQueued)
+{
+    TestFtpServer server(TestFtpServer::Options{TestFtpServer::Ftp, "user", "secret", false, 64 * 1024});
+    ASSERT_TRUE(server.start());
+    QTemporaryDir local;
+    Session session(server);
+    ASSERT_EQ(session.connect(), 0);
+    QSignalSpy progress(&session.ftp, &FtpComponent::OnProgress);
+    QSignalSpy disconnected(&session.ftp, &FtpComponent::OnDisconnected);
+    session.ftp.PutFile(localFile(local.path(), "big.bin", QByteArray(4 * 1024 * 1024, 'b')), "big.bin");
+    session.ftp.PutFile(localFile(local.path(), "small.txt", "small"), "small.txt");
+    ASSERT_TRUE(progress.wait(20000));
+    session.ftp.Disconnect();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return session.doneCodes.size() == 2 && disconnected.size() == 1; }, 60000));
+    EXPECT_NE(session.doneCodes[0], 0);
+    EXPECT_NE(session.doneCodes[1], 0);
+    EXPECT_FALSE(session.commands.join('\n').contains("small.txt"));
+    EXPECT_EQ(QDir(server.root()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The fingerprints a user may paste: the key's, or the certificate's as openssl prints it.
+TEST(FtpComponent, NormalizesTypedFingerprints)
+{
+    const QString hex = "AB:0C:" + QStringList(30, "FF").join(':');
+    const struct {
+        QString typed;
+        QString expected;
+    } cases[] = {
+        {"SHA256:47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU",
+         "SHA256:47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU"},
+        {"sha256 Fingerprint=" + hex, hex},
+        {"SHA256 Fingerprint=" + hex + "\n", hex},
+        {hex.toLower(), hex},
+        {QString(hex).remove(':'), hex},
+        {"SHA256:tooShort", ""},
+        {"sha1 Fingerprint=" + hex, ""},
+        {hex.left(20), ""},
+        {QString(hex).replace("FF", "GG"), ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NormalizedFingerprint(c.typed), c.expected) << c.typed.toStdString();
 }

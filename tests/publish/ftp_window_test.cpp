@@ -1,5 +1,6 @@
 #include "PublishFixture.h"
 
+#include "platform/Clock.h"
 #include "platform/FtpComponent.h"
 #include "publish/RemoteFolderView.h"
 #include "publish/TwFTP.h"
@@ -10,6 +11,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextEdit>
 
 using testsupport::TestFtpServer;
 
@@ -62,6 +67,10 @@ TEST_F(FtpWindow, UploadsTheSetAndRecordsWhereItWent)
         QTest::mouseClick(uploadButton(window), Qt::LeftButton);
         EXPECT_TRUE(window.uploading());
         uploadButton(window)->click(); // disabled: nothing happens
+        // "Done." is seen before the window closes.
+        QTRY_COMPARE_WITH_TIMEOUT(status(window), QString("Done."), 60000);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(window.findChild<QTimer*>("closeTimer")->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 60000);
         EXPECT_EQ(window.findChild<QProgressBar*>("setProgressBar")->value(), 1000);
 
@@ -144,6 +153,23 @@ TEST_F(FtpWindow, WrongPasswordAndUnknownHostTellTheUser)
         EXPECT_TRUE(window.logText().contains("530"));
         EXPECT_TRUE(window.logText().contains("PASS ****"));
         EXPECT_FALSE(window.logText().contains("wrong"));
+    }
+    TestFtpServer::Options tlsOnly;
+    tlsOnly.kind = TestFtpServer::FtpsExplicit;
+    tlsOnly.requireTls = true;
+    TestFtpServer demandsTls(tlsOnly);
+    ASSERT_TRUE(demandsTls.start()) << demandsTls.error().toStdString();
+    {
+        // Refused for want of encryption: that is said, not that the password is wrong.
+        Dialogs::clearQueue();
+        TwFTP window(ticker.get());
+        ServerProfileData p = profileFor(demandsTls);
+        p.Protocol = FtpComponent::ProtocolFtp;
+        Dialogs::queueButton(QMessageBox::Ok);
+        connect(window, p);
+        QTRY_COMPARE_WITH_TIMEOUT(status(window), QString("Error Connecting"), 20000);
+        EXPECT_TRUE(dialogShownWith(EncryptionRequiredMessage));
+        EXPECT_FALSE(dialogShownWith("Login Error"));
     }
     FtpComponent::setResolver([](const QString&) { return QStringList(); });
     {
@@ -239,4 +265,77 @@ TEST_F(FtpWindow, AServerLostMidRunLeavesTheOldFiles)
     EXPECT_EQ(testsupport::readFile(settingsFile()), settingsBefore);
     window.findChild<QPushButton*>("closeButton")->click();
     EXPECT_FALSE(window.isVisible());
+}
+
+// Close in the middle of a run ends it at once: the window goes, no further file is sent,
+// the partial file of the one under way is removed, nothing is recorded as published.
+TEST_F(FtpWindow, CloseDuringAnUploadEndsTheRunAtOnce)
+{
+    TestFtpServer server(TestFtpServer::Options{TestFtpServer::Ftp, "user", "secret", false, 16 * 1024});
+    ASSERT_TRUE(server.start());
+    QDir(server.root()).mkdir("www");
+    const QByteArray settingsBefore = testsupport::readFile(settingsFile());
+    TwFTP window(ticker.get());
+    connect(window, profileFor(server));
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QLabel*>("remotePathLabel")->text().endsWith("/www"), 20000);
+    uploadButton(window)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(status(window).contains(".swf..."), 20000);
+    QStringList sent = QDir(server.root() + "/www").entryList(QDir::Files);
+    sent.removeIf([](const QString& name) { return name.endsWith("part"); });
+    window.findChild<QPushButton*>("closeButton")->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.uploading());
+    QTRY_COMPARE_WITH_TIMEOUT(window.Component().State(), int(FtpComponent::Disconnected), 30000);
+    QTest::qWait(200);
+    EXPECT_EQ(window.logText().count("UPLOADING: "), sent.size() + 1);
+    QStringList remaining = QDir(server.root() + "/www").entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(remaining, sent);
+    EXPECT_EQ(testsupport::readFile(settingsFile()), settingsBefore);
+}
+
+// A file that cannot arrive (a folder stands in its place): the status names it and gives
+// the server's reason, the log shows its newest line, the set's bar stops short of full.
+TEST_F(FtpWindow, AFailedUploadNamesTheFileAndTheReason)
+{
+    TestFtpServer server;
+    ASSERT_TRUE(server.start());
+    QDir(server.root()).mkpath("www/news.swf/in-the-way");
+    TwFTP window(ticker.get());
+    connect(window, profileFor(server));
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QLabel*>("remotePathLabel")->text().endsWith("/www"), 20000);
+    uploadButton(window)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.uploading(), 60000);
+    EXPECT_TRUE(window.isVisible());
+    const QString text = status(window);
+    EXPECT_TRUE(text.startsWith(
+        QString("Upload failed: 1 of %1 files did not arrive.").arg(ticker->UploadFileList().size())))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("news.swf: 550 \\S"))) << text.toStdString();
+    EXPECT_LT(window.findChild<QProgressBar*>("setProgressBar")->value(), 1000);
+    auto* log = window.findChild<QTextEdit*>("logTextEdit");
+    EXPECT_EQ(window.findChild<QTabWidget*>()->currentWidget(), log);
+    QScrollBar* bar = log->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(QDir(server.root() + "/www").entryList({"*part*"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// The window opens over the middle of the main window, and its log stamps the connect with
+// the program's clock.
+TEST_F(FtpWindow, OpensCentredOnTheMainWindow)
+{
+    QWidget main;
+    main.setGeometry(100, 80, 600, 500);
+    main.show();
+    Clock::setInstance(std::make_unique<FixedClock>(QDateTime(QDate(2031, 7, 4), QTime(9, 8, 7))));
+    TwFTP window(ticker.get(), &main);
+    ServerProfileData p;
+    p.HostName = "127.0.0.1";
+    p.Port = 1; // nothing listens: the connect fails at once
+    connect(window, p);
+    const QPoint offset = window.frameGeometry().center() - main.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
+    EXPECT_TRUE(window.logText().contains(QLocale().toString(QDate(2031, 7, 4), QLocale::ShortFormat)));
+    Clock::setInstance(nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(status(window), QString("Error Connecting"), 20000);
 }

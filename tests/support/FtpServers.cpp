@@ -40,6 +40,11 @@ int TestFtpServer::protocol() const
     return 0;
 }
 
+QString TestFtpServer::certificatePath() const
+{
+    return m_dir.path() + "/cert.pem";
+}
+
 bool TestFtpServer::makeCertificate()
 {
     QProcess openssl;
@@ -79,6 +84,12 @@ bool TestFtpServer::start()
             args << "--no-overwrite-rename";
         if (m_options.readLimit > 0)
             args << "--read-limit" << QString::number(m_options.readLimit);
+        if (m_options.refuseDotFiles)
+            args << "--refuse-dot-files";
+        if (m_options.quota > 0)
+            args << "--quota" << QString::number(m_options.quota);
+        if (m_options.requireTls)
+            args << "--require-tls";
     }
     args << "--root" << root() << "--user" << m_options.user << "--password" << m_options.password;
     m_process = std::make_unique<QProcess>();

@@ -19,6 +19,9 @@ public:
         QString password = "secret";
         bool noOverwriteRename = false; // renaming onto an existing file fails
         int readLimit = 0;              // upload bytes per second, 0 for no limit
+        bool refuseDotFiles = false;    // 553 for writing a name that starts with a dot
+        int quota = 0;                  // a file being written fails past this many bytes
+        bool requireTls = false;        // FtpsExplicit: a login before AUTH TLS gets 530
     };
 
     explicit TestFtpServer(Options options);
@@ -41,6 +44,8 @@ public:
     QString error() const { return m_error; }
     // The component's protocol code for this server.
     int protocol() const;
+    // The TLS certificate (PEM) of an FTPS server.
+    QString certificatePath() const;
 
 private:
     bool makeCertificate();

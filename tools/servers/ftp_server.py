@@ -4,6 +4,7 @@
 Prints "LISTENING <port>" once it accepts connections. Runs until killed.
 """
 import argparse
+import errno
 import os
 import sys
 
@@ -20,6 +21,60 @@ class NoOverwriteFS(AbstractedFS):
         if os.path.exists(dst):
             raise OSError(17, "File exists")
         os.rename(src, dst)
+
+
+class QuotaFile:
+    """A file open for writing that fails, as a full disk quota does, past a number of bytes."""
+
+    def __init__(self, file, limit):
+        self._file, self._left = file, limit
+
+    def write(self, data):
+        if len(data) > self._left:
+            self._file.write(data[: self._left])
+            self._left = 0
+            raise OSError(errno.EDQUOT, os.strerror(errno.EDQUOT))
+        self._left -= len(data)
+        return self._file.write(data)
+
+    def __getattr__(self, name):
+        return getattr(self._file, name)
+
+
+def quota_fs(base, limit):
+    class QuotaFS(base):
+        def open(self, filename, mode):
+            file = super().open(filename, mode)
+            return QuotaFile(file, limit) if ("w" in mode or "a" in mode) else file
+
+    return QuotaFS
+
+
+def refusing_dot_files(base):
+    """Refuses to write any name that starts with a dot, as pure-ftpd's ProhibitDotFilesWrite."""
+
+    def guard(command):
+        original = getattr(base, command)
+
+        def checked(self, path, *args, **kwargs):
+            if os.path.basename(path).startswith("."):
+                self.respond("553 Prohibited file name: %s" % os.path.basename(path))
+                return None
+            return original(self, path, *args, **kwargs)
+
+        return checked
+
+    return type("DotFileRefusingHandler", (base,), {c: guard(c) for c in ("ftp_STOR", "ftp_APPE", "ftp_RNTO", "ftp_MKD")})
+
+
+class PlainLoginRefusingHandler(TLS_FTPHandler):
+    """Refuses a login before AUTH TLS with the reply vsftpd and pure-ftpd give."""
+
+    def ftp_USER(self, line):
+        if not self._ssl_established:
+            self.respond("530 Non-anonymous sessions must use encryption.")
+            return
+        return super().ftp_USER(line)
 
 
 class EagerTLSDTPHandler(TLS_DTPHandler):
@@ -71,6 +126,9 @@ def main():
     p.add_argument("--key")
     p.add_argument("--no-overwrite-rename", action="store_true")
     p.add_argument("--read-limit", type=int, default=0, help="upload bytes per second")
+    p.add_argument("--refuse-dot-files", action="store_true", help="553 for names starting with a dot")
+    p.add_argument("--quota", type=int, default=0, help="a written file fails past this many bytes")
+    p.add_argument("--require-tls", action="store_true", help="530 for a login without AUTH TLS")
     a = p.parse_args()
 
     auth = DummyAuthorizer()
@@ -79,6 +137,8 @@ def main():
         handler = FTPHandler
     else:
         handler = ImplicitTLSHandler if a.tls == "implicit" else TLS_FTPHandler
+        if a.require_tls:
+            handler = PlainLoginRefusingHandler
         handler.certfile = a.cert
         handler.keyfile = a.key
         handler.ssl_context = tls_context(a.cert, a.key)
@@ -88,6 +148,10 @@ def main():
     handler.permit_foreign_addresses = False
     if a.no_overwrite_rename:
         handler.abstracted_fs = NoOverwriteFS
+    if a.quota:
+        handler.abstracted_fs = quota_fs(handler.abstracted_fs, a.quota)
+    if a.refuse_dot_files:
+        handler = refusing_dot_files(handler)
     if a.read_limit:
         dtp = ThrottledDTPHandler
         dtp.read_limit = a.read_limit

@@ -5,6 +5,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <iterator>
+
 QString cleanHostName(const QString& host)
 {
     const auto junk = [](QChar c) { return c.isSpace() || c.unicode() < 0x20 || c.unicode() == 0x7f; };
@@ -38,6 +41,25 @@ QString commandLogText(const QString& command)
     return command.startsWith(QLatin1String("PASS")) ? QStringLiteral("PASS ****") : command;
 }
 
+bool demandsEncryption(quint16 code, const QString& replyText)
+{
+    if (code != 530 && code != 534 && code != 550 && code != 521)
+        return false;
+    static const char* const words[] = {"encrypt", "TLS", "SSL"};
+    return std::any_of(std::begin(words), std::end(words), [&](const char* word) {
+        return replyText.contains(QLatin1String(word), Qt::CaseInsensitive);
+    });
+}
+
+QStringList uploadFailureReport(const QList<UploadFailure>& failures, qsizetype fileCount)
+{
+    QStringList lines{
+        QStringLiteral("Upload failed: %1 of %2 files did not arrive.").arg(failures.size()).arg(fileCount)};
+    for (const UploadFailure& failure : failures)
+        lines << QFileInfo(failure.localPath).fileName() + ": " + failure.reason;
+    return lines;
+}
+
 UploadRun::UploadRun(FtpComponent& ftp, QObject* parent) : QObject(parent), m_ftp(ftp)
 {
     connect(&m_ftp, &FtpComponent::OnDone, this, &UploadRun::handleDone);
@@ -60,10 +82,14 @@ bool UploadRun::start(const QStringList& localPaths)
     return true;
 }
 
+void UploadRun::cancel()
+{
+    m_running = false;
+    m_paths.clear();
+}
+
 void UploadRun::next()
 {
-    if (m_index >= 0)
-        m_setDoneBefore += m_fileSize;
     ++m_index;
     if (m_index >= m_paths.size()) {
         m_running = false;
@@ -83,9 +109,13 @@ void UploadRun::handleDone(int code, const QString& text)
     if (!m_running)
         return;
     const QString path = m_paths.at(m_index);
-    if (code != 0)
-        m_failed << path;
-    Q_EMIT progress(m_fileSize, m_fileSize, m_setDoneBefore + m_fileSize, m_setTotal);
+    if (code == 0) {
+        m_setDoneBefore += m_fileSize;
+        Q_EMIT progress(m_fileSize, m_fileSize, m_setDoneBefore, m_setTotal);
+    } else {
+        m_failed << UploadFailure{path, text};
+        Q_EMIT progress(0, m_fileSize, m_setDoneBefore, m_setTotal);
+    }
     Q_EMIT fileFinished(path, code, text);
     next();
 }

@@ -14,6 +14,11 @@ inline const char* const SiteNotFoundMessage =
 inline const char* const LoginErrorMessage =
     "Login Error: The Username and/or Password supplied are incorrect.\n\r"
     "Please check your server settings and try again.";
+// The server refused the login because the connection was not encrypted; the user name and
+// password were not the problem.
+inline const char* const EncryptionRequiredMessage =
+    "The server accepts logins only over an encrypted connection (FTP with SSL); the user name and "
+    "password were not checked.";
 
 // The host name without leading and trailing blanks and control characters.
 QString cleanHostName(const QString& host);
@@ -26,6 +31,21 @@ void applyProfile(FtpComponent& ftp, const QString& host, const QString& user, c
 // A command as the log shows it: any command starting with "PASS" hides what follows.
 QString commandLogText(const QString& command);
 
+// A refused login because the connection is not encrypted ("530 Non-anonymous sessions
+// must use encryption.", "550 SSL/TLS required on the control channel."), which is no
+// question of the user name or password.
+bool demandsEncryption(quint16 code, const QString& replyText);
+
+// One file of a run that did not arrive, and why.
+struct UploadFailure {
+    QString localPath;
+    QString reason;
+};
+
+// "Upload failed: 1 of 5 files did not arrive." followed by one line per file: its name and
+// the reason.
+QStringList uploadFailureReport(const QList<UploadFailure>& failures, qsizetype fileCount);
+
 // Puts a list of local files into the component's current remote folder, one after the
 // other, each once the previous one is done. A file that fails does not stop the run.
 class UploadRun : public QObject {
@@ -36,12 +56,14 @@ public:
     // Starts uploading (false, and nothing happens, while a run is going already).
     bool start(const QStringList& localPaths);
     bool running() const { return m_running; }
-    QStringList failedFiles() const { return m_failed; }
+    QList<UploadFailure> failures() const { return m_failed; }
+    // Ends the run where it is: no further file is started and nothing more is reported.
+    void cancel();
 
 Q_SIGNALS:
     void fileStarted(const QString& localPath);
     void fileFinished(const QString& localPath, int errorCode, const QString& errorText);
-    // Bytes of the current file and of the whole set.
+    // Bytes of the current file and of the whole set; a file that failed counts as not sent.
     void progress(qint64 fileDone, qint64 fileTotal, qint64 setDone, qint64 setTotal);
     void finished(int failures);
 
@@ -52,10 +74,10 @@ private:
 
     FtpComponent& m_ftp;
     QStringList m_paths;
-    QStringList m_failed;
+    QList<UploadFailure> m_failed;
     int m_index = -1;
     bool m_running = false;
     qint64 m_setTotal = 0;
-    qint64 m_setDoneBefore = 0;
+    qint64 m_setDoneBefore = 0; // bytes of the files that arrived
     qint64 m_fileSize = 0;
 };
