@@ -11,6 +11,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
   python3-pyftpdlib python3-openssl python3-paramiko openssl
+  # Passwords in the desktop's keyring; tests run GNOME's keyring on a private session bus.
+  qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus-daemon
 )
 # Browser tests of the web player.
 if [ "${TICKERINE_WEB_TESTS:-1}" = 1 ]; then
