@@ -15,6 +15,8 @@ PACKAGES=(
   # Journey tests: the real program on Xvfb with a window manager, driven through the
   # accessibility bus and the X server; screenshots of failures.
   openbox dbus at-spi2-core python3-pyatspi xdotool x11-utils imagemagick
+  # Passwords in the desktop's keyring; tests run GNOME's keyring on a private session bus.
+  qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus-daemon
 )
 # Browser tests of the web player.
 if [ "${TICKERINE_WEB_TESTS:-1}" = 1 ]; then

@@ -390,6 +390,7 @@ void TwMain::restoreSettings()
 
 void TwMain::storeSettings()
 {
+    UserStore::Batch batch(UserStore::instance());
     const QRect placement = isMaximized() ? normalGeometry() : geometry();
     writeValue("Left", QString::number(placement.x()));
     writeValue("Top", QString::number(placement.y()));
@@ -403,6 +404,7 @@ void TwMain::storeSettings()
     writeValue("fileopen.InitialDir", m_openFolder);
     writeValue("saveBlogDialog.InitialDir", m_saveFolder);
     writeValue("openOPML.InitialDir", m_feeds->OpmlDialogFolder());
+    batch.commit();
 }
 
 void TwMain::rebuildReopenMenu()

@@ -84,6 +84,20 @@ int protocolCode(const QString& name)
     return code;
 }
 
+// TICKERINE_PASSWORD overrides the stored password. Without either, the component would log
+// in anonymously, which is not what a profile with a user name asks for.
+QString sitePassword(const ServerProfileData& profile)
+{
+    const QString given = qEnvironmentVariable("TICKERINE_PASSWORD");
+    if (!given.isEmpty() || profile.Anonymous)
+        return given.isEmpty() ? profile.Password : given;
+    if (profile.Password.isEmpty())
+        throw TickerineError(
+            QStringLiteral("The site profile \"%1\" has no stored password; set TICKERINE_PASSWORD.")
+                .arg(profile.ItemName));
+    return profile.Password;
+}
+
 ServerProfileData profileFor(const PublishOptions& o)
 {
     ServerProfileData p;
@@ -94,6 +108,7 @@ ServerProfileData profileFor(const PublishOptions& o)
         if (!found)
             throw TickerineError(QStringLiteral("There is no site profile named \"%1\".").arg(o.site));
         p = *found;
+        p.Password = sitePassword(p);
     } else {
         p.ItemName = o.host;
         p.HostName = o.host;

@@ -99,8 +99,14 @@ struct UserStore::Impl {
     // outside (another instance, the command-line tool) is read in before the next write,
     // so that write does not throw the other one away.
     std::optional<QByteArray> seenBytes; // none: there was no file
+    // An open batch: the root before it, and whether an inner batch was abandoned.
+    int batchDepth = 0;
+    std::optional<QJsonObject> batchBase;
+    bool batchAbandoned = false;
 
     bool load();
+    void beginBatch();
+    bool endBatch(bool commit);
     void remember();
     bool changedOnDisk() const;
     bool save(const QJsonObject& newRoot) const;
@@ -169,18 +175,69 @@ bool UserStore::Impl::save(const QJsonObject& newRoot) const
 
 bool UserStore::Impl::change(const QString& keyPath, bool create, const KeyEdit& edit)
 {
-    if (changedOnDisk())
+    if (batchDepth == 0 && changedOnDisk())
         load();
     if (!readable)
         return false;
     QJsonObject newRoot = root;
     if (!editKey(newRoot, splitPath(keyPath), 0, create, edit))
         return false;
+    if (batchDepth > 0) {
+        root = newRoot;
+        return true;
+    }
     if (!save(newRoot))
         return false;
     root = newRoot;
     remember();
     return true;
+}
+
+// What another writer saved is read in once, at the start, so the batch builds on it.
+void UserStore::Impl::beginBatch()
+{
+    if (batchDepth++ > 0)
+        return;
+    if (changedOnDisk())
+        load();
+    batchBase = root;
+    batchAbandoned = false;
+}
+
+bool UserStore::Impl::endBatch(bool commit)
+{
+    batchAbandoned = batchAbandoned || !commit;
+    if (--batchDepth > 0)
+        return commit;
+    const QJsonObject base = *batchBase;
+    batchBase.reset();
+    if (root == base)
+        return !batchAbandoned;
+    if (batchAbandoned || !save(root)) {
+        root = base;
+        return false;
+    }
+    remember();
+    return true;
+}
+
+UserStore::Batch::Batch(UserStore& store) : m_store(store)
+{
+    m_store.d->beginBatch();
+}
+
+UserStore::Batch::~Batch()
+{
+    if (m_open)
+        m_store.d->endBatch(false);
+}
+
+bool UserStore::Batch::commit()
+{
+    if (!m_open)
+        return false;
+    m_open = false;
+    return m_store.d->endBatch(true);
 }
 
 namespace {
@@ -318,5 +375,8 @@ bool UserStore::deleteKey(const QString& keyPath)
 
 bool UserStore::reload()
 {
+    // Reading now would throw away the changes an open batch gathered.
+    if (d->batchDepth > 0)
+        return false;
     return d->load();
 }

@@ -10,10 +10,28 @@
 // Per-user store of keys and text values, the stand-in for the current user's registry.
 // Keys are addressed by paths with "\" separators ("Software\Velmora Software\Internet\Profiles").
 // Key and value names compare without regard to letter case; sub-keys list sorted that way.
-// The whole store is one file, rewritten atomically after every change; a change that
-// cannot be saved returns false and leaves the file as it was.
+// The whole store is one file, rewritten atomically after every change (or once per Batch);
+// a change that cannot be saved returns false and leaves the file as it was.
 class UserStore {
 public:
+    // Gathers the changes made while it is open into one replacement of the file, so that a
+    // crash leaves the store with all of them or none. Reads see the gathered changes. Batches
+    // nest; only the outermost commit writes. A batch that ends without commit() changes
+    // nothing, and neither does a commit after an inner batch was abandoned.
+    class Batch {
+    public:
+        explicit Batch(UserStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // False when the file could not be written (memory then holds the state before).
+        bool commit();
+
+    private:
+        UserStore& m_store;
+        bool m_open = true;
+    };
+
     // The process-wide store: $XDG_CONFIG_HOME (else ~/.config) + "/Velmora Software/userstore.json".
     static UserStore& instance();
     // Points the process-wide store at another file (tests: a temporary folder).

@@ -113,8 +113,12 @@ void TserversWindow::buildControls()
     auto* top = new QHBoxLayout;
     top->addWidget(sitesGroup);
     top->addWidget(tabs, 1);
+    m_keyringNote = new QLabel(KeyringMissingNote, this);
+    m_keyringNote->setObjectName("keyringNoteLabel");
+    m_keyringNote->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(m_keyringNote);
     layout->addLayout(bottom);
 
     Timer1 = new QTimer(this);
@@ -250,6 +254,7 @@ void TserversWindow::FormCreate()
         node->setFlags(node->flags() | Qt::ItemIsEditable);
     }
     setProfileFieldsEnabled(false);
+    m_keyringNote->setVisible(!m_profiles->keyringAvailable());
     UserStore& store = UserStore::instance();
     const auto left = store.readValue(PlacementKey, "Left");
     const auto top = store.readValue(PlacementKey, "Top");
@@ -418,7 +423,7 @@ void TserversWindow::tvServersEdited(QTreeWidgetItem* item)
         Timer1->start();
         return;
     }
-    m_profiles->eraseProfileKey(m_currentProfile);
+    // Saving drops the sub-key of the old name in the same change of the store.
     current()->ItemName = name;
     if (!m_profiles->saveProfiles())
         Dialogs::error(this, "My Sites", SaveProfilesError);
@@ -520,7 +525,9 @@ void TserversWindow::showProxyWindow(QWidget* opener)
 void TserversWindow::done(int result)
 {
     UserStore& store = UserStore::instance();
+    UserStore::Batch batch(store);
     store.writeValue(PlacementKey, "Left", QString::number(x()));
     store.writeValue(PlacementKey, "Top", QString::number(y()));
+    batch.commit();
     QDialog::done(result);
 }

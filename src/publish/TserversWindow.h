@@ -19,6 +19,9 @@ class QTreeWidgetItem;
 class TwFTP;
 class TwindowProxy;
 
+inline const char* const KeyringMissingNote =
+    "No keyring (Secret Service) answered: saved passwords are kept scrambled in the settings file.";
+
 // What the wizard's Finish leaves for addPendingProfile.
 struct PendingProfile {
     QString name;
@@ -112,4 +115,5 @@ private:
     QCheckBox* noop = nullptr;
     QComboBox* protocolDrop = nullptr;
     QWidget* m_fields = nullptr;
+    QLabel* m_keyringNote = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "app/helpers/AppState.h"
 #include "cli/Commands.h"
 #include "platform/UserStore.h"
+#include "publish/core/ServerProfileStore.h"
 #include "support/FtpServers.h"
 #include "support/TestPaths.h"
 
@@ -170,4 +171,40 @@ TEST_F(PublishCommandTest, TrustTakesTheCertificateFingerprintAsOpensslPrintsIt)
     EXPECT_EQ(run({"--help"}), 0);
     EXPECT_TRUE(output.contains("public key")) << output.toStdString();
     EXPECT_TRUE(output.contains("openssl x509")) << output.toStdString();
+}
+
+// With --site, TICKERINE_PASSWORD overrides the stored password; a profile without one and no
+// variable stops with a clear message instead of logging in anonymously.
+TEST_F(PublishCommandTest, SitePasswordComesFromTheVariableOrTheProfile)
+{
+    TestFtpServer server;
+    ASSERT_TRUE(server.start());
+    QDir(server.root()).mkdir("site");
+    {
+        ServerProfileStore profiles(UserStore::instance());
+        for (const char* name : {"Stored", "Bare"}) {
+            auto p = std::make_unique<ServerProfileData>();
+            p->ItemName = name;
+            p->HostName = "127.0.0.1";
+            p->Port = server.port();
+            p->Username = "user";
+            p->HostDirName = "/site";
+            p->PassiveMode = true;
+            p->SavePassword = QLatin1String(name) == "Stored";
+            p->Password = p->SavePassword ? "wrong" : "";
+            profiles.append(std::move(p));
+        }
+        ASSERT_TRUE(profiles.saveProfiles());
+    }
+    const QString ticker = out.path() + "/Ticker.xml";
+    EXPECT_EQ(run({ticker, "--site", "Stored"}), 0) << errors.toStdString(); // "secret" from the variable
+    EXPECT_EQ(run({ticker, "--site", "Bare"}), 0) << errors.toStdString();
+
+    qunsetenv("TICKERINE_PASSWORD");
+    EXPECT_EQ(run({ticker, "--site", "Stored"}), 1);
+    EXPECT_TRUE(errors.contains("Login Error")) << "the stored password was sent: " << errors.toStdString();
+    EXPECT_EQ(run({ticker, "--site", "Bare"}), 1);
+    EXPECT_TRUE(errors.contains("\"Bare\" has no stored password; set TICKERINE_PASSWORD"))
+        << errors.toStdString();
+    EXPECT_FALSE(output.contains("USER anonymous")) << output.toStdString();
 }

@@ -147,6 +147,60 @@ TEST_F(UserStoreTest, ReloadSeesAnotherWriter)
     EXPECT_EQ(UserStore(file()).valueNames(profiles), (QStringList{"HostName", "Port", "Username"}));
 }
 
+// A batch reaches the file once, at its commit, with all its changes; one that ends without
+// commit (or whose inner batch was abandoned) changes neither the file nor what reads see.
+TEST_F(UserStoreTest, BatchIsOneReplacementOrNone)
+{
+    UserStore store(file());
+    ASSERT_TRUE(store.writeValue(profiles + "\\A", "Port", "21"));
+    const QByteArray before = testsupport::readFile(file());
+    {
+        UserStore::Batch batch(store);
+        ASSERT_TRUE(store.writeValue(profiles + "\\A", "Port", "2121"));
+        ASSERT_TRUE(store.deleteKey(profiles + "\\A"));
+        ASSERT_TRUE(store.writeValue(profiles + "\\B", "HostName", "b"));
+        EXPECT_EQ(store.subKeyNames(profiles), QStringList{"B"}) << "reads see the batch";
+        EXPECT_EQ(testsupport::readFile(file()), before) << "nothing written before the commit";
+        EXPECT_FALSE(store.reload()) << "a reload would lose the batch";
+        ASSERT_TRUE(batch.commit());
+    }
+    EXPECT_EQ(UserStore(file()).subKeyNames(profiles), QStringList{"B"});
+
+    const QByteArray committed = testsupport::readFile(file());
+    for (bool innerCommits : {false, true}) {
+        {
+            UserStore::Batch outer(store);
+            ASSERT_TRUE(store.writeValue(profiles + "\\C", "HostName", "c"));
+            {
+                UserStore::Batch inner(store);
+                ASSERT_TRUE(store.writeValue(profiles + "\\D", "HostName", "d"));
+                if (innerCommits) {
+                    EXPECT_TRUE(inner.commit()) << "only the outer commit writes";
+                }
+            }
+            EXPECT_EQ(testsupport::readFile(file()), committed);
+            EXPECT_EQ(outer.commit(), innerCommits) << "an abandoned inner batch abandons all";
+        }
+        const QStringList expected = innerCommits ? QStringList{"B", "C", "D"} : QStringList{"B"};
+        EXPECT_EQ(store.subKeyNames(profiles), expected);
+        EXPECT_EQ(UserStore(file()).subKeyNames(profiles), expected);
+    }
+}
+
+TEST_F(UserStoreTest, FailedBatchCommitKeepsMemoryAsItWas)
+{
+    UserStore store(file());
+    ASSERT_TRUE(store.writeValue(profiles + "\\A", "Port", "21"));
+    ASSERT_TRUE(QFile::remove(file()));
+    ASSERT_TRUE(QDir().mkpath(file() + "/blocker"));
+    UserStore::Batch batch(store);
+    ASSERT_TRUE(store.writeValue(profiles + "\\A", "Port", "99"));
+    ASSERT_TRUE(store.writeValue(profiles + "\\B", "Port", "1"));
+    EXPECT_FALSE(batch.commit());
+    EXPECT_EQ(store.readValue(profiles + "\\A", "Port"), "21");
+    EXPECT_EQ(store.subKeyNames(profiles), QStringList{"A"});
+}
+
 TEST_F(UserStoreTest, InstanceFollowsConfigHomeUnlessRedirected)
 {
     const QString standard = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Velmora Software/userstore.json";

@@ -7,9 +7,11 @@
 #include "publish/TwindowProxy.h"
 #include "publish/core/FtpSession.h"
 #include "publish/core/ProxySettings.h"
+#include "support/FakeSecretStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -277,4 +279,24 @@ TEST_F(SitesWindow, ProxyWindowStoresWhatItShows)
     TwindowProxy again;
     again.show();
     EXPECT_EQ(child<QLineEdit>(again, "proxyPasswordLineEdit")->text(), "hidden");
+}
+
+// Without a keyring (tests have no session bus) one line says where saved passwords go; with
+// one, nothing is said.
+TEST_F(SitesWindow, SaysWhenNoKeyringKeepsThePasswords)
+{
+    storeProfile("A");
+    {
+        auto sites = openSites();
+        const QList<QLabel*> notes = sites->findChildren<QLabel*>("keyringNoteLabel");
+        ASSERT_EQ(notes.size(), 1);
+        EXPECT_TRUE(notes.first()->isVisible());
+        EXPECT_EQ(notes.first()->text(), KeyringMissingNote);
+    }
+    SecretStore::setInstance(std::make_unique<testsupport::FakeSecretStore>());
+    {
+        auto sites = openSites();
+        EXPECT_FALSE(child<QLabel>(*sites, "keyringNoteLabel")->isVisible());
+    }
+    SecretStore::setInstance(nullptr);
 }

@@ -8,7 +8,8 @@
 #include <memory>
 
 // Every test executable runs with a QApplication on the offscreen platform and with a
-// private HOME and XDG folders, so no test can touch the real user's settings or files.
+// private HOME and XDG folders and no session bus, so no test can touch the real user's
+// settings, files or keyring.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM",
@@ -19,6 +20,9 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toLocal8Bit());
     QDir().mkpath(home.path() + "/Documents");
+    // No session bus: nothing reaches the user's keyring or desktop services; the tests that
+    // need a keyring start a private one.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + home.path() + "/no-session-bus").toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
 
     QApplication app(argc, argv);

@@ -4,12 +4,12 @@
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/Regex.h"
+#include "platform/SafeWrite.h"
 #include "platform/XmlDocument.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <array>
 
@@ -307,10 +307,8 @@ void FblogDocument::appendRss(bool preview, QString& out, const std::function<vo
 void FblogDocument::WriteRssFile(const QString& folder, const QString& name) const
 {
     const QString path = folder + name;
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (disk full, size limit) shows in write()'s count:
-    // a buffered flush would drop it and commit the truncated file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    AtomicFile file(path);
+    if (!file.open()) {
         throw IoError(QStringLiteral("Could not create \"%1\": %2").arg(path, file.errorString()));
     }
     const auto fail = [&] {

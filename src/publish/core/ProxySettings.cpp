@@ -1,7 +1,21 @@
 #include "publish/core/ProxySettings.h"
 
+#include "platform/SecretStore.h"
 #include "platform/UserStore.h"
-#include "publish/core/ServerProfileStore.h"
+#include "publish/core/StoredPassword.h"
+
+namespace {
+
+const char* const EntryName = "proxy";
+
+// What the store holds of the proxy password since it was last read or written.
+StoredPassword& storedPassword()
+{
+    static StoredPassword stored{QLatin1String(EntryName), {}, {}};
+    return stored;
+}
+
+} // namespace
 
 ProxySettings& proxySettings()
 {
@@ -10,6 +24,11 @@ ProxySettings& proxySettings()
 }
 
 bool loadProxySettings(UserStore& store)
+{
+    return loadProxySettings(store, SecretStore::instance());
+}
+
+bool loadProxySettings(UserStore& store, SecretStore& secrets)
 {
     const QString key = QLatin1String(ProxyKey);
     if (!store.openKey(key, true))
@@ -20,7 +39,8 @@ bool loadProxySettings(UserStore& store)
     ProxySettings& s = proxySettings();
     s.hostName = text("proxyhostname");
     s.login = text("proxylogin");
-    s.password = unscramblePassword(text("proxypassword"));
+    storedPassword() = readStoredPassword(secrets, QLatin1String(EntryName), text("proxypassword"));
+    s.password = storedPassword().password;
     s.port = text("proxyport");
     s.type = text("proxytype");
     return true;
@@ -28,12 +48,23 @@ bool loadProxySettings(UserStore& store)
 
 bool saveProxySettings(UserStore& store)
 {
+    return saveProxySettings(store, SecretStore::instance());
+}
+
+bool saveProxySettings(UserStore& store, SecretStore& secrets)
+{
     const QString key = QLatin1String(ProxyKey);
-    if (!store.openKey(key, true))
-        return false;
     const ProxySettings& s = proxySettings();
-    return store.writeValue(key, "proxyhostname", s.hostName) &&
-           store.writeValue(key, "proxylogin", s.login) && store.writeValue(key, "proxytype", s.type) &&
-           store.writeValue(key, "proxyport", s.port) &&
-           store.writeValue(key, "proxypassword", scramblePassword(s.password));
+    const PasswordChange password =
+        preparePassword(secrets, QLatin1String(EntryName), s.password, storedPassword());
+    UserStore::Batch batch(store);
+    const bool committed = store.openKey(key, true) && store.writeValue(key, "proxyhostname", s.hostName) &&
+                           store.writeValue(key, "proxylogin", s.login) &&
+                           store.writeValue(key, "proxytype", s.type) &&
+                           store.writeValue(key, "proxyport", s.port) &&
+                           store.writeValue(key, "proxypassword", password.value) && batch.commit();
+    finishPassword(secrets, password, committed);
+    if (committed)
+        storedPassword() = password.result;
+    return committed;
 }

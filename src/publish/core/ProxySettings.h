@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class SecretStore;
 class UserStore;
 
 inline const char* const ProxyKey = "Software\\Velmora Software\\Internet\\Proxy";
@@ -13,7 +14,7 @@ inline const char* const SaveProxyError = "Error 2: Could not save the proxy dat
 struct ProxySettings {
     QString hostName;
     QString login;
-    QString password; // plain in memory, scrambled in the store
+    QString password; // plain in memory; in the keyring, or scrambled in the store
     QString port;     // the Port box's text
     QString type;     // "Socks4", "Socks5", "Web Standard", "Relay", "Socks4a" or empty
 };
@@ -22,7 +23,11 @@ struct ProxySettings {
 ProxySettings& proxySettings();
 
 // Fills proxySettings() from the store, making the key when missing; false when the key
-// cannot be opened or made (the settings then stay as they were).
+// cannot be opened or made (the settings then stay as they were). The password comes from
+// the keyring (the desktop's unless given) when the store names an entry there.
 bool loadProxySettings(UserStore& store);
-// Writes proxySettings(); false when the key cannot be opened or made.
+bool loadProxySettings(UserStore& store, SecretStore& secrets);
+// Writes proxySettings() as one change of the store, the password into the keyring where one
+// answers; false when the store cannot be written.
 bool saveProxySettings(UserStore& store);
+bool saveProxySettings(UserStore& store, SecretStore& secrets);

@@ -1,7 +1,10 @@
 #include "publish/core/ServerProfileStore.h"
 
 #include "platform/CryptoFix.h"
+#include "platform/SecretStore.h"
 #include "platform/UserStore.h"
+
+#include <QSet>
 
 namespace {
 
@@ -13,6 +16,12 @@ QString bookmarkName(int n)
 QString keyOf(const QString& subKey)
 {
     return QLatin1String(ProfilesKey) + '\\' + subKey;
+}
+
+// Sub-key names compare without regard to case, so the keyring entry's name does too.
+QString entryNameOf(const QString& subKey)
+{
+    return QStringLiteral("site:") + subKey.toCaseFolded();
 }
 
 } // namespace
@@ -37,19 +46,32 @@ QString unscramblePassword(const QString& text)
     return CryptoFix(text, CryptoFixKey, false);
 }
 
-ServerProfileStore::ServerProfileStore(UserStore& store) : m_store(store) {}
+ServerProfileStore::ServerProfileStore(UserStore& store) : ServerProfileStore(store, SecretStore::instance())
+{}
+
+ServerProfileStore::ServerProfileStore(UserStore& store, SecretStore& secrets)
+    : m_store(store), m_secrets(secrets)
+{}
 
 ServerProfileStore::~ServerProfileStore() = default;
 
-std::unique_ptr<ServerProfileData> ServerProfileStore::readProfile(const QString& keyPath) const
+bool ServerProfileStore::keyringAvailable() const
 {
+    return m_secrets.available();
+}
+
+ServerProfileStore::Entry ServerProfileStore::readProfile(const QString& subKey) const
+{
+    const QString keyPath = keyOf(subKey);
     const auto text = [&](const char* name, const QString& fallback = {}) {
         return m_store.readValue(keyPath, QLatin1String(name)).value_or(fallback);
     };
-    auto profile = std::make_unique<ServerProfileData>();
+    Entry entry{std::make_unique<ServerProfileData>(), subKey,
+                readStoredPassword(m_secrets, entryNameOf(subKey), text("Password"))};
+    ServerProfileData* profile = entry.data.get();
     profile->HostName = text("HostName");
     profile->ItemName = text("ItemName", profile->HostName);
-    profile->Password = unscramblePassword(text("Password"));
+    profile->Password = entry.password.password;
     profile->HostDirName = text("HostDirName");
     profile->LocalDirName = text("LocalDirName");
     profile->Username = text("Username");
@@ -68,27 +90,37 @@ std::unique_ptr<ServerProfileData> ServerProfileStore::readProfile(const QString
             break;
         profile->Bookmarks << value;
     }
-    return profile;
+    return entry;
 }
 
 void ServerProfileStore::loadProfiles()
 {
+    m_store.reload();
     if (!m_store.keyExists(QLatin1String(ProfilesKey)))
         return;
     for (const QString& subKey : m_store.subKeyNames(QLatin1String(ProfilesKey)))
-        m_profiles.push_back(readProfile(keyOf(subKey)));
+        m_profiles.push_back(readProfile(subKey));
 }
 
-QString ServerProfileStore::subKeyPath(int position) const
+QString ServerProfileStore::subKeyName(int position) const
 {
     const QString& name = at(position).ItemName;
-    return keyOf(name.isEmpty() ? QStringLiteral("Untitled ") + QString::number(position) : name);
+    return name.isEmpty() ? QStringLiteral("Untitled ") + QString::number(position) : name;
 }
 
-void ServerProfileStore::saveProfile(int position)
+PasswordChange ServerProfileStore::passwordChange(int position) const
+{
+    const Entry& entry = m_profiles.at(size_t(position));
+    if (!entry.data->SavePassword)
+        return dropPassword(entry.password);
+    return preparePassword(m_secrets, entryNameOf(subKeyName(position)), entry.data->Password,
+                           entry.password);
+}
+
+void ServerProfileStore::saveProfile(int position, const QString& password)
 {
     const ServerProfileData& p = at(position);
-    const QString key = subKeyPath(position);
+    const QString key = keyOf(subKeyName(position));
     for (int n = 0;; ++n) {
         const auto old = m_store.readValue(key, bookmarkName(n));
         if (!old || old->isEmpty() || !m_store.deleteValue(key, bookmarkName(n)))
@@ -111,7 +143,7 @@ void ServerProfileStore::saveProfile(int position)
         {"Comment", p.Comment},
         {"UseNoop", boolToText(p.UseNoop)},
         {"Protocol", QString::number(p.Protocol)},
-        {"Password", p.SavePassword ? scramblePassword(p.Password) : QString()},
+        {"Password", password},
     };
     for (const auto& [name, value] : values)
         if (!m_store.writeValue(key, QLatin1String(name), value))
@@ -121,13 +153,41 @@ void ServerProfileStore::saveProfile(int position)
             return;
 }
 
+void ServerProfileStore::eraseUnusedKeys()
+{
+    QSet<QString> used;
+    for (int i = 0; i < count(); ++i)
+        used.insert(subKeyName(i).toCaseFolded());
+    for (const Entry& entry : m_profiles)
+        if (!entry.subKey.isEmpty() && !used.contains(entry.subKey.toCaseFolded()))
+            m_store.deleteKey(keyOf(entry.subKey));
+}
+
+// The keyring is written before the store's batch opens and cleaned after it is committed,
+// so the store only ever names entries that exist.
 bool ServerProfileStore::saveProfiles()
 {
-    if (!m_store.openKey(QLatin1String(ProfilesKey), true))
-        return false;
+    std::vector<PasswordChange> passwords;
     for (int i = 0; i < count(); ++i)
-        saveProfile(i);
-    return true;
+        passwords.push_back(passwordChange(i));
+    bool committed = false;
+    {
+        UserStore::Batch batch(m_store);
+        if (m_store.openKey(QLatin1String(ProfilesKey), true)) {
+            eraseUnusedKeys();
+            for (int i = 0; i < count(); ++i)
+                saveProfile(i, passwords.at(size_t(i)).value);
+            committed = batch.commit();
+        }
+    }
+    for (int i = 0; i < count(); ++i) {
+        finishPassword(m_secrets, passwords.at(size_t(i)), committed);
+        if (!committed)
+            continue;
+        m_profiles.at(size_t(i)).subKey = subKeyName(i);
+        m_profiles.at(size_t(i)).password = passwords.at(size_t(i)).result;
+    }
+    return committed;
 }
 
 void ServerProfileStore::eraseProfileKey(const QString& name)
@@ -141,8 +201,13 @@ void ServerProfileStore::eraseProfileKey(int position)
 {
     if (position < 0 || position >= count())
         return;
-    const QString& name = at(position).ItemName;
-    eraseProfileKey(name.isEmpty() ? QStringLiteral("Untitled ") + QString::number(position) : name);
+    Entry& entry = m_profiles.at(size_t(position));
+    if (entry.subKey.isEmpty() || !m_store.deleteKey(keyOf(entry.subKey)))
+        return;
+    entry.subKey.clear();
+    if (!entry.password.entry().isEmpty())
+        m_secrets.remove(entry.password.entry());
+    entry.password = {};
 }
 
 bool ServerProfileStore::profileExists(const QString& name) const
@@ -164,8 +229,8 @@ QString ServerProfileStore::nameProblem(const QString& name, int self) const
 
 ServerProfileData& ServerProfileStore::append(std::unique_ptr<ServerProfileData> profile)
 {
-    m_profiles.push_back(std::move(profile));
-    return *m_profiles.back();
+    m_profiles.push_back(Entry{std::move(profile), {}, {}});
+    return *m_profiles.back().data;
 }
 
 void ServerProfileStore::removeAt(int position)
@@ -176,8 +241,8 @@ void ServerProfileStore::removeAt(int position)
 
 ServerProfileData* ServerProfileStore::find(const QString& name) const
 {
-    for (const auto& profile : m_profiles)
-        if (profile->ItemName == name)
-            return profile.get();
+    for (const Entry& entry : m_profiles)
+        if (entry.data->ItemName == name)
+            return entry.data.get();
     return nullptr;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "publish/core/StoredPassword.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <vector>
 
+class SecretStore;
 class UserStore;
 
 // One FTP server profile.
@@ -40,19 +43,25 @@ QString scramblePassword(const QString& text);
 QString unscramblePassword(const QString& text);
 
 // The ordered list of server profiles and its copy in the per-user store. The order is the
-// order of the Sites window's tree.
+// order of the Sites window's tree. Saved passwords go to the keyring where one answers
+// (StoredPassword.h).
 class ServerProfileStore {
 public:
+    // secrets: the desktop's keyring unless given.
     explicit ServerProfileStore(UserStore& store);
+    ServerProfileStore(UserStore& store, SecretStore& secrets);
     ~ServerProfileStore();
 
-    // Fills the empty list from the store; a missing Profiles key leaves it empty.
+    // Fills the empty list from the store, read afresh from its file so that profiles another
+    // running copy saved appear; a missing Profiles key leaves it empty.
     void loadProfiles();
-    // Writes every profile; false (nothing written) when the Profiles key cannot be made.
-    // A profile that fails to write is skipped.
+    // Writes every profile as one change of the store: after a crash it holds the list before
+    // or the list after, never a mix. The same change removes the sub-keys that profiles were
+    // read from and no longer use (renamed, or "Untitled n" at another position). False
+    // (nothing written) when the store cannot be written.
     bool saveProfiles();
-    // Removes the sub-key of the profile at this position (named after it, or its
-    // "Untitled n" key when its name is empty), never the Profiles key itself.
+    // Removes the sub-key the profile at this position was read from or last saved under, with
+    // its keyring entry; nothing for a profile never stored, never the Profiles key itself.
     void eraseProfileKey(int position);
     // Removes the sub-key of this name with everything below it; an empty name or one that
     // would address another key does nothing.
@@ -65,18 +74,31 @@ public:
     // (it would address a nested key). Empty when the name is fine.
     QString nameProblem(const QString& name, int self) const;
 
+    // True when a keyring answers, so saved passwords are kept there.
+    bool keyringAvailable() const;
+
     int count() const { return int(m_profiles.size()); }
-    ServerProfileData& at(int position) const { return *m_profiles.at(size_t(position)); }
+    ServerProfileData& at(int position) const { return *m_profiles.at(size_t(position)).data; }
     ServerProfileData& append(std::unique_ptr<ServerProfileData> profile);
     void removeAt(int position);
     // A profile by its name, or null.
     ServerProfileData* find(const QString& name) const;
 
 private:
-    QString subKeyPath(int position) const;
-    void saveProfile(int position);
-    std::unique_ptr<ServerProfileData> readProfile(const QString& keyPath) const;
+    // A profile with what the store holds of it.
+    struct Entry {
+        std::unique_ptr<ServerProfileData> data;
+        QString subKey; // the sub-key it was read from or last saved under; empty: never stored
+        StoredPassword password;
+    };
+
+    QString subKeyName(int position) const;
+    PasswordChange passwordChange(int position) const;
+    void eraseUnusedKeys();
+    void saveProfile(int position, const QString& password);
+    Entry readProfile(const QString& subKey) const;
 
     UserStore& m_store;
-    std::vector<std::unique_ptr<ServerProfileData>> m_profiles;
+    SecretStore& m_secrets;
+    std::vector<Entry> m_profiles;
 };

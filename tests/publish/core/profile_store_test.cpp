@@ -1,5 +1,7 @@
 #include "platform/UserStore.h"
 #include "publish/core/ServerProfileStore.h"
+#include "support/FakeSecretStore.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,117 @@ TEST_F(StoreFixture, RefusesNamesThatWouldShareOrNestKeys)
     EXPECT_EQ(profiles.nameProblem("MY SITE", 0), ""); // its own name in other case
     EXPECT_FALSE(profiles.nameProblem("Sites\\Other", -1).isEmpty());
     EXPECT_EQ(profiles.nameProblem("Other Site", -1), "");
+}
+
+namespace {
+
+std::unique_ptr<ServerProfileData> profile(const QString& name, const QString& password, bool save = true)
+{
+    auto p = std::make_unique<ServerProfileData>();
+    p->ItemName = name;
+    p->HostName = "ftp." + name + ".example";
+    p->Password = password;
+    p->SavePassword = save;
+    return p;
+}
+
+} // namespace
+
+// Where a keyring answers, the store keeps only a marker and the keyring the password, one
+// entry per profile; a password the current release scrambled is read and moved there at the
+// next save; renaming and deleting take the keyring entry along.
+TEST_F(StoreFixture, PasswordsLiveInTheKeyringWhereOneAnswers)
+{
+    testsupport::FakeSecretStore keyring;
+    put("Old", {{"ItemName", "Old"}, {"SavePassword", "1"}, {"Password", scramblePassword("legacy")}});
+    ServerProfileStore profiles(store, keyring);
+    profiles.loadProfiles();
+    EXPECT_EQ(profiles.find("Old")->Password, "legacy");
+    profiles.append(profile("New", "fresh"));
+    profiles.append(profile("NoSave", "typed", false));
+    ASSERT_TRUE(profiles.saveProfiles());
+
+    EXPECT_TRUE(isKeyringMarker(*value("Old", "Password")));
+    EXPECT_TRUE(isKeyringMarker(*value("New", "Password")));
+    EXPECT_EQ(value("NoSave", "Password"), "");
+    const QByteArray file = testsupport::readFile(store.filePath());
+    EXPECT_FALSE(file.contains("legacy") || file.contains("fresh") || file.contains("typed"));
+    EXPECT_EQ(keyring.entries.values(), (QStringList{"fresh", "legacy"}));
+    EXPECT_TRUE(keyring.entries.firstKey().startsWith("site:new#"));
+
+    ServerProfileStore again(store, keyring);
+    again.loadProfiles();
+    EXPECT_EQ(again.find("Old")->Password, "legacy");
+    EXPECT_EQ(again.find("New")->Password, "fresh");
+    const auto unchanged = keyring.entries;
+    ASSERT_TRUE(again.saveProfiles());
+    EXPECT_EQ(keyring.entries, unchanged) << "an unchanged password keeps its entry";
+
+    again.find("New")->ItemName = "Renamed";
+    again.find("Old")->Password = "changed";
+    ASSERT_TRUE(again.saveProfiles());
+    EXPECT_EQ(store.subKeyNames(Key), (QStringList{"NoSave", "Old", "Renamed"}));
+    ASSERT_EQ(keyring.entries.size(), 2);
+    EXPECT_TRUE(keyring.entries.firstKey().startsWith("site:old#"));
+    EXPECT_EQ(keyring.entries.first(), "changed");
+    EXPECT_TRUE(keyring.entries.lastKey().startsWith("site:renamed#"));
+    EXPECT_EQ(keyring.entries.last(), "fresh");
+
+    for (int i = 0; i < again.count(); ++i)
+        if (again.at(i).ItemName == "Old")
+            again.eraseProfileKey(i);
+    EXPECT_EQ(store.subKeyNames(Key), (QStringList{"NoSave", "Renamed"}));
+    EXPECT_EQ(keyring.entries.keys().size(), 1);
+    EXPECT_EQ(loaded()->count(), 2);
+}
+
+// Where no keyring answers, passwords are scrambled as before; a profile whose keyring entry
+// cannot be read now keeps its marker, so the password is not lost by a save.
+TEST_F(StoreFixture, WithoutAKeyringPasswordsStayScrambled)
+{
+    testsupport::FakeSecretStore keyring;
+    keyring.answering = false;
+    put("Locked", {{"ItemName", "Locked"}, {"SavePassword", "1"}, {"Password", "*keyring*:abc"}});
+    ServerProfileStore profiles(store, keyring);
+    profiles.loadProfiles();
+    EXPECT_FALSE(profiles.keyringAvailable());
+    EXPECT_EQ(profiles.find("Locked")->Password, "");
+    profiles.append(profile("Kept", "s3cret"));
+    ASSERT_TRUE(profiles.saveProfiles());
+    EXPECT_EQ(value("Locked", "Password"), "*keyring*:abc");
+    EXPECT_NE(value("Kept", "Password"), "s3cret");
+    EXPECT_EQ(unscramblePassword(*value("Kept", "Password")), "s3cret");
+}
+
+// Another running copy saved a profile: the next load shows it.
+TEST_F(StoreFixture, LoadingReadsWhatAnotherCopySaved)
+{
+    ASSERT_EQ(loaded()->count(), 0);
+    UserStore other(store.filePath());
+    ServerProfileStore elsewhere(other);
+    elsewhere.append(profile("Elsewhere", ""));
+    ASSERT_TRUE(elsewhere.saveProfiles());
+    EXPECT_NE(loaded()->find("Elsewhere"), nullptr);
+}
+
+// An unnamed profile read from "Untitled 1" sits at position 0: deleting it erases the key it
+// came from, so it does not come back at the next load.
+TEST_F(StoreFixture, DeletingErasesTheKeyTheProfileWasReadFrom)
+{
+    put("Untitled 1", {{"ItemName", ""}, {"HostName", "h1"}});
+    const auto profiles = loaded();
+    ASSERT_EQ(profiles->count(), 1);
+    profiles->eraseProfileKey(0);
+    profiles->removeAt(0);
+    EXPECT_TRUE(store.subKeyNames(Key).isEmpty());
+    EXPECT_EQ(loaded()->count(), 0);
+
+    // A profile never saved has no key to erase, whatever "Untitled n" its position names.
+    put("Untitled 0", {{"ItemName", ""}, {"HostName", "stored"}});
+    ServerProfileStore fresh(store);
+    fresh.append(profile("", ""));
+    fresh.eraseProfileKey(0);
+    EXPECT_EQ(store.subKeyNames(Key), QStringList{"Untitled 0"});
 }
 
 TEST(ProfileFlags, OnlyOneIsTrue)
