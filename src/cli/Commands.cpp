@@ -3,8 +3,48 @@
 
 #include "app/helpers/AppState.h"
 #include "ticker/Fmovie.h"
+#include "ticker/TickerHost.h"
 
 #include <QFileInfo>
+
+namespace {
+
+// A problem that does not stop the command (a picture the settings file names but that is
+// not used) goes to standard error. One that does stop it is reported here too and raised
+// with the same text; the command line prints it only once.
+class CliHost : public TickerHost {
+public:
+    void reportProblem(const QString& message) override
+    {
+        if (err)
+            *err << message.simplified() << '\n';
+        reported.append(message.simplified());
+    }
+    QTextStream* err = nullptr;
+    QStringList reported;
+};
+
+CliHost& Host()
+{
+    static CliHost host;
+    return host;
+}
+
+// The host writes to the given stream while a command runs.
+struct HostScope {
+    explicit HostScope(QTextStream& err)
+    {
+        Host().err = &err;
+        Host().reported.clear();
+    }
+    ~HostScope()
+    {
+        Host().err = nullptr;
+        Host().reported.clear();
+    }
+};
+
+} // namespace
 
 const std::vector<CliCommand>& Commands()
 {
@@ -30,6 +70,7 @@ QString UsageText()
 int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     CliContext context{out, err};
+    const HostScope host(err);
     try {
         if (args.isEmpty())
             throw UsageError(QStringLiteral("No command given."));
@@ -47,7 +88,8 @@ int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err)
         err.flush();
         return 2;
     } catch (const TickerineError& error) {
-        err << error.message().simplified() << '\n';
+        if (!Host().reported.contains(error.message().simplified()))
+            err << error.message().simplified() << '\n';
         err.flush();
         return 1;
     }
@@ -75,7 +117,7 @@ CommandArgs ParseCommandArgs(const QStringList& args, int positionalCount)
 
 std::unique_ptr<Fmovie> OpenTicker(const QString& settings)
 {
-    auto ticker = std::make_unique<Fmovie>();
+    auto ticker = std::make_unique<Fmovie>(nullptr, &Host());
     if (settings.isEmpty())
         return ticker;
     if (!QFileInfo(settings).isFile())

@@ -23,9 +23,54 @@ pugi::xml_node toPugi(const void* node)
     return pugi::xml_node(static_cast<pugi::xml_node_struct*>(const_cast<void*>(node)));
 }
 
-QString fromUtf8(const char* text)
+// The parser writes a reference to a surrogate ("&#xD800;") as its three-byte form, which a
+// UTF-8 decoder would turn into replacement characters; such sequences are left out.
+QByteArray withoutEncodedSurrogates(QByteArrayView bytes)
 {
-    return QString::fromUtf8(text);
+    QByteArray clean;
+    clean.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (uchar(bytes[i]) == 0xED && i + 2 < bytes.size() && uchar(bytes[i + 1]) >= 0xA0) {
+            i += 2;
+            continue;
+        }
+        clean += bytes[i];
+    }
+    return clean;
+}
+
+// Every string leaves this reader without the characters XML does not allow.
+QString fromUtf8(const char* text, qsizetype size = -1)
+{
+    const QByteArrayView bytes = size < 0 ? QByteArrayView(text) : QByteArrayView(text, size);
+    if (bytes.contains('\xED'))
+        return WithXmlCharsOnly(QString::fromUtf8(withoutEncodedSurrogates(bytes)));
+    return WithXmlCharsOnly(QString::fromUtf8(bytes));
+}
+
+// Whether UTF-8 text holds a character XML does not allow: a control character, U+FFFE,
+// U+FFFF or an encoded surrogate (the parser writes "&#xD800;" that way).
+bool hasIllegalUtf8(const char* text)
+{
+    for (const auto* s = reinterpret_cast<const unsigned char*>(text); *s; ++s) {
+        if (*s < 0x20 && *s != '\t' && *s != '\n' && *s != '\r')
+            return true;
+        if (s[0] == 0xEF && s[1] == 0xBF && (s[2] == 0xBE || s[2] == 0xBF))
+            return true;
+        if (s[0] == 0xED && s[1] >= 0xA0)
+            return true;
+    }
+    return false;
+}
+
+bool hasIllegalCharacters(pugi::xml_node node)
+{
+    if (hasIllegalUtf8(node.value()))
+        return true;
+    for (auto attr = node.first_attribute(); attr; attr = attr.next_attribute())
+        if (hasIllegalUtf8(attr.value()))
+            return true;
+    return false;
 }
 
 QByteArray toUtf8Name(const QString& name)
@@ -152,13 +197,16 @@ void checkAttributes(pugi::xml_node element, const QByteArray& utf8)
 }
 
 // Walks the tree without recursion, so that a hostile nesting cannot exhaust the stack.
-void checkTree(const pugi::xml_document& doc, const QByteArray& utf8)
+// True when a text or attribute value holds characters XML does not allow.
+bool checkTree(const pugi::xml_document& doc, const QByteArray& utf8)
 {
     int depth = 0;
+    bool illegal = false;
     pugi::xml_node node = doc.first_child();
     while (node) {
         if (node.first_attribute())
             checkAttributes(node, utf8);
+        illegal = illegal || hasIllegalCharacters(node);
         if (node.first_child()) {
             node = node.first_child();
             if (++depth > maxDepth)
@@ -173,9 +221,10 @@ void checkTree(const pugi::xml_document& doc, const QByteArray& utf8)
         if (node)
             node = node.next_sibling();
     }
+    return illegal;
 }
 
-std::shared_ptr<pugi::xml_document> parse(const QByteArray& data)
+std::shared_ptr<pugi::xml_document> parse(const QByteArray& data, bool& illegalCharacters)
 {
     if (data.size() > maxDocumentBytes)
         throw XmlError(QStringLiteral("The document is larger than %1 bytes").arg(maxDocumentBytes));
@@ -189,11 +238,48 @@ std::shared_ptr<pugi::xml_document> parse(const QByteArray& data)
     if (!result)
         fail(fromUtf8(result.description()), utf8, qsizetype(result.offset));
     checkTopLevel(*doc, utf8);
-    checkTree(*doc, utf8);
+    illegalCharacters = checkTree(*doc, utf8);
     return doc;
 }
 
 } // namespace
+
+// --- characters ---------------------------------------------------------------------------
+
+bool IsXmlChar(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+QString WithXmlCharsOnly(const QString& text)
+{
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    // Most texts are clean: look before copying.
+    for (; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate() || !IsXmlChar(c.unicode()))
+            break;
+    }
+    if (i == size)
+        return text;
+    QString result = text.left(i);
+    for (; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+            result += c;
+            result += text.at(++i);
+        } else if (!c.isSurrogate() && IsXmlChar(c.unicode())) {
+            result += c;
+        }
+    }
+    return result;
+}
 
 // --- XmlNode ------------------------------------------------------------------------------
 
@@ -279,11 +365,31 @@ QString XmlNode::markup() const
 {
     if (!m_node)
         return {};
+    const auto node = toPugi(m_node);
+    // Control characters are left out rather than written as references XML does not allow.
+    const unsigned flags = pugi::format_raw | pugi::format_skip_control_chars;
     StringWriter writer;
-    // Raw and with explicit end tags, so an empty element still reads "<name></name>".
-    toPugi(m_node).print(writer, "", pugi::format_raw | pugi::format_no_empty_element_tags,
-                         pugi::encoding_utf8);
-    return QString::fromUtf8(writer.text.data(), qsizetype(writer.text.size()));
+    if (node.type() != pugi::node_element) {
+        node.print(writer, "", flags, pugi::encoding_utf8);
+        return fromUtf8(writer.text.data(), qsizetype(writer.text.size()));
+    }
+    // The element itself always has an end tag, so an empty one still reads "<name></name>";
+    // empty elements inside it stay self-closing ("<br/>"), as a browser must read them.
+    pugi::xml_document shell;
+    pugi::xml_node copy = shell.append_child(node.name());
+    for (auto attr = node.first_attribute(); attr; attr = attr.next_attribute())
+        copy.append_copy(attr);
+    shell.print(writer, "", flags | pugi::format_no_empty_element_tags | pugi::format_no_declaration,
+                pugi::encoding_utf8);
+    const std::string endTag = std::string("</") + node.name() + ">";
+    std::string text = writer.text.substr(0, writer.text.size() - endTag.size());
+    for (auto child = node.first_child(); child; child = child.next_sibling()) {
+        StringWriter inner;
+        child.print(inner, "", flags, pugi::encoding_utf8);
+        text += inner.text;
+    }
+    text += endTag;
+    return fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // --- XmlDocument --------------------------------------------------------------------------
@@ -301,7 +407,7 @@ XmlDocument XmlDocument::loadFile(const QString& path)
 XmlDocument XmlDocument::loadData(const QByteArray& data)
 {
     XmlDocument document;
-    document.m_doc = parse(data);
+    document.m_doc = parse(data, document.m_illegalCharacters);
     return document;
 }
 

@@ -13,9 +13,23 @@ class xml_document;
 class xml_node;
 } // namespace pugi
 
+// True for a character XML 1.0 allows: tab, line feed, carriage return, U+0020 to U+D7FF,
+// U+E000 to U+FFFD and U+10000 upwards.
+bool IsXmlChar(char32_t c);
+// The text without the characters XML 1.0 does not allow (control characters, U+FFFE,
+// U+FFFF, unpaired surrogates). Writers run every value through it, so what they write stays
+// well-formed whatever the value holds.
+QString WithXmlCharsOnly(const QString& text);
+
 // Read-only XML DOM on pugixml. No DTD processing and no external entities; a document that
 // is not well-formed (or is hostile: too deep, too large) raises XmlError with the parser's
 // message and position. Nodes stay valid while their XmlDocument lives.
+//
+// The parser itself lets through characters that XML 1.0 does not allow (raw control
+// characters, references such as "&#7;" or "&#xFFFF;"). Every text, attribute value and
+// markup handed out has them removed: a feed with one stray control character still reads,
+// and nothing read here can make a written file ill-formed. hasIllegalCharacters() tells a
+// caller that keeps the document's bytes as they are that they would not pass a strict parser.
 class XmlNode {
 public:
     XmlNode() = default;
@@ -59,8 +73,11 @@ public:
     std::vector<XmlNode> topLevelNodes() const;
     // The first top-level element, or a null node.
     XmlNode documentElement() const;
+    // The document holds characters XML 1.0 does not allow (they are left out of every value).
+    bool hasIllegalCharacters() const { return m_illegalCharacters; }
 
 private:
     XmlDocument() = default;
     std::shared_ptr<pugi::xml_document> m_doc;
+    bool m_illegalCharacters = false;
 };

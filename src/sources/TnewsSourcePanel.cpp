@@ -60,6 +60,12 @@ TnewsSourcePanel::TnewsSourcePanel(QWidget* parent)
     layout->addWidget(m_siteListBox, 1);
 
     connect(&m_rows, &FeedListModel::userTickChanged, this, &TnewsSourcePanel::siteListBoxChange);
+    connect(&m_rows, &FeedListModel::unreadableCatalogueKept, this, [this](const QString& copyPath) {
+        Dialogs::information(window(), product::Title,
+                             tr("Your custom news sources file could not be read. It was kept as \"%1\" "
+                                "before the new list was saved.")
+                                 .arg(QFileInfo(copyPath).fileName()));
+    });
     connect(m_siteListBox, &QListView::doubleClicked, this,
             [this] { RunCommand([this] { siteListBoxDblClick(); }); });
     connect(m_addButton, &QPushButton::clicked, this, [this] { RunCommand([this] { btnAddClick(); }); });
@@ -111,7 +117,7 @@ void TnewsSourcePanel::LoadCatalogues()
     RunCommand([this] { LoadCatalogue(Folders().ProgramFolder + catalogue::FileName); });
 }
 
-void TnewsSourcePanel::SaveCustomCatalogue(const QString& path) const
+void TnewsSourcePanel::SaveCustomCatalogue(const QString& path)
 {
     m_rows.saveCustomCatalogue(path);
 }

@@ -45,7 +45,7 @@ public:
     // be loaded is passed over silently and the other still loads.
     void LoadCatalogues();
     // Writes the custom feeds to path atomically; raises IoError on failure.
-    void SaveCustomCatalogue(const QString& path) const;
+    void SaveCustomCatalogue(const QString& path);
     // Sets the ticks from the current ticker's FeedUrls, or from these addresses.
     void ShowTickedFeeds();
     void ShowTickedFeeds(const QStringList& feedUrls);

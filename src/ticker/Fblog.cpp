@@ -446,11 +446,22 @@ void ReadColor(const XmlNode& element, const QString& name, FpropertyColorClass*
 
 } // namespace
 
-QString ResolveImagePath(const QString& name, const QString& settingsFolder)
+QString FindNamedPicture(const QString& name, const QStringList& folders)
 {
-    if (QFileInfo::exists(name))
-        return QFileInfo(name).absoluteFilePath();
-    return WithTrailingBackslash(settingsFolder) + name;
+    if (!IsPlainFileName(name))
+        return {};
+    for (const QString& folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        const QString path = WithTrailingBackslash(folder) + name;
+        const QFileInfo file(path);
+        if (!file.isFile())
+            continue;
+        const QString realFolder = QFileInfo(folder).canonicalFilePath();
+        if (!realFolder.isEmpty() && QFileInfo(file.canonicalFilePath()).path() == realFolder)
+            return path;
+    }
+    return {};
 }
 
 void Fblog::ReadEntryAttributes(const XmlNode& element, const QString& settingsFolder)
@@ -482,17 +493,50 @@ void Fblog::ReadEntryAttributes(const XmlNode& element, const QString& settingsF
         ReadFont(element, QString::fromLatin1(FontPrefixes[i]), m_fonts[i]);
     ReadButton(element, QStringLiteral("nextbutton"), m_nextButton, BuiltInNextButton(), settingsFolder);
     ReadButton(element, QStringLiteral("backbutton"), m_backButton, BuiltInBackButton(), settingsFolder);
+    ReportRefusedImages();
     SyncControls();
+}
+
+void Fblog::ReportRefusedImages()
+{
+    if (m_refusedImages.isEmpty())
+        return;
+    QStringList quoted;
+    for (const QString& name : std::as_const(m_refusedImages))
+        quoted.append(QLatin1Char('"') + name + QLatin1Char('"'));
+    m_refusedImages.clear();
+    m_host->reportProblem(QStringLiteral("The settings file names pictures in other folders; only plain file "
+                                         "names beside it are used, so these are left out: %1.")
+                              .arg(quoted.join(QStringLiteral(", "))));
 }
 
 void Fblog::ReadBackgroundImage(const QString& settingsFolder)
 {
     const QString name = StringSetting(QStringLiteral("entrybkimage"))->GetText();
+    ImageFolder.clear();
+    BackgroundPicture = QImage();
     if (name.isEmpty())
         return;
-    ImageFolder = WithTrailingBackslash(settingsFolder);
-    if (!LoadBackgroundPicture(ResolveImagePath(name, settingsFolder)))
+    if (!IsPlainFileName(name)) {
+        m_refusedImages.append(name);
+        StringSetting(QStringLiteral("entrybkimage"))->SetText(QString());
+        return;
+    }
+    // Beside the settings file, or where the Designer keeps the pictures it offers.
+    const QString path =
+        FindNamedPicture(name, {settingsFolder, Folders().BackgroundsFolder, Folders().ButtonsFolder});
+    ImageFolder = path.isEmpty() ? WithTrailingBackslash(settingsFolder)
+                                 : WithTrailingBackslash(QFileInfo(path).path());
+    if (path.isEmpty() || !LoadBackgroundPicture(path))
         m_host->reportProblem(QStringLiteral("The background image \"%1\" could not be loaded.").arg(name));
+}
+
+QString Fblog::BackgroundImageSource() const
+{
+    const QString name = StringSetting(QStringLiteral("entrybkimage"))->GetText();
+    if (!IsPlainFileName(name) || ImageFolder.isEmpty() || BackgroundPicture.isNull())
+        return {};
+    return ImageFolder + name;
 }
 
 void Fblog::ReadFont(const XmlNode& element, const QString& prefix, EntryFont& font)
@@ -520,16 +564,23 @@ void Fblog::ReadButton(const XmlNode& element, const QString& name, FblogImage* 
                        const QString& settingsFolder)
 {
     const QString fileName = ReadAttrText(element, name);
-    if (fileName.isEmpty()) {
-        button->FileName.clear();
-        button->FullPath.clear();
-        button->SetPicture(builtIn);
+    button->FileName.clear();
+    button->FullPath.clear();
+    button->SetPicture(builtIn);
+    if (fileName.isEmpty())
+        return;
+    if (!IsPlainFileName(fileName)) {
+        m_refusedImages.append(fileName);
         return;
     }
+    // The name is kept, so saving again keeps it; only a picture that loaded is ever copied.
     button->FileName = fileName;
-    button->FullPath = ResolveImagePath(fileName, settingsFolder);
-    const QImage picture = LoadImageFile(button->FullPath);
+    const QString path =
+        FindNamedPicture(fileName, {settingsFolder, Folders().ButtonsFolder, Folders().BackgroundsFolder});
+    const QImage picture = path.isEmpty() ? QImage() : LoadImageFile(path);
     button->SetPicture(picture);
-    if (picture.isNull())
+    if (!picture.isNull())
+        button->FullPath = path;
+    else
         m_host->reportProblem(QStringLiteral("The button image \"%1\" could not be loaded.").arg(fileName));
 }

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QLabel>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -101,6 +102,9 @@ public:
     void MarkLabel(FblogLabel* label);
     // Loads the background image from a file; an unreadable file gives an empty picture.
     bool LoadBackgroundPicture(const QString& path);
+    // The file the output set copies as the background image: ImageFolder + the image name,
+    // only when that name is a plain file name and its picture loaded; else empty.
+    QString BackgroundImageSource() const;
 
     QString ImageFolder;      // folder of the background image, trailing separator; empty when none
     QImage BackgroundPicture; // tiled over the entry box
@@ -127,6 +131,7 @@ private:
     void ReadButton(const XmlNode& element, const QString& name, FblogImage* button, const QImage& builtIn,
                     const QString& settingsFolder);
     void ReadBackgroundImage(const QString& settingsFolder);
+    void ReportRefusedImages();
     QString FontAttributes(const QString& prefix, const EntryFont& font) const;
     template <class T> T* Add(const QString& name);
 
@@ -139,9 +144,12 @@ private:
     FblogImage* m_backButton = nullptr;
     GradientLayer* m_gradient = nullptr;
     QRect m_seenBounds;
+    QStringList m_refusedImages; // names with a folder part met while reading a settings file
     void BoundsChanged();
 };
 
-// Resolves an image name from a settings file: a name that exists as given is used,
-// otherwise it is looked for in the settings file's folder.
-QString ResolveImagePath(const QString& name, const QString& settingsFolder);
+// Where a picture that a settings file names may be read from. A settings file can come from
+// anyone, and what it names is copied into the output set and published: only a plain file
+// name (IsPlainFileName) is looked up, in the given folders in order, and only a regular file
+// that really lies in that folder (not a link leading elsewhere) is found. Empty when none.
+QString FindNamedPicture(const QString& name, const QStringList& folders);

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace {
 
@@ -60,23 +61,28 @@ QString Html5Code(int width, int height, const QString& fileName)
         .arg(QString::number(width), QString::number(height), base);
 }
 
-void CopyIfMissing(const QString& source, const QString& target)
+// Pictures are copied only when they still read as pictures: whatever else a name may point
+// at never goes into the output set.
+void CopyPictureIfMissing(const QString& source, const QString& target)
 {
-    if (!source.isEmpty() && QFileInfo(source).isFile() && !QFileInfo::exists(target))
+    if (source.isEmpty() || !QFileInfo(source).isFile() || QFileInfo::exists(target))
+        return;
+    if (QImageReader(source).canRead())
         QFile::copy(source, target);
 }
 
+// The fresh copy is written beside the target and renamed over it, so the set never lacks
+// its player or loader, not even for a moment. A source that cannot be read leaves the
+// previous copy.
 void ReplaceCopy(const QString& source, const QString& target)
 {
-    QFile::remove(target);
-    CopyIfMissing(source, target);
-}
-
-// The part after the last separator; image names never make a copy leave the folder.
-QString FileNamePart(const QString& name)
-{
-    const qsizetype slash = qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
-    return name.mid(slash + 1);
+    QFile file(source);
+    if (!QFileInfo(source).isFile() || !file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return;
+    SaveFileAtomically(target, bytes);
 }
 
 } // namespace
@@ -135,11 +141,11 @@ void Fmovie::CopyPlayerFiles(const QString& folder, const QString& base, bool pr
 void Fmovie::CopyImages(const QString& folder) const
 {
     for (const FblogImage* button : {m_entryStyle->NextButton(), m_entryStyle->BackButton()})
-        if (!button->FullPath.isEmpty() && !button->FileName.isEmpty())
-            CopyIfMissing(button->FullPath, folder + FileNamePart(button->FileName));
-    const QString image = m_entryStyle->StringSetting(QStringLiteral("entrybkimage"))->GetText();
-    if (!image.isEmpty() && !m_entryStyle->ImageFolder.isEmpty())
-        CopyIfMissing(m_entryStyle->ImageFolder + image, folder + FileNamePart(image));
+        if (IsPlainFileName(button->FileName) && !button->Picture().isNull())
+            CopyPictureIfMissing(button->FullPath, folder + button->FileName);
+    const QString source = m_entryStyle->BackgroundImageSource();
+    if (!source.isEmpty())
+        CopyPictureIfMissing(source, folder + QFileInfo(source).fileName());
 }
 
 void Fmovie::SaveXMLFile(const QString& folderIn, const QString& fileNameIn)
@@ -228,9 +234,10 @@ QStringList Fmovie::UploadFileList() const
                                ? ChangeExtension(PlayerFileName, QStringLiteral(".js"))
                                : PlayerFileName;
     QStringList names = {SettingsFileName, PageFileName, player, LoaderFileName};
-    const QString image = m_entryStyle->StringSetting(QStringLiteral("entrybkimage"))->GetText();
+    // Only a background picture that is copied is published.
+    const QString image = m_entryStyle->BackgroundImageSource();
     if (!image.isEmpty())
-        names.append(FileNamePart(image));
+        names.append(QFileInfo(image).fileName());
     if (!m_newsDocument->Entries().isEmpty())
         names.append(MyNewsFileName);
     for (const QString& reference : m_newsDocument->ListEntryImages())

@@ -1,5 +1,6 @@
 #include "ticker/Properties.h"
 
+#include "platform/XmlDocument.h"
 #include "platform/gui/Dialogs.h"
 #include "ticker/ColorPicker.h"
 
@@ -185,7 +186,7 @@ void FpropertyChoiceClass::SetChoice(int index)
 
 QString EscapeXmlText(const QString& text)
 {
-    QString result = text;
+    QString result = WithXmlCharsOnly(text);
     result.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
     result.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
     result.replace(QLatin1Char('>'), QStringLiteral("&gt;"));

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -80,6 +81,29 @@ TEST_F(CommandLine, SaveOfAnOpenedTickerTakesItsNewsAndImages)
     EXPECT_TRUE(settings.contains(
         " newsurl1=\"out.txt\"\r\n newsurl2=\"news.txt\"\r\n newsurl3=\"http://f.example/rss\"\r\n"));
     EXPECT_TRUE(readFile(outDir + "out.txt").contains("<title>T</title>"));
+}
+
+// What the save command prints is what publish uploads: a picture from another folder that a
+// settings file names must be neither copied nor listed, and the user is told once.
+TEST_F(CommandLine, SaveLeavesOutPicturesFromOtherFolders)
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(outDir + "private.png"));
+    writeFile(outDir + "in/evil.xml",
+              "<velmoranews entrybkimage=\"../private.png\" nextbutton=\"/etc/hostname\""
+              " backbutton=\"../../x/y.png\"></velmoranews>");
+    ASSERT_TRUE(QDir().mkpath(outDir + "out"));
+    const Result r = run({"save", "--open", outDir + "in/evil.xml", outDir + "out/o.xml"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.split('\n', Qt::SkipEmptyParts),
+              QStringList(
+                  {outDir + "out/o.xml", outDir + "out/o.html", outDir + "out/o.swf", outDir + "out/o.php"}));
+    EXPECT_EQ(QDir(outDir + "out").entryList(QDir::Files),
+              QStringList({"o.html", "o.php", "o.swf", "o.txt", "o.xml"}));
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("\"../private.png\"") && r.err.contains("\"/etc/hostname\""))
+        << r.err.toStdString();
 }
 
 TEST_F(CommandLine, CodePrintsTheEmbedCodeAndWritesNothing)

@@ -162,4 +162,56 @@ TEST(XmlDocument, NodesKeepTheirDocumentAlive)
     EXPECT_EQ(channel.child("title").text(), "x");
 }
 
+// The parser lets through characters XML 1.0 forbids; no value read may carry them on.
+TEST(XmlDocument, CharactersXmlForbidsAreLeftOutOfEveryValue)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"bell reference", "<a v=\"1&#7;2\">x&#7;y<b>x&#7;y</b></a>"},
+        {"hex reference", "<a v=\"1&#x1;2\">x&#x1F;y<b>x&#x1b;y</b></a>"},
+        {"U+FFFF", "<a v=\"1&#xFFFF;2\">x&#xFFFE;y<b>x&#65535;y</b></a>"},
+        {"raw control", "<a v=\"1\x01"
+                        "2\">x\x0By<b>x\x1Fy</b></a>"},
+        {"raw U+FFFF", "<a v=\"1\xEF\xBF\xBF"
+                       "2\">x\xEF\xBF\xBEy<b>x\x7Fy</b></a>"},
+        {"surrogate", "<a v=\"1&#xD800;2\">x&#xDFFF;y<b>x&#x7F;y</b></a>"},
+    };
+    for (const Case& c : cases) {
+        const XmlDocument doc = XmlDocument::loadData(c.bytes);
+        const XmlNode a = doc.documentElement();
+        EXPECT_TRUE(doc.hasIllegalCharacters()) << c.what;
+        EXPECT_EQ(a.attribute("v"), "12") << c.what;
+        EXPECT_EQ(a.children().front().text(), "xy") << c.what;
+        const QString b = a.child("b").text();
+        // U+007F is allowed by XML 1.0; only the surrogate and the control cases drop all.
+        EXPECT_TRUE(b == "xy" || b == QString("x\x7Fy")) << c.what << ": " << b.toStdString();
+        EXPECT_EQ(a.markup().remove(QChar(0x7F)), "<a v=\"12\">xy<b>xy</b></a>") << c.what;
+    }
+    const XmlDocument clean = XmlDocument::loadData("<a v=\"tab\there\">caf\xC3\xA9 \xF0\x9F\x98\x80</a>");
+    EXPECT_FALSE(clean.hasIllegalCharacters());
+    EXPECT_EQ(clean.documentElement().text(), QString::fromUtf8("caf\xC3\xA9 \xF0\x9F\x98\x80"));
+
+    EXPECT_EQ(WithXmlCharsOnly(QString("a\x01\tb") + QChar(0xFFFF) + QChar(0xD800) + "c" + QChar(0xD83D) +
+                               QChar(0xDE00)),
+              QString("a\tbc") + QChar(0xD83D) + QChar(0xDE00));
+}
+
+// "<br/>" read back as "<br></br>" is two line breaks to a browser.
+TEST(XmlDocument, MarkupKeepsEmptyInnerElementsSelfClosing)
+{
+    const XmlDocument doc = XmlDocument::loadData(
+        "<item><description a=\"1\">One<br/>two<br />three<img src=\"a.png\" alt=\"\"/><p></p>"
+        "<b>x</b></description><empty/></item>");
+    const XmlNode item = doc.documentElement();
+    EXPECT_EQ(
+        item.child("description").markup(),
+        "<description a=\"1\">One<br/>two<br/>three<img src=\"a.png\" alt=\"\"/><p/><b>x</b></description>");
+    EXPECT_EQ(item.child("empty").markup(), "<empty></empty>");
+    EXPECT_EQ(item.markup(), "<item><description a=\"1\">One<br/>two<br/>three<img src=\"a.png\" alt=\"\"/>"
+                             "<p/><b>x</b></description><empty/></item>");
+}
+
 } // namespace

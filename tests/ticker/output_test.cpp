@@ -8,9 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 using testsupport::readFile;
 using testsupport::testDataDir;
@@ -21,6 +25,14 @@ namespace {
 QByteArray fixture(const QString& name)
 {
     return readFile(testDataDir() + "/ticker/" + name);
+}
+
+void writePicture(const QString& path)
+{
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    ASSERT_TRUE(picture.save(path, "PNG"));
 }
 
 // A program folder of our own, so the shipped player files do not matter.
@@ -112,7 +124,7 @@ TEST_F(OutputSet, EntryImagesAreCopiedOnceAndListedWhenSafe)
     QDir().mkpath(source);
     ASSERT_TRUE(writeFile(source + "photo.jpg", "NEW"));
     ASSERT_TRUE(writeFile(outDir + "photo.jpg", "OLD"));
-    ASSERT_TRUE(writeFile(source + "tile.png", "TILE"));
+    writePicture(source + "tile.png"); // only a file that reads as a picture is copied
     ticker.SetOutputNames(source + "first.xml");
     ticker.SetOutputNames(outDir + "second.xml");
     ticker.NewsDocument().AddEntry("T", "", "",
@@ -121,14 +133,137 @@ TEST_F(OutputSet, EntryImagesAreCopiedOnceAndListedWhenSafe)
                                    "09 Dec 2026", "A");
     ticker.EntryStyle().StringSetting("entrybkimage")->SetText("tile.png");
     ticker.EntryStyle().ImageFolder = source;
+    ASSERT_TRUE(ticker.EntryStyle().LoadBackgroundPicture(source + "tile.png"));
     ticker.SaveAllFiles("", "", false);
     EXPECT_EQ(readFile(outDir + "photo.jpg"), "OLD");
-    EXPECT_EQ(readFile(outDir + "tile.png"), "TILE");
+    EXPECT_EQ(readFile(outDir + "tile.png"), readFile(source + "tile.png"));
     EXPECT_EQ(ticker.UploadFileList(),
               QStringList({outDir + "second.xml", outDir + "second.html", outDir + "second.swf",
                            outDir + "second.php", outDir + "tile.png", outDir + "second.txt",
                            outDir + "photo.jpg"}));
     EXPECT_TRUE(ticker.WriteSettingsXml().contains(" newsurl1=\"second.txt\"\r\n"));
+}
+
+// A settings file may come from anyone; what it names is copied into the set and published.
+// Only a plain name beside it (or in the program's buttons and backgrounds folders) that reads
+// as a picture may be used; a name with a folder part is reported once and left out.
+TEST_F(OutputSet, PicturesNamedBySettingsFileComeOnlyFromItsFolder)
+{
+    const QString in = program.path() + "/in/";
+    const QString secret = program.path() + "/secret/";
+    ASSERT_TRUE(writeFile(secret + "key.txt", "PRIVATE KEY"));
+    writePicture(secret + "pic.png");
+    writePicture(in + "ok.png");
+    writePicture(in + "a..b.png");
+    writePicture(Folders().BackgroundsFolder + "bg.png");
+    writePicture(Folders().ButtonsFolder + "btn.png");
+    ASSERT_TRUE(writeFile(in + "notpic.png", "not a picture"));
+    ASSERT_TRUE(QFile::link(secret + "pic.png", in + "link.png"));
+    enum Outcome { Used, Refused, NotLoaded };
+    const struct {
+        QString name;
+        Outcome outcome;
+    } cases[] = {
+        {"ok.png", Used},
+        {"a..b.png", Used},
+        {"bg.png", Used},
+        {"btn.png", Used},
+        {"../secret/key.txt", Refused},
+        {"../secret/pic.png", Refused},
+        {secret + "pic.png", Refused},
+        {"..\\secret\\pic.png", Refused},
+        {"secret/../ok.png", Refused},
+        {"file:" + secret + "pic.png", Refused},
+        {"http://attacker.example/pic.png", Refused},
+        {"C:pic.png", Refused},
+        {"..", Refused},
+        {"notpic.png", NotLoaded},
+        {"missing.png", NotLoaded},
+        {"link.png", NotLoaded}, // a link out of the folder is not a file in it
+        {"pic.png", NotLoaded},  // the settings file's folder, not the current one
+    };
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(secret);
+    int index = 0;
+    for (const auto& c : cases) {
+        const std::string what = c.name.toStdString();
+        const QString settings = in + "s.xml";
+        ASSERT_TRUE(writeFile(settings, "<velmoranews entrybkimage=\"" + c.name.toUtf8() +
+                                            "\" nextbutton=\"" + c.name.toUtf8() + "\" backbutton=\"" +
+                                            c.name.toUtf8() + "\"></velmoranews>"));
+        FakeHost host;
+        Fmovie ticker(nullptr, &host);
+        ticker.ReadSettingsFile(settings);
+        const QString folder = outDir + QString::number(++index) + "/";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ticker.SetOutputNames(folder + "t.xml");
+        ticker.SaveAllFiles("", "", false);
+
+        QStringList expectedFiles = {"t.html", "t.php", "t.swf", "t.txt", "t.xml"};
+        QStringList expectedUpload = {folder + "t.xml", folder + "t.html", folder + "t.swf",
+                                      folder + "t.php"};
+        if (c.outcome == Used) {
+            expectedFiles.append(c.name);
+            expectedUpload.append(folder + c.name);
+        }
+        expectedFiles.sort();
+        EXPECT_EQ(filesIn(folder), expectedFiles) << what;
+        EXPECT_EQ(ticker.UploadFileList(), expectedUpload) << what;
+        const QString written = ticker.WriteSettingsXml();
+        switch (c.outcome) {
+        case Used:
+            EXPECT_EQ(readFile(folder + c.name), readFile(in + "ok.png")) << what; // all the same picture
+            EXPECT_TRUE(host.problems.isEmpty()) << what;
+            EXPECT_FALSE(ticker.EntryStyle().BackgroundPicture.isNull()) << what;
+            break;
+        case Refused:
+            ASSERT_EQ(host.problems.size(), 1) << what;
+            EXPECT_TRUE(host.problems.first().contains("\"" + c.name + "\""))
+                << host.problems.first().toStdString();
+            EXPECT_FALSE(written.contains("button=")) << what;
+            EXPECT_TRUE(written.contains(" entrybkimage=\"\"")) << what;
+            EXPECT_FALSE(ticker.EntryStyle().NextButton()->Picture().isNull()) << "built-in button kept";
+            break;
+        case NotLoaded:
+            EXPECT_EQ(host.problems.size(), 3) << what;
+            EXPECT_TRUE(written.contains(" nextbutton=\"" + c.name + "\"")) << what;
+            break;
+        }
+    }
+    QDir::setCurrent(current);
+}
+
+// The player and loader copies are replaced by renaming a finished copy over them: at no
+// moment does the set lack them, and a copy that cannot be made leaves the previous one.
+TEST_F(OutputSet, PlayerAndLoaderAreNeverMissing)
+{
+    Fmovie ticker;
+    ticker.SetOutputNames(outDir + "my.xml");
+    ticker.SaveAllFiles("", "", false);
+    const QByteArray big(8 * 1024 * 1024, 'P');
+    ASSERT_TRUE(writeFile(Folders().SwfFolder + "rovanel.swf", big));
+    std::atomic<bool> saving = true;
+    std::atomic<int> missing = 0;
+    std::thread watcher([&] {
+        while (saving)
+            if (!QFileInfo::exists(outDir + "my.swf") || !QFileInfo::exists(outDir + "my.php"))
+                ++missing;
+    });
+    for (int i = 0; i < 8; ++i)
+        ticker.SaveAllFiles("", "", false);
+    saving = false;
+    watcher.join();
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(readFile(outDir + "my.swf"), big);
+
+    // Shipped files that cannot be read: the previous copies stay.
+    ASSERT_TRUE(QFile::remove(Folders().SwfFolder + "rovanel.swf"));
+    ASSERT_TRUE(QDir().mkpath(Folders().SwfFolder + "rovanel.swf"));
+    ASSERT_TRUE(QFile::remove(Folders().PhpFolder + "loader.php"));
+    ticker.SaveAllFiles("", "", false);
+    EXPECT_EQ(readFile(outDir + "my.swf"), big);
+    EXPECT_EQ(readFile(outDir + "my.php"), "PHP-LOADER");
+    EXPECT_EQ(filesIn(outDir), QStringList({"my.html", "my.php", "my.swf", "my.txt", "my.xml"}));
 }
 
 TEST_F(OutputSet, PreviewUsesTheBrowserPlayerAndKeepsThePublishedFolder)

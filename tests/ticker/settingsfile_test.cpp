@@ -1,4 +1,5 @@
 #include "mynews/doc/FblogDocument.h"
+#include "support/StrictXml.h"
 #include "support/TestPaths.h"
 #include "ticker/FakeHost.h"
 #include "ticker/Fblog.h"
@@ -87,6 +88,27 @@ TEST_F(SettingsFile, EveryTextValueIsEscapedSoTheFileStaysWellFormed)
     reread.ReadSettingsFile(path);
     EXPECT_EQ(reread.EntryStyle().Font(1).Font.family(), "A\"B");
     EXPECT_EQ(reread.EntryStyle().StringSetting("entrybkimage")->GetText(), "a&b.png");
+}
+
+// The player reads the file with the browser's strict parser: characters XML forbids, read
+// from a file or typed, never reach it.
+TEST_F(SettingsFile, CharactersXmlForbidsAreNotWritten)
+{
+    const QByteArray input =
+        settingsWith(" newsurl1=\"http://a.example/&#7;x\"\r\n titlefontname=\"Ari&#xFFFF;al\x01\"\r\n"
+                     " entrybkimage=\"t&#x1B;.png\"\r\n");
+    ASSERT_FALSE(testsupport::strictXmlError(input).isEmpty());
+    Fmovie ticker;
+    ticker.ReadSettingsFile(write(input));
+    EXPECT_EQ(ticker.FeedUrls, QStringList{"http://a.example/x"});
+    EXPECT_EQ(ticker.EntryStyle().Font(1).Font.family(), "Arial");
+    ticker.SiteName = "Site\x07";
+    ticker.RemoteFolder = QString("/www") + QChar(0xFFFE) + QChar(0xD800);
+    ticker.AddFeedUrl("http://typed.example/\x0B");
+    const QByteArray written = ticker.WriteSettingsXml().toUtf8();
+    EXPECT_EQ(testsupport::strictXmlError(written), "") << written.toStdString();
+    EXPECT_TRUE(written.contains(" fn=\"Site\"\r\n fd=\"/www\"\r\n")) << written.toStdString();
+    EXPECT_TRUE(written.contains(" entrybkimage=\"t.png\"\r\n"));
 }
 
 TEST_F(SettingsFile, RoundTripKeepsEverySetting)

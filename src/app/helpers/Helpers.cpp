@@ -263,6 +263,17 @@ QString UniqueFileName(const QString& a, const QString& b, const QString& c)
     return candidate;
 }
 
+bool IsPlainFileName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20 ||
+            c.unicode() == 0x7F)
+            return false;
+    return true;
+}
+
 void OpenWithShell(const QString& target)
 {
     Shell::open(target);

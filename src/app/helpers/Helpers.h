@@ -38,6 +38,9 @@ QString MyDocumentsFolder();
 // The file-name part (after the last "/", "\" or ":") up to its first ".".
 QString FileBaseName(const QString& path);
 QString UniqueFileName(const QString& a, const QString& b, const QString& c);
+// A file name without any folder part: not empty, no "/" or "\", no ":" (drive letters, URL
+// schemes), not "." or "..", no control characters. "a..b.jpg" is one.
+bool IsPlainFileName(const QString& name);
 // Hands a file, folder or URL to the desktop's default handler; reports nothing.
 void OpenWithShell(const QString& target);
 

@@ -21,7 +21,7 @@ const QString CrLf = QStringLiteral("\r\n");
 // entries is built without a temporary string per field.
 void appendEscaped(QString& out, const QString& text)
 {
-    for (const QChar c : text) {
+    for (const QChar c : WithXmlCharsOnly(text)) {
         switch (c.unicode()) {
         case '&':
             out += QLatin1String("&amp;");
@@ -399,7 +399,7 @@ namespace blogtext {
 
 QString Escape(const QString& text)
 {
-    QString out = text;
+    QString out = WithXmlCharsOnly(text);
     out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
     out.replace(QLatin1Char('<'), QLatin1String("&lt;"));
     out.replace(QLatin1Char('>'), QLatin1String("&gt;"));
@@ -510,11 +510,13 @@ bool IsSafeImageReference(const QString& reference)
 {
     // Descriptions are the user's (or an imported file's) text: a reference must never make
     // the program read or write outside the output folder. A colon covers URL schemes and
-    // drive letters alike.
-    if (reference.isEmpty() || reference.contains(QLatin1String(".."))) {
+    // drive letters alike. ".." is refused as a path part only: "a..b.jpg" is a plain name.
+    if (reference.isEmpty() || reference.startsWith(QLatin1Char('/')) ||
+        reference.startsWith(QLatin1Char('\\'))) {
         return false;
     }
-    if (reference.startsWith(QLatin1Char('/')) || reference.startsWith(QLatin1Char('\\'))) {
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    if (reference.split(separators).contains(QLatin1String(".."))) {
         return false;
     }
     return !reference.contains(QLatin1Char(':')) && !reference.contains(QChar(u'\0'));

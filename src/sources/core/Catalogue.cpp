@@ -3,6 +3,7 @@
 
 #include "platform/XmlDocument.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -69,7 +70,7 @@ uchar FoldLetter(uchar c)
 
 QString EscapeCatalogueText(const QString& text)
 {
-    QString out = Replaced(text, "&", "&amp;");
+    QString out = Replaced(WithXmlCharsOnly(text), "&", "&amp;");
     out = Replaced(out, "<", "&lt;");
     out = Replaced(out, ">", "&gt;");
     out = Replaced(out, "'", "&apos;");
@@ -111,12 +112,47 @@ std::vector<FRSSsiteData> ReadCatalogue(const XmlDocument& document)
     return rows;
 }
 
+namespace {
+
+bool IsReadableCatalogueFile(const QString& path)
+{
+    try {
+        return XmlDocument::loadFile(path).documentElement().name() == QLatin1String("newssources");
+    } catch (const TickerineError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+QString KeepUnreadableCatalogue(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists() || IsReadableCatalogueFile(path))
+        return {};
+    const QString stem =
+        file.path() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral(".unreadable-");
+    const QString extension = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
+    QString copy;
+    for (int n = 1; copy.isEmpty() || QFileInfo::exists(copy); ++n)
+        copy = stem + QString::number(n) + extension;
+    QFile source(path);
+    if (!source.copy(copy))
+        throw IoError(
+            QStringLiteral("Could not keep a copy of \"%1\", which could not be read, as \"%2\": %3. "
+                           "It was not written over.")
+                .arg(path, copy, source.errorString()));
+    return copy;
+}
+
 bool IsUsableCatalogue(const QByteArray& bytes)
 {
     try {
         const XmlDocument document = XmlDocument::loadData(bytes);
         const XmlNode root = document.documentElement();
-        return root.name() == QLatin1String("newssources") && !root.child("channel").isNull();
+        // The download is stored byte for byte: it must pass a strict parser as it is.
+        return root.name() == QLatin1String("newssources") && !root.child("channel").isNull() &&
+               !document.hasIllegalCharacters();
     } catch (const TickerineError&) {
         return false;
     }

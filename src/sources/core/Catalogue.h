@@ -25,8 +25,15 @@ QString ResolveCatalogueEntities(const QString& text);
 std::vector<FRSSsiteData> ReadCatalogueFile(const QString& path);
 std::vector<FRSSsiteData> ReadCatalogue(const XmlDocument& document);
 
-// True for a well-formed catalogue with at least one channel: what a download must be before
-// it may replace the shipped catalogue.
+// A catalogue file that is there but cannot be read as a catalogue (not well-formed, another
+// kind of document, not readable) is copied beside itself as "<name>.unreadable-N<ext>", the
+// first N not taken, before it is written over, so the feeds it may hold are not lost.
+// Returns the copy's path, or empty when there was nothing to keep. Raises IoError when the
+// copy cannot be made; the file must then not be written over.
+QString KeepUnreadableCatalogue(const QString& path);
+
+// True for a well-formed catalogue with at least one channel and only characters XML allows:
+// what a download must be before it may replace the shipped catalogue.
 bool IsUsableCatalogue(const QByteArray& bytes);
 
 // The custom catalogue file's bytes: the custom feed rows in the given order; group rows and

@@ -157,9 +157,12 @@ std::vector<const FRSSsiteData*> FeedListModel::customRows() const
     return rows;
 }
 
-void FeedListModel::saveCustomCatalogue(const QString& path) const
+void FeedListModel::saveCustomCatalogue(const QString& path)
 {
+    const QString kept = KeepUnreadableCatalogue(path);
     WriteFileAtomically(path, CustomCatalogueBytes(customRows()));
+    if (!kept.isEmpty())
+        Q_EMIT unreadableCatalogueKept(kept);
 }
 
 void FeedListModel::insertLine(int index, FRSSsiteData row)

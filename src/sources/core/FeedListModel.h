@@ -45,11 +45,14 @@ public:
 
     // Every custom row in list order, as the custom catalogue holds them.
     std::vector<const FRSSsiteData*> customRows() const;
-    // Writes the custom catalogue to path atomically; raises IoError on failure.
-    void saveCustomCatalogue(const QString& path) const;
+    // Writes the custom catalogue to path atomically; raises IoError on failure. A file there
+    // that cannot be read is kept as a copy first (KeepUnreadableCatalogue), and
+    // unreadableCatalogueKept names the copy.
+    void saveCustomCatalogue(const QString& path);
 
 Q_SIGNALS:
     void userTickChanged(int index, bool ticked);
+    void unreadableCatalogueKept(const QString& copyPath);
 
 private:
     struct Line {

@@ -3,6 +3,7 @@
 #include "app/helpers/AppState.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
+#include "support/StrictXml.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -303,6 +304,37 @@ TEST_F(FblogDocumentTest, ReadFailures)
     EXPECT_EQ(titles(), QStringList({"Good"}));
 }
 
+// Other programs' feeds carry raw markup and stray control characters: the news file written
+// from them must still be XML that strict parsers (expat, the browser's) accept.
+TEST_F(FblogDocumentTest, ReadingKeepsSelfClosingMarkupAndTheWrittenFileStaysWellFormed)
+{
+    const QByteArray feed =
+        Head +
+        "<item><title>A&#7;B&#xFFFF;</title><author>Ann\x01</author>"
+        "<pubDate>09 Dec 2026  3:05 pm</pubDate>"
+        "<description>One<br/>two<img src=\"p.png\" alt=\"\"/>&#x1B;</description></item>" +
+        Tail;
+    ASSERT_FALSE(testsupport::strictXmlError(feed).isEmpty()) << "the strict parser refuses the input";
+    ASSERT_TRUE(writeFile(dir.filePath("in.txt"), feed));
+    doc.ReadRssFile(dir.filePath("in.txt"));
+    ASSERT_EQ(doc.Entries().size(), 1);
+    const FblogData& entry = doc.Entries()[0]->Data();
+    EXPECT_EQ(entry.Title, "AB");
+    EXPECT_EQ(entry.Author, "Ann");
+    EXPECT_EQ(entry.Description, "One<br/>two<img src=\"p.png\" alt=\"\"/>");
+
+    // Text typed or pasted by the user is filtered when written.
+    add(QString("Typed\x07") + QChar(0xFFFE), "10 Dec 2026", "", QString("x\x0Cy") + QChar(0xDC00), "B\x02");
+    doc.WriteRssFile(dir.path() + "/", "out.txt");
+    const QByteArray written = readFile(dir.filePath("out.txt"));
+    EXPECT_EQ(testsupport::strictXmlError(written), "") << written.toStdString();
+    EXPECT_TRUE(
+        written.contains("<description>One&lt;br/&gt;two&lt;img src=&quot;p.png&quot; alt=&quot;&quot;/&gt;"
+                         "</description>"));
+    EXPECT_TRUE(written.contains("<title>Typed</title>"));
+    EXPECT_TRUE(written.contains("<description>xy</description>"));
+}
+
 // --- images --------------------------------------------------------------------------------
 
 TEST_F(FblogDocumentTest, ListEntryImagesFindsEachTagsFile)
@@ -330,6 +362,35 @@ TEST_F(FblogDocumentTest, ImagesOutsideTheOutputFolderAreNeitherListedNorCopied)
     EXPECT_EQ(readFile(dir.filePath("out/pics/ok.jpg")), "ok");
 }
 
+// ".." is refused as a path part, not inside a name: "a..b.jpg" is an ordinary file.
+TEST(BlogText, SafeImageReferences)
+{
+    const struct {
+        const char* reference;
+        bool safe;
+    } cases[] = {
+        {"photo.jpg", true},
+        {"a..b.jpg", true},
+        {"pics/a..b.jpg", true},
+        {"pics\\ok.png", true},
+        {"..hidden.png", true},
+        {"x..", true},
+        {"", false},
+        {"..", false},
+        {"../x.png", false},
+        {"pics/../../x.png", false},
+        {"pics/..", false},
+        {"pics\\..\\x.png", false},
+        {"/etc/x.png", false},
+        {"\\\\host\\x.png", false},
+        {"C:\\x.png", false},
+        {"http://e.example/x.png", false},
+        {"data:image/png;base64,AA", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(blogtext::IsSafeImageReference(c.reference), c.safe) << c.reference;
+}
+
 TEST_F(FblogDocumentTest, CopyEntryImagesFillsOnlyMissingFilesFromSourceThenTemp)
 {
     QDir().mkpath(dir.filePath("program"));
@@ -343,14 +404,17 @@ TEST_F(FblogDocumentTest, CopyEntryImagesFillsOnlyMissingFilesFromSourceThenTemp
     ASSERT_TRUE(writeFile(out + "kept.jpg", "already there"));
     ASSERT_TRUE(writeFile(Folders().TempFolder + "fromtemp.jpg", "temp"));
     ASSERT_TRUE(writeFile(Folders().TempFolder + "new.jpg", "temp copy"));
+    ASSERT_TRUE(writeFile(src + "a..b.jpg", "two dots"));
     add("x", "01 Jan 2026", "",
-        "<img src=\"new.jpg\"><img src=\"kept.jpg\"><img src=\"fromtemp.jpg\"><img src=\"nowhere.jpg\">");
+        "<img src=\"new.jpg\"><img src=\"kept.jpg\"><img src=\"fromtemp.jpg\"><img src=\"nowhere.jpg\">"
+        "<img src=\"a..b.jpg\">");
 
     doc.CopyEntryImages(src, out);
     EXPECT_EQ(readFile(out + "new.jpg"), "source");
     EXPECT_EQ(readFile(out + "kept.jpg"), "already there");
     EXPECT_EQ(readFile(out + "fromtemp.jpg"), "temp");
     EXPECT_FALSE(QFile::exists(out + "nowhere.jpg"));
+    EXPECT_EQ(readFile(out + "a..b.jpg"), "two dots");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/Errors.h"
 #include "platform/SafeWrite.h"
 #include "sources/core/Catalogue.h"
+#include "support/StrictXml.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,37 @@ TEST(CustomCatalogue, WrittenFileReadsBackAsTheSameFeeds)
     EXPECT_TRUE(rows[1].custom);
 }
 
+TEST(CustomCatalogue, CharactersXmlForbidsAreNotWritten)
+{
+    const FRSSsiteData row = Custom(QString("Bell\x07 ") + QChar(0xFFFF), "http://b.example/?a=\x01");
+    const QByteArray bytes = CustomCatalogueBytes({&row});
+    EXPECT_EQ(testsupport::strictXmlError(bytes), "") << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("title=\"Bell \" type=\"\" version=\"\" xmlUrl=\"http://b.example/?a=\""));
+}
+
+// A custom catalogue the program could not read holds the user's feeds all the same: it is
+// kept beside itself, under a name not taken, before anything is written over it.
+TEST(CustomCatalogue, UnreadableFileIsKeptBeforeItIsWrittenOver)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("my custom news sources.xml");
+    const QByteArray broken = "<newssources><channel name=\"Mine\"><outline title=\"Only copy\"";
+    ASSERT_TRUE(testsupport::writeFile(path, broken));
+    ASSERT_TRUE(testsupport::writeFile(dir.filePath("my custom news sources.unreadable-1.xml"), "taken"));
+
+    const QString kept = KeepUnreadableCatalogue(path);
+    EXPECT_EQ(kept, dir.filePath("my custom news sources.unreadable-2.xml"));
+    EXPECT_EQ(testsupport::readFile(kept), broken);
+    EXPECT_EQ(testsupport::readFile(path), broken) << "the original is left for the writer to replace";
+
+    // Nothing to keep: a missing file, a readable catalogue; another kind of document is kept.
+    EXPECT_EQ(KeepUnreadableCatalogue(dir.filePath("none.xml")), "");
+    ASSERT_TRUE(testsupport::writeFile(path, CustomCatalogueBytes({})));
+    EXPECT_EQ(KeepUnreadableCatalogue(path), "");
+    ASSERT_TRUE(testsupport::writeFile(path, "<rss><channel/></rss>"));
+    EXPECT_EQ(KeepUnreadableCatalogue(path), dir.filePath("my custom news sources.unreadable-3.xml"));
+}
+
 // Writes fail past a file-size limit, as on a full disk; the limit applies to root too.
 class FileSizeLimit {
 public:
@@ -192,6 +224,9 @@ TEST(CatalogueCheck, AcceptsOnlyWellFormedCataloguesWithAChannel)
         {"<html><body>Not found</body></html>", false},
         {"<newssources><channel name=\"A\">", false},
         {"", false},
+        // Stored byte for byte, so it must pass a strict parser as it is.
+        {"<newssources><channel name=\"A&#7;\"/></newssources>", false},
+        {"<newssources><channel name=\"A\x01\"/></newssources>", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsUsableCatalogue(c.body), c.usable) << c.body;

@@ -1,8 +1,11 @@
+#include "platform/Errors.h"
 #include "sources/core/Catalogue.h"
 #include "sources/core/FeedListModel.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -139,4 +142,36 @@ TEST(FeedRows, CustomCatalogueHoldsTheCustomRowsInListOrder)
         saved << row.title + " " + row.xmlUrl;
     EXPECT_EQ(saved, (QStringList{"Custom News Sources ", "Alpha 2 http://alpha2.example/",
                                   "Bravo http://bravo.example/rss"}));
+}
+
+// At start the custom catalogue could not be read, so the list holds none of its feeds: the
+// next Add must not destroy them with the file.
+TEST(FeedRows, SavingOverAnUnreadableCatalogueKeepsItOnceAndSaysWhere)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("my custom news sources.xml");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<newssources><channel name=\"Custom News Sources\"><outline title=\"Hand-made\" &");
+    file.close();
+    FeedListModel model;
+    try {
+        model.appendRows(ReadCatalogueFile(path));
+        ADD_FAILURE() << "the broken file must not read";
+    } catch (const XmlError&) {
+    }
+    QSignalSpy kept(&model, &FeedListModel::unreadableCatalogueKept);
+    model.ensureCustomGroup();
+    model.placeCustomFeed(Feed("Added", {}, true));
+    model.saveCustomCatalogue(path);
+    model.saveCustomCatalogue(path);
+
+    const QString copy = dir.filePath("my custom news sources.unreadable-1.xml");
+    ASSERT_EQ(kept.count(), 1);
+    EXPECT_EQ(kept[0][0].toString(), copy);
+    QFile saved(copy);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("Hand-made"));
+    EXPECT_EQ(ReadCatalogueFile(path).size(), 2u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
