@@ -18,11 +18,15 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QIcon>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
+
+// The name of the desktop entry, the AppStream component and the icon of an installed program.
+const char* const desktopId = "com.velmora.Tickerine";
 
 // Start-up measurement: with the variable set, each phase prints its time since the epoch.
 void phase(const char* name)
@@ -63,6 +67,9 @@ int RunTickerine(int argc, char** argv)
     TApplication app(argc, argv);
     app.setApplicationName(SingleInstance::defaultTitle(QString::fromLocal8Bit(argv[0])));
     app.setApplicationDisplayName(product::Title);
+    // Ties the windows to the installed desktop entry and its icon (found once installed).
+    app.setDesktopFileName(desktopId);
+    app.setWindowIcon(QIcon::fromTheme(desktopId));
     // The main window may sit in the tray while no window shows; closing it ends the run.
     app.setQuitOnLastWindowClosed(false);
 
