@@ -12,7 +12,7 @@ sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=un
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DTK_BUILD_FUZZ=ON -DTK_BUILD_TESTS=ON -DTK_BUILD_BENCH=OFF >/dev/null
+  -DTK_WERROR=ON -DTK_BUILD_FUZZ=ON -DTK_BUILD_TESTS=ON -DTK_BUILD_BENCH=OFF >/dev/null
 
 if [ $# -gt 0 ]; then
   targets=("$@")

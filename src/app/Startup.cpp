@@ -18,6 +18,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QIcon>
 
 #include <cstdio>
 #include <memory>
@@ -25,6 +26,9 @@
 #include <unistd.h>
 
 namespace {
+
+// The name of the desktop entry, the AppStream component and the icon of an installed program.
+const char* const desktopId = "com.velmora.Tickerine";
 
 // Start-up measurement: with the variable set, each phase prints its time since the epoch.
 void phase(const char* name)
@@ -59,6 +63,9 @@ void ConfigureApplication(QApplication& app, const QString& programPath)
 {
     // No display name: Qt would append it to every window's title ("Preview — ...").
     app.setApplicationName(SingleInstance::defaultTitle(programPath));
+    // Ties the windows to the installed desktop entry and its icon (found once installed).
+    app.setDesktopFileName(desktopId);
+    app.setWindowIcon(QIcon::fromTheme(desktopId));
     // The main window may sit in the tray while no window shows; closing it ends the run.
     app.setQuitOnLastWindowClosed(false);
 }

@@ -103,7 +103,7 @@ void touchMetadata(pugi::xml_node bookmark, const QString& filePath, const std::
     if (!app) {
         app = apps.append_child("bookmark:application");
         setAttr(app, "name", name);
-        setAttr(app, "exec", "'" + utf8(QCoreApplication::applicationFilePath()) + " %u'");
+        setAttr(app, "exec", utf8("'" + QCoreApplication::applicationFilePath() + " %u'"));
     }
     setAttr(app, "modified", now);
     setAttr(app, "count", std::to_string(app.attribute("count").as_int(0) + 1));

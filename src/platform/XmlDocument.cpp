@@ -80,9 +80,10 @@ QByteArray toUtf8Name(const QString& name)
 
 // --- decoding -----------------------------------------------------------------------------
 
-bool startsWith(const QByteArray& data, const char* prefix, int length)
+// The prefix is a literal that may hold NUL bytes; all of it counts but its terminator.
+template <std::size_t N> bool startsWith(const QByteArray& data, const char (&prefix)[N])
 {
-    return data.size() >= length && memcmp(data.constData(), prefix, size_t(length)) == 0;
+    return data.startsWith(QByteArrayView(prefix, qsizetype(N - 1)));
 }
 
 // The name in the declaration's encoding="..." (lower case), or empty.
@@ -110,17 +111,16 @@ QByteArray decodeWith(QStringConverter::Encoding encoding, const QByteArray& dat
 // anything else is read as UTF-8.
 QByteArray toUtf8(const QByteArray& data)
 {
-    if (startsWith(data, "\xEF\xBB\xBF", 3))
+    if (startsWith(data, "\xEF\xBB\xBF"))
         return data.mid(3);
-    if (startsWith(data, "\xFF\xFE\x00\x00", 4) || startsWith(data, "<\0\0\0", 4))
-        return decodeWith(QStringConverter::Utf32LE, startsWith(data, "\xFF\xFE", 2) ? data.mid(4) : data);
-    if (startsWith(data, "\x00\x00\xFE\xFF", 4) || startsWith(data, "\0\0\0<", 4))
-        return decodeWith(QStringConverter::Utf32BE,
-                          startsWith(data, "\0\0\xFE\xFF", 4) ? data.mid(4) : data);
-    if (startsWith(data, "\xFF\xFE", 2) || startsWith(data, "<\0", 2))
-        return decodeWith(QStringConverter::Utf16LE, startsWith(data, "\xFF\xFE", 2) ? data.mid(2) : data);
-    if (startsWith(data, "\xFE\xFF", 2) || startsWith(data, "\0<", 2))
-        return decodeWith(QStringConverter::Utf16BE, startsWith(data, "\xFE\xFF", 2) ? data.mid(2) : data);
+    if (startsWith(data, "\xFF\xFE\x00\x00") || startsWith(data, "<\0\0\0"))
+        return decodeWith(QStringConverter::Utf32LE, startsWith(data, "\xFF\xFE") ? data.mid(4) : data);
+    if (startsWith(data, "\x00\x00\xFE\xFF") || startsWith(data, "\0\0\0<"))
+        return decodeWith(QStringConverter::Utf32BE, startsWith(data, "\0\0\xFE\xFF") ? data.mid(4) : data);
+    if (startsWith(data, "\xFF\xFE") || startsWith(data, "<\0"))
+        return decodeWith(QStringConverter::Utf16LE, startsWith(data, "\xFF\xFE") ? data.mid(2) : data);
+    if (startsWith(data, "\xFE\xFF") || startsWith(data, "\0<"))
+        return decodeWith(QStringConverter::Utf16BE, startsWith(data, "\xFE\xFF") ? data.mid(2) : data);
     const QString encoding = declaredEncoding(data);
     // A UTF-16 or UTF-32 name on text without their byte pattern is a wrong declaration on
     // 8-bit text; such text is taken as UTF-8.

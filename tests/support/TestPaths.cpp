@@ -21,6 +21,17 @@ QString programDir()
     return QString::fromLocal8Bit(qgetenv("TK_PROGRAM_DIR"));
 }
 
+QString buildDir()
+{
+    return QString::fromLocal8Bit(qgetenv("TK_BUILD_DIR"));
+}
+
+QString cmakeProgram()
+{
+    const QString cmake = QString::fromLocal8Bit(qgetenv("TK_CMAKE"));
+    return cmake.isEmpty() ? QStringLiteral("cmake") : cmake;
+}
+
 QByteArray readFile(const QString& path)
 {
     QFile f(path);

@@ -10,6 +10,9 @@ QString testDataDir();
 QString programDir();
 // The source tree's root.
 QString sourceDir();
+// The build folder the tests belong to, and the cmake that configured it.
+QString buildDir();
+QString cmakeProgram();
 // Reads a whole file, or an empty array when it cannot be read.
 QByteArray readFile(const QString& path);
 // Writes a whole file, creating its folder; returns false on failure.

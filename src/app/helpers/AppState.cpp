@@ -1,6 +1,10 @@
 #include "app/helpers/AppState.h"
 
 #include "app/helpers/Helpers.h"
+#include "app/helpers/InstalledLayout.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 bool Updating = false;
 bool PreviewFlag = false;
@@ -20,10 +24,13 @@ const AppFolders& Folders()
     return folders();
 }
 
-void InitFolders(const QString& programFolder)
+namespace {
+
+// The program's own folder holds everything, as in a build or an unpacked copy.
+AppFolders ownFolders(const QString& programFolder)
 {
     AppFolders f;
-    f.ProgramFolder = WithTrailingBackslash(programFolder);
+    f.ProgramFolder = programFolder;
     // The order is fixed: a failure names the first folder that could not be made.
     f.TempFolder = EnsureFolder(f.ProgramFolder + "temp/", true);
     f.PhpFolder = EnsureFolder(f.ProgramFolder + "php/", false);
@@ -31,5 +38,39 @@ void InitFolders(const QString& programFolder)
     f.ButtonsFolder = EnsureFolder(f.ProgramFolder + "buttons/", false);
     f.BackgroundsFolder = EnsureFolder(f.ProgramFolder + "backgrounds/", false);
     f.OpmlFolder = EnsureFolder(f.ProgramFolder + "opml/", false);
-    folders() = f;
+    return f;
+}
+
+// A folder below the user's data or cache home, which may not exist yet either.
+QString userFolder(const QString& path)
+{
+    QDir().mkpath(QFileInfo(QDir::cleanPath(path)).absolutePath());
+    return EnsureFolder(path, false);
+}
+
+// An installed program reads the shipped data where it lies and keeps what it changes in
+// the user's own folders, so every user has their own catalogue, temp and tips choice.
+AppFolders installedFolders(const QString& shared)
+{
+    AppFolders f;
+    f.ProgramFolder = userFolder(installed::UserDataFolder());
+    f.TempFolder = EnsureFolder(userFolder(installed::UserCacheFolder()) + "temp/", true);
+    f.PhpFolder = EnsureFolder(shared + "php/", false);
+    f.SwfFolder = EnsureFolder(shared + "swf/", false);
+    f.ButtonsFolder = EnsureFolder(shared + "buttons/", false);
+    f.BackgroundsFolder = EnsureFolder(shared + "backgrounds/", false);
+    f.OpmlFolder = EnsureFolder(f.ProgramFolder + "opml/", false);
+    installed::SeedUserData(shared, f.ProgramFolder);
+    return f;
+}
+
+} // namespace
+
+// For a program installed under a prefix (see InstalledLayout.h), ProgramFolder, temp and
+// opml are the user's own folders and the other four are the shipped ones.
+void InitFolders(const QString& programFolder)
+{
+    const QString own = WithTrailingBackslash(programFolder);
+    const QString shared = installed::SharedDataFolder(own);
+    folders() = shared.isEmpty() ? ownFolders(own) : installedFolders(shared);
 }

@@ -1,0 +1,41 @@
+# Install rules and the Debian package. An installed Tickerine is laid out as a Linux desktop
+# expects: the programs in bin/, the shipped data in share/tickerine/ (found from bin/ as
+# ../share/tickerine; see src/app/helpers/InstalledLayout.h), the desktop entry, AppStream
+# metadata, icons and the manual page where the desktop and man look for them.
+include(GNUInstallDirs)
+
+set(TK_APP_ID com.velmora.Tickerine)
+set(TK_LINUX_DATA ${PROJECT_SOURCE_DIR}/data/linux)
+
+install(TARGETS tickerine tickerine-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program finds its data as ../share/tickerine from bin/; other layouts would lose it.
+if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
+  message(FATAL_ERROR "Tickerine installs into bin/ and share/ below the prefix")
+endif()
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/program/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tickerine
+  PATTERN .keep EXCLUDE)
+install(FILES ${TK_LINUX_DATA}/${TK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${TK_LINUX_DATA}/${TK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${TK_LINUX_DATA}/${TK_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${TK_LINUX_DATA}/${TK_APP_ID}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+install(FILES ${TK_LINUX_DATA}/tickerine-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# `cpack -G DEB` in a Release build folder: tickerine_<version>_<arch>.deb for /usr, its
+# library dependencies found by dpkg-shlibdeps.
+set(CPACK_PACKAGE_NAME tickerine)
+set(CPACK_PACKAGE_VENDOR "Velmora Software")
+set(CPACK_PACKAGE_CONTACT "Velmora Software <support@velmora-software.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Design a scrolling news ticker for your web site and publish it by FTP")
+set(CPACK_PACKAGE_DESCRIPTION "Tickerine authors the scrolling news ticker on a web site: tick RSS feeds \
+or write news entries, design the ticker on a live canvas, and upload the settings, HTML page, \
+HTML5 player and PHP loader by FTP, FTPS or SFTP. tickerine-cli does the same from scripts.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.velmora-software.example/tickerine/")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION web)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded at run time, so dpkg-shlibdeps cannot see them: Qt's window-system plugins and the
+# desktop's opener for the manual, links and folders.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, xdg-utils")
+include(CPack)

@@ -1,0 +1,172 @@
+#include "support/Privileges.h"
+#include "support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+using testsupport::runningAsRoot;
+
+const QString appId = "com.velmora.Tickerine";
+
+struct Outcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Outcome run(const QString& program, const QStringList& args,
+            const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(), int timeoutMs = 120000)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, args);
+    Outcome result;
+    if (!process.waitForStarted(10000) || !process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(5000);
+        result.err = program + " did not run to its end: " + process.errorString();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+// What `cmake --install` puts into a prefix, made read-only for everyone but root; shared by
+// the tests of this file, since installing is their slowest step.
+class InstalledProgramTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/tk-installed-XXXXXX");
+        // Every user must reach the prefix; its parent is made private by QTemporaryDir.
+        QFile::setPermissions(s_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                 QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                                 QFile::ExeGroup);
+        s_install =
+            run(testsupport::cmakeProgram(), {"--install", testsupport::buildDir(), "--prefix", prefix()});
+        s_readOnly = run("chmod", {"-R", "a-w", prefix()});
+    }
+    static void TearDownTestSuite()
+    {
+        run("chmod", {"-R", "u+w", prefix()});
+        s_dir.reset();
+    }
+    void SetUp() override
+    {
+        ASSERT_EQ(s_install.exitCode, 0) << qPrintable(s_install.out + s_install.err);
+        ASSERT_EQ(s_readOnly.exitCode, 0) << qPrintable(s_readOnly.err);
+    }
+    static QString prefix() { return s_dir->path() + "/usr"; }
+
+    // A private home for the user the program runs as, with the XDG folders below it.
+    QProcessEnvironment userEnvironment()
+    {
+        const QString home = m_home.path();
+        QDir(home).mkpath("runtime");
+        QFile::setPermissions(home + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_TRUE(testsupport::giveToUnprivileged(home));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home);
+        env.insert("XDG_CONFIG_HOME", home + "/.config");
+        env.insert("XDG_DATA_HOME", home + "/.local/share");
+        env.insert("XDG_CACHE_HOME", home + "/.cache");
+        env.insert("XDG_RUNTIME_DIR", home + "/runtime");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("TICKERINE_NO_DIALOGS", "1");
+        return env;
+    }
+    QString userData() const { return m_home.path() + "/.local/share/tickerine/"; }
+
+    QTemporaryDir m_home{QDir::tempPath() + "/tk-user-XXXXXX"};
+    static std::unique_ptr<QTemporaryDir> s_dir;
+    static Outcome s_install;
+    static Outcome s_readOnly;
+};
+
+std::unique_ptr<QTemporaryDir> InstalledProgramTest::s_dir;
+Outcome InstalledProgramTest::s_install;
+Outcome InstalledProgramTest::s_readOnly;
+
+TEST_F(InstalledProgramTest, TheTreeHasWhatADesktopLooksForAndPassesItsValidators)
+{
+    const QString share = prefix() + "/share/";
+    for (const QString& path :
+         {prefix() + "/bin/tickerine", prefix() + "/bin/tickerine-cli", share + "tickerine/newssources.xml",
+          share + "tickerine/tips.txt", share + "tickerine/help.html", share + "tickerine/php/loader.php",
+          share + "tickerine/swf/rovanel.js", share + "icons/hicolor/scalable/apps/" + appId + ".svg",
+          share + "man/man1/tickerine-cli.1"})
+        EXPECT_TRUE(QFileInfo(path).isFile()) << qPrintable(path);
+    for (const char* folder : {"buttons", "backgrounds"})
+        EXPECT_TRUE(QFileInfo(share + "tickerine/" + folder).isDir()) << folder;
+    EXPECT_EQ(QImage(share + "icons/hicolor/256x256/apps/" + appId + ".png").size(), QSize(256, 256));
+
+    const Outcome desktop = run("desktop-file-validate", {share + "applications/" + appId + ".desktop"});
+    EXPECT_EQ(desktop.exitCode, 0) << "needs desktop-file-utils\n" << qPrintable(desktop.out + desktop.err);
+    EXPECT_EQ(desktop.out + desktop.err, "") << "no warnings or hints either";
+    const Outcome metainfo =
+        run("appstreamcli", {"validate", "--no-net", share + "metainfo/" + appId + ".metainfo.xml"});
+    EXPECT_EQ(metainfo.exitCode, 0) << "needs appstream\n" << qPrintable(metainfo.out + metainfo.err);
+}
+
+TEST_F(InstalledProgramTest, TheCommandLineSavesFromAReadOnlyPrefixAsAnotherUser)
+{
+    const QProcessEnvironment env = userEnvironment();
+    const QString output = m_home.path() + "/site/news.xml";
+    ASSERT_TRUE(QDir().mkpath(m_home.path() + "/site"));
+    ASSERT_TRUE(testsupport::giveToUnprivileged(m_home.path()));
+
+    const auto command = testsupport::asUnprivileged(prefix() + "/bin/tickerine-cli", {"save", output});
+    const Outcome save = run(command.program, command.arguments, env);
+    ASSERT_EQ(save.exitCode, 0) << qPrintable(save.out + save.err);
+    const QStringList listed = save.out.split('\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(listed.contains(output)) << qPrintable(save.out);
+    for (const QString& path : listed)
+        EXPECT_TRUE(QFileInfo(path).isFile()) << qPrintable(path);
+    EXPECT_TRUE(QFileInfo(m_home.path() + "/site/news.php").isFile()) << "the shipped loader was copied";
+    EXPECT_TRUE(QFileInfo(m_home.path() + "/.cache/tickerine/temp").isDir());
+    EXPECT_TRUE(QFileInfo(userData() + "newssources.xml").isFile()) << "the catalogue is the user's own copy";
+}
+
+TEST_F(InstalledProgramTest, TheProgramStartsFromAReadOnlyPrefixAsAnotherUser)
+{
+    QProcessEnvironment env = userEnvironment();
+    env.insert("TICKERINE_STARTUP_TIMESTAMP", "1");
+    const auto command = testsupport::asUnprivileged(prefix() + "/bin/tickerine", {});
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(command.program, command.arguments);
+    ASSERT_TRUE(process.waitForStarted(10000));
+    QByteArray out;
+    for (int i = 0; i < 600 && process.state() == QProcess::Running && !out.contains("main-window-shown");
+         ++i) {
+        process.waitForReadyRead(100);
+        out += process.readAllStandardOutput();
+    }
+    const bool shown = out.contains("main-window-shown");
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    ASSERT_TRUE(shown) << qPrintable(QString::fromLocal8Bit(out + process.readAllStandardError()));
+    for (const char* file : {"newssources.xml", "tips.txt", "help.html"})
+        EXPECT_TRUE(QFileInfo(userData() + file).isFile()) << file;
+    EXPECT_TRUE(QFileInfo(userData() + "opml").isDir());
+    EXPECT_TRUE(QFileInfo(m_home.path() + "/.cache/tickerine/temp").isDir());
+    EXPECT_FALSE(QFileInfo::exists(prefix() + "/bin/temp")) << "nothing is made beside the program";
+}
+
+} // namespace
