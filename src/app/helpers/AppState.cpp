@@ -20,12 +20,13 @@ const AppFolders& Folders()
     return folders();
 }
 
-void InitFolders(const QString& programFolder)
+void InitFolders(const QString& programFolder, TempAtStart temp)
 {
     AppFolders f;
     f.ProgramFolder = WithTrailingBackslash(programFolder);
     // The order is fixed: a failure names the first folder that could not be made.
-    f.TempFolder = EnsureFolder(f.ProgramFolder + "temp/", true);
+    f.TempFolder = temp == TempAtStart::Empty ? EnsureFolder(f.ProgramFolder + "temp/", true)
+                                              : f.ProgramFolder + "temp/";
     f.PhpFolder = EnsureFolder(f.ProgramFolder + "php/", false);
     f.SwfFolder = EnsureFolder(f.ProgramFolder + "swf/", false);
     f.ButtonsFolder = EnsureFolder(f.ProgramFolder + "buttons/", false);
