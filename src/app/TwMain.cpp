@@ -346,7 +346,7 @@ void TwMain::FormCreate()
         *folder = existingFolderOr(*folder, start);
     New();
     m_tabs->setCurrentIndex(0);
-    m_showTipsAction->setChecked(QFileInfo::exists(Folders().ProgramFolder + "tips.txt"));
+    m_showTipsAction->setChecked(!FindFileIgnoringCase(Folders().ProgramFolder, "tips.txt").isEmpty());
     m_feeds->SetOpmlDialogFolder(m_opmlFolder);
     guarded("Loading the news sources",
             [this] { m_feeds->LoadCatalogue(Folders().ProgramFolder + "my custom news sources.xml"); });
@@ -761,9 +761,9 @@ void TwMain::ShowTipsSwitch()
     // The action has already flipped its mark: rename to match it. A failing rename is
     // passed over.
     if (m_showTipsAction->isChecked())
-        QFile::rename(folder + "tips2.txt", folder + "tips.txt");
+        QFile::rename(FindFileIgnoringCase(folder, "tips2.txt"), folder + "tips.txt");
     else
-        QFile::rename(folder + "tips.txt", folder + "tips2.txt");
+        QFile::rename(FindFileIgnoringCase(folder, "tips.txt"), folder + "tips2.txt");
 }
 
 void TwMain::ShowNewsView(bool myNews)
@@ -868,6 +868,11 @@ void TwMain::freezeDrawing(bool frozen)
 void TwMain::showNewsFeedsView()
 {
     ShowNewsView(false);
+}
+
+void TwMain::showMyNewsView()
+{
+    ShowNewsView(true);
 }
 
 void TwMain::showFilesWindow()

@@ -87,6 +87,7 @@ public:
     void fillFontPanel(int fontIndex) override;
     void freezeDrawing(bool frozen) override;
     void showNewsFeedsView() override;
+    void showMyNewsView() override;
     void showTickedFeeds(const QStringList& feedUrls) override;
     void clearNewsHistory() override;
     void addNewsHistoryRow(const QString& title, const QString& dateTime, const QString& author,

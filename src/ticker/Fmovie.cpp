@@ -374,8 +374,13 @@ void Fmovie::SyncControls()
         m_player->WriteToControl();
     m_entryStyle->SyncControls();
     m_host->setScrollDirection(BoolSetting(QStringLiteral("newshorz"))->GetBool());
-    m_host->showNewsFeedsView();
-    SetExternal(true);
+    // A new ticker shows the feeds; an opened one the view it was saved in.
+    const bool external = BoolSetting(QStringLiteral("external"))->GetBool();
+    if (external)
+        m_host->showNewsFeedsView();
+    else
+        m_host->showMyNewsView();
+    SetExternal(external);
     m_host->showTickedFeeds(FeedUrls);
 }
 

@@ -90,6 +90,9 @@ void Fmovie::ReadSettingsFileUnchecked(const QString& path)
         if (QFileInfo(newsPath).isFile())
             m_newsDocument->ReadRssFile(newsPath);
     }
+    // The entry images lie beside the opened file: a save into another folder copies them
+    // from there.
+    PreviousOutputFolder = folder;
     SyncControls();
     Modified = false;
     RefreshNewsHistory();
@@ -129,6 +132,13 @@ void Fmovie::ReadTickerAttributes(const XmlNode& element)
     readBool("newshorz");
     readBool("bkgdt");
     readBool("bkdrawborder");
+    // Files of older releases lack these two: the ticker then keeps a new ticker's values.
+    if (element.hasAttribute(QStringLiteral("entryonlyshowheadline")))
+        readBool("entryonlyshowheadline");
+    if (element.hasAttribute(QStringLiteral("external")))
+        readBool("external");
+    SiteName = ReadAttrText(element, QStringLiteral("fn"));
+    RemoteFolder = ReadAttrText(element, QStringLiteral("fd"));
     for (int i = 1;; ++i) {
         const QString address = ReadAttrText(element, QStringLiteral("newsurl%1").arg(i));
         if (address.isEmpty())

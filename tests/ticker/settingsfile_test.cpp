@@ -144,6 +144,42 @@ TEST_F(SettingsFile, RoundTripKeepsEverySetting)
     EXPECT_FALSE(reread.Modified);
 }
 
+// Save, open, save again: what the file holds about the view, the headlines and the last
+// upload comes back, and the second file equals the first.
+TEST_F(SettingsFile, ViewHeadlinesAndLastUploadComeBack)
+{
+    FakeHost host;
+    Fmovie ticker(nullptr, &host);
+    EXPECT_EQ(host.view, "News Feeds"); // a new ticker starts with the feeds
+    ticker.SetExternal(false);
+    ticker.BoolSetting("entryonlyshowheadline")->SetBool(true);
+    ticker.SiteName = "My Site";
+    ticker.RemoteFolder = "/www/news";
+    ticker.AddFeedUrl("http://ticked.example/rss");
+    const QString written = ticker.WriteSettingsXml();
+    const QString path = write(written.toUtf8());
+
+    FakeHost host2;
+    Fmovie reread(nullptr, &host2);
+    reread.ReadSettingsFile(path);
+    EXPECT_EQ(reread.WriteSettingsXml(), written);
+    EXPECT_FALSE(reread.BoolSetting("external")->GetBool());
+    EXPECT_EQ(host2.view, "My News");
+    EXPECT_TRUE(host2.headlines->isChecked());
+    EXPECT_EQ(reread.SiteName, "My Site");
+    EXPECT_EQ(reread.RemoteFolder, "/www/news");
+    EXPECT_FALSE(reread.Modified);
+
+    // A file without them opens as a new ticker would show it.
+    FakeHost host3;
+    Fmovie old(nullptr, &host3);
+    old.ReadSettingsFile(write(settingsWith(" mainwidth=\"300\"\r\n")));
+    EXPECT_TRUE(old.BoolSetting("external")->GetBool());
+    EXPECT_EQ(host3.view, "News Feeds");
+    EXPECT_FALSE(old.BoolSetting("entryonlyshowheadline")->GetBool());
+    EXPECT_TRUE(old.SiteName.isEmpty() && old.RemoteFolder.isEmpty());
+}
+
 TEST_F(SettingsFile, MissingAttributesReadAsTheirFileDefaults)
 {
     Fmovie ticker;
