@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -205,8 +206,8 @@ FblogDocument::FblogDocument()
 
 FblogDocument::~FblogDocument() = default;
 
-FblogItem* FblogDocument::AddEntry(const QString& title, const QString& link, const QString& time,
-                                   const QString& description, const QString& date, const QString& author)
+FblogItem* FblogDocument::makeEntry(const QString& title, const QString& link, const QString& time,
+                                    const QString& description, const QString& date, const QString& author)
 {
     FblogData data;
     data.Title = blogtext::ResolveEntities(title);
@@ -216,17 +217,37 @@ FblogItem* FblogDocument::AddEntry(const QString& title, const QString& link, co
     data.Time = blogtext::ResolveEntities(time);
     data.Description = blogtext::ResolveEntities(description);
     m_owned.push_back(std::unique_ptr<FblogItem>(new FblogItem(std::move(data))));
-    FblogItem* entry = m_owned.back().get();
+    return m_owned.back().get();
+}
+
+FblogItem* FblogDocument::AddEntry(const QString& title, const QString& link, const QString& time,
+                                   const QString& description, const QString& date, const QString& author)
+{
+    FblogItem* entry = makeEntry(title, link, time, description, date, author);
     // The position comes from the date as given, before resolving.
-    m_entries.insert(insertPosition(blogtext::DateValue(date)), entry);
+    const std::optional<QDate> value = blogtext::DateValue(date);
+    const int position = insertPosition(value);
+    m_entries.insert(position, entry);
+    noteInserted(position, value.has_value());
     return entry;
 }
 
-int FblogDocument::insertPosition(const std::optional<QDate>& date) const
+int FblogDocument::insertPosition(const std::optional<QDate>& date)
 {
     const int count = int(m_entries.size());
     if (!date) {
         return count;
+    }
+    if (!m_orderKnown) {
+        refreshOrder();
+    }
+    if (m_orderKnown) {
+        const auto begin = m_entries.cbegin();
+        const auto end = begin + m_readableEnd;
+        const auto found =
+            std::partition_point(begin, end, [&](const FblogItem* e) { return *e->DateValue() < *date; });
+        // Past the readable entries the walk meets an unreadable date, or the end: append.
+        return found == end ? count : int(found - begin);
     }
     for (int i = 0; i < count; ++i) {
         const std::optional<QDate>& existing = m_entries[i]->DateValue();
@@ -240,9 +261,46 @@ int FblogDocument::insertPosition(const std::optional<QDate>& date) const
     return count;
 }
 
+void FblogDocument::noteInserted(int position, bool readable)
+{
+    if (!m_orderKnown) {
+        return;
+    }
+    // A readable date lands inside the ordered run, or at its end when nothing follows it.
+    if (readable && position <= m_readableEnd) {
+        ++m_readableEnd;
+    }
+}
+
+void FblogDocument::refreshOrder()
+{
+    const int count = int(m_entries.size());
+    int end = 0;
+    while (end < count && m_entries[end]->DateValue()) {
+        ++end;
+    }
+    m_readableEnd = end;
+    m_orderKnown = true;
+    for (int i = 1; i < end; ++i) {
+        if (*m_entries[i]->DateValue() < *m_entries[i - 1]->DateValue()) {
+            m_orderKnown = false;
+            return;
+        }
+    }
+}
+
 void FblogDocument::DeleteEntry(const FblogItem* entry)
 {
-    m_entries.removeOne(const_cast<FblogItem*>(entry));
+    const qsizetype index = m_entries.indexOf(const_cast<FblogItem*>(entry));
+    if (index < 0) {
+        return;
+    }
+    m_entries.removeAt(index);
+    if (index < m_readableEnd) {
+        --m_readableEnd;
+    } else if (index == m_readableEnd) {
+        m_orderKnown = false; // the entries behind it now follow the ordered run
+    }
 }
 
 bool FblogDocument::Contains(const FblogItem* entry) const
@@ -264,7 +322,11 @@ bool FblogDocument::SetEntryData(FblogItem* entry, const FblogData& data)
     if (!Contains(entry)) {
         return false;
     }
+    const std::optional<QDate> before = entry->DateValue();
     entry->setData(data);
+    if (entry->DateValue() != before) {
+        m_orderKnown = false;
+    }
     return true;
 }
 
@@ -345,23 +407,96 @@ void FblogDocument::ReadRssFile(const QString& path)
         return;
     }
     const XmlDocument doc = XmlDocument::loadFile(path);
-    for (const XmlNode& rss : namedChildren(doc.topLevelNodes(), QStringLiteral("rss"))) {
-        for (const XmlNode& channel : namedChildren(rss.children(), QStringLiteral("channel"))) {
-            const std::vector<XmlNode> nodes = channel.children();
-            for (std::size_t i = 0; i < nodes.size(); ++i) {
-                if (!nodes[i].isElement() || nodes[i].name() != QLatin1String("item")) {
-                    continue;
-                }
-                const ItemTexts texts = readItem(nodes[i]);
-                QString date, time;
-                splitPubDate(texts.pubDate, date, time);
-                AddEntry(texts.title, QString(), time, texts.description, date, texts.author);
-                if (i == 0) {
-                    m_defaultAuthor = texts.author;
+    std::vector<Pending> pending;
+    try {
+        for (const XmlNode& rss : namedChildren(doc.topLevelNodes(), QStringLiteral("rss"))) {
+            for (const XmlNode& channel : namedChildren(rss.children(), QStringLiteral("channel"))) {
+                const std::vector<XmlNode> nodes = channel.children();
+                for (std::size_t i = 0; i < nodes.size(); ++i) {
+                    if (!nodes[i].isElement() || nodes[i].name() != QLatin1String("item")) {
+                        continue;
+                    }
+                    const ItemTexts texts = readItem(nodes[i]);
+                    QString date, time;
+                    splitPubDate(texts.pubDate, date, time);
+                    FblogItem* entry =
+                        makeEntry(texts.title, QString(), time, texts.description, date, texts.author);
+                    pending.push_back({entry, blogtext::DateValue(date)});
+                    if (i == 0) {
+                        m_defaultAuthor = texts.author;
+                    }
                 }
             }
         }
+    } catch (...) {
+        insertAll(pending); // the entries read before the fault stay
+        throw;
     }
+    insertAll(pending);
+}
+
+void FblogDocument::insertAll(const std::vector<Pending>& pending)
+{
+    if (!m_orderKnown) {
+        refreshOrder();
+    }
+    if (!m_orderKnown) {
+        for (const Pending& p : pending) {
+            const int position = insertPosition(p.date);
+            m_entries.insert(position, p.entry);
+            noteInserted(position, p.date.has_value());
+        }
+        return;
+    }
+    // One insertion after the other places a readable date before the first entry of the
+    // ordered run that is not earlier; one later than the whole run is appended, which puts
+    // it behind the unreadable dates once there are any. So the ordered run takes every date
+    // not later than its last one, later additions of a day first, and the rest follows in
+    // the order read.
+    struct Placed {
+        QDate date;
+        std::size_t sequence;
+        FblogItem* entry;
+    };
+    const int count = int(m_entries.size());
+    // Invalid while the ordered run is empty: every date read is then later.
+    QDate last = m_readableEnd > 0 ? *m_entries[m_readableEnd - 1]->DateValue() : QDate();
+    bool tailStarted = m_readableEnd < count;
+    std::vector<Placed> ordered;
+    QList<FblogItem*> tail;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const Pending& p = pending[i];
+        if (!p.date) {
+            tail.append(p.entry);
+            tailStarted = true;
+        } else if (last.isValid() && !(last < *p.date)) {
+            ordered.push_back({*p.date, i, p.entry});
+        } else if (tailStarted) {
+            tail.append(p.entry);
+        } else {
+            ordered.push_back({*p.date, i, p.entry});
+            last = *p.date;
+        }
+    }
+    std::sort(ordered.begin(), ordered.end(), [](const Placed& a, const Placed& b) {
+        return a.date < b.date || (a.date == b.date && a.sequence > b.sequence);
+    });
+    QList<FblogItem*> merged;
+    merged.reserve(count + qsizetype(pending.size()));
+    int old = 0;
+    for (const Placed& p : ordered) {
+        // A new entry goes in front of the entries of its own day already there.
+        while (old < m_readableEnd && *m_entries[old]->DateValue() < p.date) {
+            merged.append(m_entries[old++]);
+        }
+        merged.append(p.entry);
+    }
+    merged.append(m_entries.mid(old, m_readableEnd - old));
+    const int readableEnd = int(merged.size());
+    merged.append(m_entries.mid(m_readableEnd));
+    merged.append(tail);
+    m_entries = std::move(merged);
+    m_readableEnd = readableEnd;
 }
 
 QStringList FblogDocument::ListEntryImages() const

@@ -95,12 +95,30 @@ public:
     void SetDefaultAuthor(const QString& author) { m_defaultAuthor = author; }
 
 private:
-    int insertPosition(const std::optional<QDate>& date) const;
+    // A new entry with its texts resolved, owned by the document but not yet in the list.
+    FblogItem* makeEntry(const QString& title, const QString& link, const QString& time,
+                         const QString& description, const QString& date, const QString& author);
+    int insertPosition(const std::optional<QDate>& date);
+    void noteInserted(int position, bool readable);
+    // Finds the first unreadable date and whether the entries before it are in date order.
+    void refreshOrder();
+    // Puts entries read from a file into the list where one AddEntry after the other would.
+    struct Pending {
+        FblogItem* entry;
+        std::optional<QDate> date; // from the date text as given
+    };
+    void insertAll(const std::vector<Pending>& pending);
     // Appends the RSS text to out; itemDone, when set, runs after every item.
     void appendRss(bool preview, QString& out, const std::function<void(QString&)>& itemDone) const;
 
     std::vector<std::unique_ptr<FblogItem>> m_owned;
     QList<FblogItem*> m_entries;
+    // The insertion walk stops at the first entry whose date is not earlier, or at the first
+    // unreadable date. While the entries before that first unreadable date (m_readableEnd)
+    // are known to be in date order, the walk's answer is found by binary search; editing
+    // or deleting entries can break that order, and it is then checked again.
+    bool m_orderKnown = true;
+    int m_readableEnd = 0;
     std::unique_ptr<FblogItem> m_sample;
     QString m_defaultAuthor;
 };

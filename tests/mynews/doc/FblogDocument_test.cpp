@@ -303,6 +303,133 @@ TEST_F(FblogDocumentTest, ReadFailures)
     EXPECT_EQ(titles(), QStringList({"Good"}));
 }
 
+// The order of many entries, added one by one or read from a file, is the order of the
+// plain insertion walk: before the first entry whose date is not earlier, appended when the
+// walk meets an unreadable date. Dates repeat often and some cannot be read.
+class EntryOrderTest : public FblogDocumentTest {
+protected:
+    struct Model {
+        QStringList titles;
+        std::vector<std::optional<QDate>> dates;
+
+        void add(const QString& title, const QString& date)
+        {
+            const std::optional<QDate> value = blogtext::DateValue(date);
+            qsizetype at = titles.size();
+            for (qsizetype i = 0; value && i < titles.size(); ++i) {
+                if (!dates[size_t(i)]) {
+                    break;
+                }
+                if (!(*dates[size_t(i)] < *value)) {
+                    at = i;
+                    break;
+                }
+            }
+            titles.insert(at, title);
+            dates.insert(dates.begin() + at, value);
+        }
+        void remove(qsizetype i)
+        {
+            titles.removeAt(i);
+            dates.erase(dates.begin() + i);
+        }
+    };
+
+    // Entries numbered from first on, with dates from a handful of days, a late one and
+    // unreadable texts, in a fixed pseudo-random sequence.
+    static std::vector<std::pair<QString, QString>> entries(int first, int count, unsigned seed)
+    {
+        static const QStringList dates = {"03 Jan 2026", "01 Jan 2026", "02 Jan 2026", "02 Jan 2026",
+                                          "01 Feb 2026", "31 Dec 2025", "not a date",  "",
+                                          "03 Jan 2026", "01 Jan 2031"};
+        std::vector<std::pair<QString, QString>> out;
+        for (int i = 0; i < count; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            out.emplace_back("e" + QString::number(first + i),
+                             dates[int((seed >> 16) % unsigned(dates.size()))]);
+        }
+        return out;
+    }
+
+    QString writeFile(const std::vector<std::pair<QString, QString>>& items)
+    {
+        QByteArray rss = Head;
+        for (const auto& [title, date] : items) {
+            rss += "<item><title>" + title.toUtf8() + "</title><pubDate>" + date.toUtf8() +
+                   "  1:00 pm</pubDate></item>\r\n";
+        }
+        rss += Tail;
+        const QString path = dir.filePath("order.txt");
+        testsupport::writeFile(path, rss);
+        return path;
+    }
+};
+
+TEST_F(EntryOrderTest, AddingAndReadingFollowTheInsertionWalk)
+{
+    Model model;
+    for (const auto& [title, date] : entries(0, 300, 7)) {
+        add(title, date);
+        model.add(title, date);
+    }
+    ASSERT_EQ(titles(), model.titles);
+
+    // Read into a document that already holds entries, unreadable ones among them.
+    const auto more = entries(300, 300, 11);
+    for (const auto& [title, date] : more) {
+        model.add(title, date);
+    }
+    doc.ReadRssFile(writeFile(more));
+    EXPECT_EQ(titles(), model.titles);
+
+    // Read into an empty document.
+    FblogDocument fresh;
+    Model freshModel;
+    for (const auto& [title, date] : more) {
+        freshModel.add(title, date);
+    }
+    fresh.ReadRssFile(writeFile(more));
+    QStringList freshTitles;
+    for (const FblogItem* e : fresh.Entries()) {
+        freshTitles << e->Title();
+    }
+    EXPECT_EQ(freshTitles, freshModel.titles);
+}
+
+TEST_F(EntryOrderTest, DeletedAndEditedEntriesStillGuideTheWalk)
+{
+    Model model;
+    for (const auto& [title, date] : entries(0, 60, 3)) {
+        add(title, date);
+        model.add(title, date);
+    }
+    // Deleting the first unreadable entry joins the entries behind it to the readable ones.
+    const qsizetype unreadable =
+        std::find(model.dates.begin(), model.dates.end(), std::nullopt) - model.dates.begin();
+    ASSERT_LT(unreadable + 1, doc.Entries().size());
+    ASSERT_TRUE(model.dates[size_t(unreadable + 1)].has_value());
+    doc.DeleteEntry(doc.Entries()[unreadable]);
+    model.remove(unreadable);
+    for (const auto& [title, date] : entries(60, 40, 9)) {
+        add(title, date);
+        model.add(title, date);
+    }
+    ASSERT_EQ(titles(), model.titles);
+
+    // An edited date leaves its entry in place, out of order.
+    FblogData data;
+    ASSERT_TRUE(doc.GetEntryData(doc.Entries()[2], data));
+    data.Date = "01 Jan 2040";
+    ASSERT_TRUE(doc.SetEntryData(doc.Entries()[2], data));
+    model.dates[2] = blogtext::DateValue(data.Date);
+    const auto more = entries(100, 40, 5);
+    for (const auto& [title, date] : more) {
+        model.add(title, date);
+    }
+    doc.ReadRssFile(writeFile(more));
+    EXPECT_EQ(titles(), model.titles);
+}
+
 // --- images --------------------------------------------------------------------------------
 
 TEST_F(FblogDocumentTest, ListEntryImagesFindsEachTagsFile)
