@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -76,11 +77,27 @@ void appendItem(QString& out, const FblogItem& entry)
 }
 
 // Parsers hand line ends back as single line feeds; the editor and the list work with CR LF.
-QString withCrLf(QString text)
+// One pass: QString::replace moves the rest of the text for every thousand matches.
+QString withCrLf(const QString& text)
 {
-    text.replace(CrLf, QStringLiteral("\n"));
-    text.replace(QLatin1Char('\n'), CrLf);
-    return text;
+    if (!text.contains(QLatin1Char('\n'))) {
+        return text;
+    }
+    QString out;
+    out.reserve(text.size() + text.size() / 8 + 16);
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\n')) {
+            out += CrLf;
+        } else if (c == QLatin1Char('\r') && i + 1 < size && text[i + 1] == QLatin1Char('\n')) {
+            out += CrLf;
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 // The description's inner markup, still escaped: its own tags removed.
@@ -536,26 +553,44 @@ namespace blogtext {
 
 QString Escape(const QString& text)
 {
-    QString out = text;
-    out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    out.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    out.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    out.replace(QLatin1Char('\''), QLatin1String("&apos;"));
-    out.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    appendEscaped(out, text);
     return out;
 }
 
 QString ResolveEntities(const QString& text)
 {
+    // One pass, equivalent to replacing "&lt;", "&gt;", "&apos;", "&quot;" and then "&amp;"
+    // one after the other: an entity starts at its only "&" and ends at its only ";", so two
+    // never overlap, and no replacement but the last one's can start a new entity.
     if (!text.contains(QLatin1Char('&'))) {
         return text;
     }
-    QString out = text;
-    out.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    out.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    out.replace(QLatin1String("&apos;"), QLatin1String("'"));
-    out.replace(QLatin1String("&quot;"), QLatin1String("\""));
-    out.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    static const std::array<std::pair<QLatin1String, QChar>, 5> entities = {{
+        {QLatin1String("&lt;"), QLatin1Char('<')},
+        {QLatin1String("&gt;"), QLatin1Char('>')},
+        {QLatin1String("&apos;"), QLatin1Char('\'')},
+        {QLatin1String("&quot;"), QLatin1Char('"')},
+        {QLatin1String("&amp;"), QLatin1Char('&')},
+    }};
+    QString out;
+    out.reserve(text.size());
+    const QStringView view(text);
+    qsizetype from = 0;
+    for (qsizetype amp = text.indexOf(QLatin1Char('&')); amp >= 0;
+         amp = text.indexOf(QLatin1Char('&'), amp + 1)) {
+        for (const auto& [entity, character] : entities) {
+            if (view.mid(amp).startsWith(entity)) {
+                out += view.mid(from, amp - from);
+                out += character;
+                from = amp + entity.size();
+                amp = from - 1;
+                break;
+            }
+        }
+    }
+    out += view.mid(from);
     return out;
 }
 
@@ -641,6 +676,32 @@ std::optional<QTime> TimeValue(const QString& timeText)
     }
     const bool pm = match.captured(3).compare(QLatin1String("pm"), Qt::CaseInsensitive) == 0;
     return QTime(hour % 12 + (pm ? 12 : 0), minute);
+}
+
+QString PreviewText(const QString& description)
+{
+    // Only as much of the description as the preview can show is looked at.
+    QString text;
+    text.reserve(PreviewLength + 2);
+    const qsizetype size = description.size();
+    qsizetype i = 0;
+    while (i < size && text.size() <= PreviewLength) {
+        if (description[i] == QLatin1Char('\r') && i + 1 < size && description[i + 1] == QLatin1Char('\n')) {
+            text += QLatin1Char(' ');
+            i += 2;
+        } else {
+            text += description[i++];
+        }
+    }
+    if (i == size) {
+        return text;
+    }
+    qsizetype keep = PreviewLength;
+    if (text[keep - 1].isHighSurrogate()) {
+        --keep; // keep characters whole
+    }
+    text.truncate(keep);
+    return text + QChar(0x2026);
 }
 
 bool IsSafeImageReference(const QString& reference)

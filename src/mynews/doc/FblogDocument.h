@@ -137,6 +137,11 @@ QString DateText(const QDate& date);
 QString TimeText(const QTime& time);
 // "3:05 pm" -> 15:05; empty when the text does not read as a time of day.
 std::optional<QTime> TimeValue(const QString& timeText);
+// The News History's "Text" of a description: its line breaks as spaces, cut after
+// PreviewLength characters with an ellipsis, so that a huge description costs no more to
+// show than a short one.
+inline constexpr qsizetype PreviewLength = 300;
+QString PreviewText(const QString& description);
 // True when an image reference names a file below the output folder.
 bool IsSafeImageReference(const QString& reference);
 } // namespace blogtext

@@ -231,6 +231,68 @@ TEST(BlogText, DateConversion)
     }
 }
 
+TEST(BlogText, EntitiesResolveOnceAndEscapeBack)
+{
+    const struct {
+        const char* text;
+        const char* resolved;
+    } cases[] = {
+        {"&lt;b&gt;x&lt;/b&gt;", "<b>x</b>"},
+        {"&amp;lt;", "&lt;"}, // the ampersand goes last: no second round
+        {"&amp;amp;&amp;", "&amp;&"},
+        {"&&lt;&;&gt", "&<&;&gt"},                 // a lone ampersand, an unfinished entity
+        {"&apos;&quot;&#38;&LT;", "'\"&#38;&LT;"}, // numeric and upper-case ones stay
+        {"&l&lt;t;", "&l<t;"},
+        {"no entities", "no entities"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(blogtext::ResolveEntities(c.text), QString(c.resolved)) << c.text;
+    }
+    EXPECT_EQ(blogtext::Escape("Tom & Jerry's <show> \"x\""),
+              "Tom &amp; Jerry&apos;s &lt;show&gt; &quot;x&quot;");
+
+    // A long text of many entities, as a large description holds.
+    const QString many = QString("&lt;p&gt;a &amp;amp; b\r\n").repeated(20000);
+    EXPECT_EQ(blogtext::ResolveEntities(many), QString("<p>a &amp; b\r\n").repeated(20000));
+    EXPECT_EQ(blogtext::ResolveEntities(blogtext::Escape(many)), many);
+}
+
+TEST(BlogText, PreviewTextIsOneBoundedLine)
+{
+    const qsizetype n = blogtext::PreviewLength;
+    const QString ellipsis(QChar(0x2026));
+    const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    const struct {
+        QString description;
+        QString preview;
+    } cases[] = {
+        {"Extra!\r\nHuns invade France!", "Extra! Huns invade France!"},
+        {"a\nb\rc", "a\nb\rc"}, // only CR LF pairs become spaces
+        {"", ""},
+        {QString(n, 'x'), QString(n, 'x')},
+        {QString(n + 1, 'x'), QString(n + 1, 'x')}, // one over: a CR LF there would still fit
+        {QString(n + 2, 'x'), QString(n, 'x') + ellipsis},
+        {QString(n - 1, 'x') + "\r\n" + QString(5, 'y'), QString(n - 1, 'x') + " " + ellipsis},
+        {QString(n - 1, 'x') + smiley + "tail", QString(n - 1, 'x') + ellipsis}, // no half character
+        {QString("<b>bold</b>\r\n").repeated(500000),
+         QString("<b>bold</b> ").repeated(30).left(n) + ellipsis},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(blogtext::PreviewText(c.description), c.preview) << c.description.left(40).toStdString();
+    }
+}
+
+TEST_F(FblogDocumentTest, DescriptionLineEndsReadAsCrLf)
+{
+    // The parser gives "\n" for CR LF and a lone CR alike; the description holds CR LF.
+    const QString path = dir.filePath("lines.txt");
+    writeFile(path, Head + "<item><description>a\r\nb\nc\rd\r\r\ne</description></item>\r\n" + Tail);
+    doc.ReadRssFile(path);
+    ASSERT_EQ(doc.Entries().size(), 1);
+    EXPECT_EQ(doc.Entries()[0]->Description(), "a\r\nb\r\nc\r\nd\r\n\r\ne");
+}
+
 TEST(BlogText, TimeTextsRoundTrip)
 {
     const struct {
