@@ -243,6 +243,16 @@ bool XmlNode::hasAttribute(const QString& name) const
     return isElement() && bool(toPugi(m_node).attribute(toUtf8Name(name).constData()));
 }
 
+std::vector<std::pair<QString, QString>> XmlNode::attributes() const
+{
+    std::vector<std::pair<QString, QString>> result;
+    if (!isElement())
+        return result;
+    for (auto attr = toPugi(m_node).first_attribute(); attr; attr = attr.next_attribute())
+        result.emplace_back(fromUtf8(attr.name()), fromUtf8(attr.value()));
+    return result;
+}
+
 QString XmlNode::attribute(const QString& name) const
 {
     if (!isElement())

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace pugi {
@@ -30,6 +31,9 @@ public:
     XmlNode child(const QString& name) const;
 
     bool hasAttribute(const QString& name) const;
+    // Every attribute as name and value (entities decoded), in document order: one pass,
+    // where looking each one up by name would walk the attributes again every time.
+    std::vector<std::pair<QString, QString>> attributes() const;
     // The attribute's value with entities decoded; empty when missing.
     QString attribute(const QString& name) const;
 
