@@ -613,10 +613,39 @@ int smallNumber(const QString& part)
     return part.toInt();
 }
 
+// The date of a text in the exact form the editor writes ("09 Dec 2026"), read without the
+// replacements below, which would give the same. canonical is false for any other form.
+std::optional<QDate> canonicalDateValue(const QString& text, bool& canonical)
+{
+    canonical = false;
+    if (text.size() != 11 || text[2] != QLatin1Char(' ') || text[6] != QLatin1Char(' ')) {
+        return std::nullopt;
+    }
+    const int day = smallNumber(text.left(2));
+    const int year = smallNumber(text.mid(7));
+    const QStringView name = QStringView(text).mid(3, 3);
+    const auto month = std::find_if(MonthNames.begin(), MonthNames.end(),
+                                    [&](const char* m) { return name == QLatin1String(m); });
+    if (day < 0 || year < 0 || month == MonthNames.end()) {
+        return std::nullopt;
+    }
+    canonical = true;
+    const QDate date(year, int(month - MonthNames.begin()) + 1, day);
+    if (!date.isValid() || year < 1) {
+        return std::nullopt;
+    }
+    return date;
+}
+
 } // namespace
 
 std::optional<QDate> DateValue(const QString& dateText)
 {
+    bool canonical = false;
+    const std::optional<QDate> quick = canonicalDateValue(dateText, canonical);
+    if (canonical) {
+        return quick;
+    }
     // Month names become numbers and spaces separators: "09 Dec 2026" -> "09/12/2026",
     // read in day, month, year order. Pinned to English names and "/" whatever the locale.
     QString numeric = dateText;

@@ -224,6 +224,13 @@ TEST(BlogText, DateConversion)
         {"09 Dec 2026 x", QDate()},
         {"32 Dec 2026", QDate()},
         {"09  Dec 2026", QDate()},
+        {"00 Jan 2026", QDate()},
+        {"09 Dec 0026", QDate(26, 12, 9)},
+        {"09 Dec 0000", QDate()},
+        {"9a Dec 2026", QDate()},
+        {"09 DEC 2026", QDate()},
+        {"09 Dec 26", QDate(2026, 12, 9)},
+        {"09/Dec/2026", QDate(2026, 12, 9)},
     };
     for (const auto& c : cases) {
         const std::optional<QDate> value = blogtext::DateValue(c.text);
