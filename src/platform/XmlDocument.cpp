@@ -276,6 +276,16 @@ QString XmlNode::text() const
     return fromUtf8(first.value());
 }
 
+std::optional<std::string_view> XmlNode::plainTextUtf8() const
+{
+    if (!isElement())
+        return std::nullopt;
+    const auto first = toPugi(m_node).first_child();
+    if (!first || first.next_sibling() || first.type() != pugi::node_pcdata)
+        return std::nullopt;
+    return std::string_view(first.value());
+}
+
 namespace {
 
 struct StringWriter : pugi::xml_writer {

@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,6 +43,9 @@ public:
     // without children gives the empty text. Anything else raises XmlError with
     // "Element does not contain a single text node".
     QString text() const;
+    // The UTF-8 text of an element whose only child is one text node (not CDATA), as the
+    // parser holds it, without a copy; valid while the document lives. None otherwise.
+    std::optional<std::string_view> plainTextUtf8() const;
     // The element's serialised markup, the element itself included.
     QString markup() const;
 

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -19,45 +20,69 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
+using Flush = std::function<void(QString&)>;
+
 // The escaping of blogtext::Escape, appended in one pass: the RSS text of thousands of
-// entries is built without a temporary string per field.
-void appendEscaped(QString& out, const QString& text)
+// entries is built without a temporary string per field. Runs without special characters
+// are appended whole. With a flush, a long text goes out in pieces as it is escaped, so that
+// a description of many megabytes never sits in memory escaped as a whole.
+void appendEscapedSlice(QString& out, QStringView text)
 {
-    for (const QChar c : text) {
-        switch (c.unicode()) {
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QLatin1String entity;
+        switch (text[i].unicode()) {
         case '&':
-            out += QLatin1String("&amp;");
+            entity = QLatin1String("&amp;");
             break;
         case '<':
-            out += QLatin1String("&lt;");
+            entity = QLatin1String("&lt;");
             break;
         case '>':
-            out += QLatin1String("&gt;");
+            entity = QLatin1String("&gt;");
             break;
         case '\'':
-            out += QLatin1String("&apos;");
+            entity = QLatin1String("&apos;");
             break;
         case '"':
-            out += QLatin1String("&quot;");
+            entity = QLatin1String("&quot;");
             break;
         default:
-            out += c;
+            continue;
         }
+        out += text.mid(run, i - run);
+        out += entity;
+        run = i + 1;
+    }
+    out += text.mid(run);
+}
+
+void appendEscaped(QString& out, QStringView text, const Flush& flush = nullptr)
+{
+    if (!flush) {
+        appendEscapedSlice(out, text);
+        return;
+    }
+    constexpr qsizetype Slice = 16 * 1024;
+    for (qsizetype from = 0; from < text.size(); from += Slice) {
+        appendEscapedSlice(out, text.mid(from, std::min(Slice, text.size() - from)));
+        flush(out);
     }
 }
 
 // A field's line of an item, or nothing when the field is empty.
-void appendElement(QString& out, QLatin1String open, QLatin1String close, const QString& value)
+void appendElement(QString& out, QLatin1String open, QLatin1String close, const QString& value,
+                   const Flush& flush = nullptr)
 {
     if (value.isEmpty()) {
         return;
     }
     out += open;
-    appendEscaped(out, value);
+    appendEscaped(out, value, flush);
     out += close;
 }
 
-void appendItem(QString& out, const FblogItem& entry)
+void appendItem(QString& out, const FblogItem& entry, const Flush& flush)
 {
     out += QLatin1String("<item>\r\n");
     appendElement(out, QLatin1String("<title>"), QLatin1String("</title>\r\n"), entry.Title());
@@ -72,7 +97,7 @@ void appendItem(QString& out, const FblogItem& entry)
         out += QLatin1String("</pubDate>\r\n");
     }
     appendElement(out, QLatin1String("<description>"), QLatin1String("</description>\r\n"),
-                  entry.Description());
+                  entry.Description(), flush);
     out += QLatin1String("</item>\r\n");
 }
 
@@ -98,6 +123,41 @@ QString withCrLf(const QString& text)
         }
     }
     return out;
+}
+
+// A description that is one plain text: the parser's UTF-8 decoded straight into its final
+// text, line feeds as CR LF. Serialising it and resolving the entities again would give the
+// same, at three times the memory. None when the text holds control characters, which the
+// serialiser writes as character references.
+std::optional<QString> plainDescription(const XmlNode& element)
+{
+    const std::optional<std::string_view> utf8 = element.plainTextUtf8();
+    if (!utf8) {
+        return std::nullopt;
+    }
+    qsizetype lineFeeds = 0;
+    for (const char c : *utf8) {
+        if (c == '\n') {
+            ++lineFeeds;
+        } else if (uchar(c) < 32 && c != '\t') {
+            return std::nullopt;
+        }
+    }
+    // No byte gives more than one UTF-16 unit.
+    QString text(qsizetype(utf8->size()) + lineFeeds, Qt::Uninitialized);
+    QChar* const begin = text.data();
+    QChar* out = begin;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    std::size_t from = 0;
+    for (std::size_t lf = utf8->find('\n'); lf != std::string_view::npos; lf = utf8->find('\n', from)) {
+        out = decoder.appendToBuffer(out, QByteArrayView(utf8->data() + from, qsizetype(lf - from)));
+        *out++ = QLatin1Char('\r');
+        *out++ = QLatin1Char('\n');
+        from = lf + 1;
+    }
+    out = decoder.appendToBuffer(out, QByteArrayView(utf8->data() + from, qsizetype(utf8->size() - from)));
+    text.truncate(out - begin);
+    return text;
 }
 
 // The description's inner markup, still escaped: its own tags removed.
@@ -142,6 +202,7 @@ void splitPubDate(const QString& pubDate, QString& date, QString& time)
 
 struct ItemTexts {
     QString title, author, pubDate, description;
+    bool descriptionResolved = false; // taken as plain text, not as escaped markup
 };
 
 ItemTexts readItem(const XmlNode& item)
@@ -156,7 +217,9 @@ ItemTexts readItem(const XmlNode& item)
         } else if (name == QLatin1String("pubDate")) {
             texts.pubDate = child.text();
         } else if (name == QLatin1String("description")) {
-            texts.description = descriptionMarkup(child);
+            std::optional<QString> plain = plainDescription(child);
+            texts.descriptionResolved = plain.has_value();
+            texts.description = plain ? std::move(*plain) : descriptionMarkup(child);
         }
     }
     return texts;
@@ -224,7 +287,8 @@ FblogDocument::FblogDocument()
 FblogDocument::~FblogDocument() = default;
 
 FblogItem* FblogDocument::makeEntry(const QString& title, const QString& link, const QString& time,
-                                    const QString& description, const QString& date, const QString& author)
+                                    QString description, const QString& date, const QString& author,
+                                    bool descriptionResolved)
 {
     FblogData data;
     data.Title = blogtext::ResolveEntities(title);
@@ -232,7 +296,7 @@ FblogItem* FblogDocument::makeEntry(const QString& title, const QString& link, c
     data.Link = link;
     data.Date = blogtext::ResolveEntities(date);
     data.Time = blogtext::ResolveEntities(time);
-    data.Description = blogtext::ResolveEntities(description);
+    data.Description = descriptionResolved ? std::move(description) : blogtext::ResolveEntities(description);
     m_owned.push_back(std::unique_ptr<FblogItem>(new FblogItem(std::move(data))));
     return m_owned.back().get();
 }
@@ -366,7 +430,7 @@ void FblogDocument::appendRss(bool preview, QString& out, const std::function<vo
     out += QLatin1String("<?xml version=\"1.0\"?>") + CrLf + QLatin1String("<rss version=\"2.0\">") + CrLf +
            QLatin1String("<channel>") + CrLf;
     const auto item = [&](const FblogItem& entry) {
-        appendItem(out, entry);
+        appendItem(out, entry, itemDone);
         if (itemDone) {
             itemDone(out);
         }
@@ -433,11 +497,11 @@ void FblogDocument::ReadRssFile(const QString& path)
                     if (!nodes[i].isElement() || nodes[i].name() != QLatin1String("item")) {
                         continue;
                     }
-                    const ItemTexts texts = readItem(nodes[i]);
+                    ItemTexts texts = readItem(nodes[i]);
                     QString date, time;
                     splitPubDate(texts.pubDate, date, time);
-                    FblogItem* entry =
-                        makeEntry(texts.title, QString(), time, texts.description, date, texts.author);
+                    FblogItem* entry = makeEntry(texts.title, QString(), time, std::move(texts.description),
+                                                 date, texts.author, texts.descriptionResolved);
                     pending.push_back({entry, blogtext::DateValue(date)});
                     if (i == 0) {
                         m_defaultAuthor = texts.author;

@@ -95,9 +95,10 @@ public:
     void SetDefaultAuthor(const QString& author) { m_defaultAuthor = author; }
 
 private:
-    // A new entry with its texts resolved, owned by the document but not yet in the list.
-    FblogItem* makeEntry(const QString& title, const QString& link, const QString& time,
-                         const QString& description, const QString& date, const QString& author);
+    // A new entry with its texts resolved (the description unless descriptionResolved), owned
+    // by the document but not yet in the list.
+    FblogItem* makeEntry(const QString& title, const QString& link, const QString& time, QString description,
+                         const QString& date, const QString& author, bool descriptionResolved = false);
     int insertPosition(const std::optional<QDate>& date);
     void noteInserted(int position, bool readable);
     // Finds the first unreadable date and whether the entries before it are in date order.

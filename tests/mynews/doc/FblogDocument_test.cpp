@@ -113,6 +113,25 @@ TEST_F(FblogDocumentTest, WriteRssFileUsesPreviewFlagAndUtf8WithoutBom)
     EXPECT_EQ(readFile(dir.filePath("preview.txt")).count("<item>"), 3);
 }
 
+// Long descriptions are written in pieces; the file is still exactly the RSS text, and reads
+// back as the same entries.
+TEST_F(FblogDocumentTest, LongDescriptionsWriteAndReadWhole)
+{
+    const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80");
+    add("plain", "02 Jan 2026", "",
+        QString("x").repeated(100000) + "&amp;" + QString("\r\ny").repeated(30000));
+    add("dense", "01 Jan 2026", "", QString("<b>\"&'" + smiley + "</b>\r\n").repeated(20000) + "&amp;amp;");
+    doc.WriteRssFile(dir.path() + "/", "news.txt");
+    EXPECT_EQ(readFile(dir.filePath("news.txt")), doc.BuildRssText(false).toUtf8());
+
+    FblogDocument back;
+    back.ReadRssFile(dir.filePath("news.txt"));
+    ASSERT_EQ(back.Entries().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(back.Entries()[i]->Description(), doc.Entries()[i]->Description()) << i;
+    }
+}
+
 TEST_F(FblogDocumentTest, FailedWriteKeepsThePreviousFileAndRaises)
 {
     ASSERT_TRUE(writeFile(dir.filePath("news.txt"), "previous"));
