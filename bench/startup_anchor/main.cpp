@@ -18,7 +18,8 @@ protected:
             return;
         m_shown = true;
         QTimer::singleShot(0, this, [] {
-            std::printf("main-window-shown %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+            std::printf("main-window-shown %lld\n",
+                        static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
             std::fflush(stdout);
         });
     }
