@@ -439,9 +439,7 @@ void Fmovie::RefreshNewsHistory()
     const QList<FblogItem*>& entries = m_newsDocument->Entries();
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
         FblogItem* entry = *it;
-        QString text = entry->Description();
-        text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         m_host->addNewsHistoryRow(entry->Title(), entry->Date() + QLatin1Char(' ') + entry->Time(),
-                                  entry->Author(), text, entry);
+                                  entry->Author(), blogtext::PreviewText(entry->Description()), entry);
     }
 }

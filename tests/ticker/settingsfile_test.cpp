@@ -260,6 +260,42 @@ TEST_F(SettingsFile, ReadsMyNewsBesideTheSettingsFile)
     EXPECT_EQ(host.historyRows, QStringList{"Hello|09 Dec 2026 3:05 pm|Line1 Line2"});
 }
 
+TEST_F(SettingsFile, FeedAddressesRunByNumberToTheFirstGap)
+{
+    const struct {
+        const char* what;
+        QByteArray attributes;
+        QStringList expected;
+    } cases[] = {
+        {"any attribute order",
+         " newsurl3=\"c\" newsurl1=\"a\" mainwidth=\"300\" newsurl2=\"b\"",
+         {"a", "b", "c"}},
+        {"an empty one ends the run", " newsurl1=\"a\" newsurl2=\"\" newsurl3=\"c\"", {"a"}},
+        {"other spellings are not numbers",
+         " newsurl1=\"a\" newsurl02=\"x\" NEWSURL2=\"y\" newsurl-2=\"z\" newsurl=\"w\" newsurl2x=\"v\""
+         " newsurl4294967298=\"u\"",
+         {"a"}},
+        {"no first one", " newsurl2=\"b\"", {}},
+    };
+    for (const auto& c : cases) {
+        Fmovie ticker;
+        ticker.ReadSettingsFile(write(settingsWith(c.attributes)));
+        EXPECT_EQ(ticker.FeedUrls, c.expected) << c.what;
+    }
+
+    // Thousands of them, written from the last to the first.
+    QByteArray many;
+    QStringList expected;
+    for (int i = 3000; i >= 1; --i)
+        many +=
+            " newsurl" + QByteArray::number(i) + "=\"http://f" + QByteArray::number(i) + ".example/\"\r\n";
+    for (int i = 1; i <= 3000; ++i)
+        expected.append("http://f" + QString::number(i) + ".example/");
+    Fmovie ticker;
+    ticker.ReadSettingsFile(write(settingsWith(many)));
+    EXPECT_EQ(ticker.FeedUrls, expected);
+}
+
 TEST_F(SettingsFile, BrokenFileLeavesAFreshTickerAndNamesTheFile)
 {
     struct Case {
