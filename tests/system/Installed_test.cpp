@@ -165,7 +165,7 @@ TEST_F(InstalledProgramTest, TheProgramStartsFromAReadOnlyPrefixAsAnotherUser)
     for (const char* file : {"newssources.xml", "tips.txt", "help.html"})
         EXPECT_TRUE(QFileInfo(userData() + file).isFile()) << file;
     EXPECT_TRUE(QFileInfo(userData() + "opml").isDir());
-    EXPECT_FALSE(QFileInfo::exists(m_home.path() + "/.cache/tickerine/temp")) << "only a preview uses temp";
+    EXPECT_TRUE(QFileInfo(m_home.path() + "/.cache/tickerine/temp").isDir());
     EXPECT_FALSE(QFileInfo::exists(prefix() + "/bin/temp")) << "nothing is made beside the program";
 }
 
