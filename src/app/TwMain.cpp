@@ -371,7 +371,7 @@ void TwMain::restoreSettings()
     QScreen* primary = QGuiApplication::primaryScreen();
     const QRect available = primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768);
     if (!ok || stored.width() <= 0 || stored.height() <= 0) {
-        move(available.center() - QPoint(width() / 2, height() / 2));
+        placeOnFirstStart(available);
         return;
     }
     // A placement on a monitor that is gone today would leave the window out of reach.
@@ -385,6 +385,18 @@ void TwMain::restoreSettings()
         visible ? stored.topLeft() : available.center() - QPoint(stored.width() / 2, stored.height() / 2);
     setGeometry(QRect(topLeft, stored.size()));
     if (readValue("State") == "maximized")
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// Centred on the screen, no larger than its room. A screen too small even for the window's
+// usual smallest size (a laptop at 125 % or 150 %) gets it maximised, so that the frame fits
+// as well.
+void TwMain::placeOnFirstStart(const QRect& available)
+{
+    const QSize fitting = size().boundedTo(available.size());
+    resize(fitting);
+    move(available.center() - QPoint(fitting.width() / 2, fitting.height() / 2));
+    if (MinimumSizeFor(available.size()) != kMinimumSize)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 

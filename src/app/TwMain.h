@@ -128,6 +128,7 @@ private:
     void rebuildReopenMenu();
     void addRecentFile(const QString& path);
     void restoreSettings();
+    void placeOnFirstStart(const QRect& available);
     void storeSettings();
     // Asks "Save changes to current file?" when the ticker is modified; false on Cancel or
     // when the save that Yes asked for failed.
