@@ -252,7 +252,9 @@ TEST_F(MainWindowTest, WindowSettingsComeBackInTheNextWindow)
     m_main->show();
     m_main->setGeometry(40, 50, 900, 700);
     saveAs("kept.xml");
+    const int replacements = UserStore::instance().fileReplacements();
     ASSERT_TRUE(m_main->close());
+    EXPECT_EQ(UserStore::instance().fileReplacements() - replacements, 1) << "one change of the store";
     m_main.reset();
 
     m_main = std::make_unique<TwMain>();
