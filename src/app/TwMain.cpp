@@ -1,6 +1,7 @@
 #include "app/TwMain.h"
 
 #include "app/ThtmlWindow.h"
+#include "app/TickerHistory.h"
 #include "app/TpreviewWindow.h"
 #include "app/TwinAbout.h"
 #include "app/helpers/AppState.h"
@@ -39,6 +40,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -106,6 +108,8 @@ TwMain::TwMain(QWidget* parent) : QMainWindow(parent)
     m_designer = new TDesignerPanel;
     m_tabs->addTab(buildDesignerTab(), "Designer");
     setCentralWidget(m_tabs);
+    m_history = new TickerHistory(this);
+    connectHistory();
     buildStatusLine();
     buildMenus();
     buildShortcuts();
@@ -298,6 +302,7 @@ void TwMain::buildMenus()
         ->setObjectName("importOpmlAction");
     file->addSeparator();
     file->addAction("E&xit", this, &TwMain::Exit)->setObjectName("exitAction");
+    buildEditMenu();
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("helpMenu");
@@ -311,6 +316,33 @@ void TwMain::buildMenus()
         ->setObjectName("downloadSourcesAction");
     help->addSeparator();
     help->addAction("About", this, &TwMain::About)->setObjectName("aboutAction");
+}
+
+void TwMain::buildEditMenu()
+{
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    edit->setObjectName("editMenu");
+    m_undoAction = m_history->Stack().createUndoAction(this, "&Undo");
+    m_undoAction->setObjectName("undoAction");
+    m_undoAction->setShortcuts(QKeySequence::Undo);
+    m_redoAction = m_history->Stack().createRedoAction(this, "&Redo");
+    m_redoAction->setObjectName("redoAction");
+    m_redoAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit->addAction(m_undoAction);
+    edit->addAction(m_redoAction);
+}
+
+// Every edit of the ticker by hand ends as one step of its history.
+void TwMain::connectHistory()
+{
+    connect(m_designer, &TDesignerPanel::edited, m_history, &TickerHistory::Record);
+    connect(m_feeds, &TnewsSourcePanel::feedTicked, m_history, [this](const QString& title, bool ticked) {
+        m_history->Record((ticked ? "Tick " : "Untick ") + title);
+    });
+    connect(m_newsEditor, &TnewsEditor::entriesEdited, m_history,
+            [this](const QString& step) { m_history->Record(step); });
+    connect(&m_history->Stack(), &QUndoStack::indexChanged, this, &TwMain::refreshDocumentStatus);
 }
 
 void TwMain::buildShortcuts()
@@ -451,6 +483,7 @@ void TwMain::discardTicker()
     m_designer->setDocument(nullptr);
     m_feeds->setTicker(nullptr);
     m_newsEditor->SetMovie(nullptr);
+    m_history->Reset(nullptr);
     delete m_movie;
     m_movie = nullptr;
     m_movieDesigner.reset();
@@ -462,6 +495,9 @@ void TwMain::createTicker()
     m_movie = new Fmovie(m_canvas, this);
     m_movie->setObjectName("movie");
     m_movie->installEventFilter(this);
+    connect(m_movie, &Fmovie::resizedByMouse, m_history, [this] {
+        m_history->Record(QString("Size %1 x %2").arg(m_movie->width()).arg(m_movie->height()));
+    });
     m_movieDesigner = std::make_unique<FmovieDesigner>(m_movie);
     m_designer->setDocument(m_movieDesigner.get());
     m_feeds->setTicker(m_movie);
@@ -472,6 +508,7 @@ void TwMain::createTicker()
     CenterTicker();
     freezeDrawing(false);
     m_movie->Modified = false;
+    m_history->Reset(m_movie);
 }
 
 void TwMain::CenterTicker()
@@ -490,6 +527,10 @@ void TwMain::CenterTicker()
 
 bool TwMain::eventFilter(QObject* watched, QEvent* event)
 {
+    // The size a rim drag passes through on its way is no step of its own: the drag is one.
+    if (watched == m_movie &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+        m_history->SetPaused(event->type() == QEvent::MouseButtonPress);
     if (event->type() == QEvent::Resize) {
         if (watched == m_canvasArea->viewport())
             CenterTicker();
@@ -570,6 +611,7 @@ void TwMain::readSettingsFile(const QString& path)
     // The selected sample keeps its selection, and its font is now the file's.
     if (m_movie && m_movie->SelectedFont() > 0)
         m_designer->FillFontPanel(m_movie->SelectedFont());
+    m_history->Reset(m_movie);
     refreshDocumentStatus();
 }
 

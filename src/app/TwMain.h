@@ -20,6 +20,7 @@ class TrayIcon;
 class QTabWidget;
 class QToolButton;
 class TDesignerPanel;
+class TickerHistory;
 class TnewsEditor;
 class TnewsSourcePanel;
 class ThtmlWindow;
@@ -42,6 +43,10 @@ public:
     const RecentFiles& recentFiles() const { return m_recent; }
     QMenu* reopenMenu() const { return m_reopenMenu; }
     QAction* showTipsAction() const { return m_showTipsAction; }
+    // The Edit menu's commands; their texts name the step they take back or do again.
+    QAction* undoAction() const { return m_undoAction; }
+    QAction* redoAction() const { return m_redoAction; }
+    TickerHistory& history() const { return *m_history; }
     QString openFolder() const { return m_openFolder; }
     QString saveFolder() const { return m_saveFolder; }
     QString opmlFolder() const { return m_opmlFolder; }
@@ -110,6 +115,8 @@ private:
     void FormCreate();
     void saveScreenshots(const QString& folder);
     void buildMenus();
+    void buildEditMenu();
+    void connectHistory();
     void buildStatusLine();
     void fitMinimumSizeToScreen();
     void refreshDocumentStatus();
@@ -156,6 +163,9 @@ private:
     QLabel* m_documentStatus = nullptr;
     QMenu* m_reopenMenu = nullptr;
     QAction* m_showTipsAction = nullptr;
+    TickerHistory* m_history = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
     TrayIcon* m_tray = nullptr;
     QPointer<TpreviewWindow> m_preview;
     QPointer<ThtmlWindow> m_html;

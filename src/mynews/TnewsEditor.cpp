@@ -281,6 +281,7 @@ void TnewsEditor::SaveEntry()
     m_movie->EditingEntry = nullptr;
     m_movie->Modified = true;
     m_movie->RefreshNewsHistory();
+    Q_EMIT entriesEdited(QStringLiteral("Save Entry"));
 }
 
 void TnewsEditor::NewEntry()
@@ -363,6 +364,7 @@ void TnewsEditor::DeleteSelectedEntry()
     if (answer == QMessageBox::Yes) {
         m_movie->NewsDocument().DeleteEntry(entry);
         m_movie->RefreshNewsHistory();
+        Q_EMIT entriesEdited(QStringLiteral("Delete Entry"));
     }
 }
 

@@ -156,6 +156,7 @@ void TnewsSourcePanel::siteListBoxChange(int index, bool ticked)
     else
         m_ticker->RemoveFeedUrl(url);
     m_ticker->Modified = true;
+    Q_EMIT feedTicked(m_rows.row(index).title, ticked);
 }
 
 int TnewsSourcePanel::SelectedFeedLine() const

@@ -98,6 +98,33 @@ QWidget* captioned(const QString& caption, QWidget* control)
     return box;
 }
 
+// The names of the controls' changes in the Edit menu, as the captions call them.
+const QHash<QString, QString>& stepNames()
+{
+    static const QHash<QString, QString> names = {{"widthSpinEdit", "Width"},
+                                                  {"heightSpinEdit", "Height"},
+                                                  {"styleComboBox", "Style"},
+                                                  {"bkColorPicker", "Background Color"},
+                                                  {"gradientColor1Picker", "Gradient Color"},
+                                                  {"gradientColor2Picker", "Gradient Color"},
+                                                  {"browseImageButton", "Background Image"},
+                                                  {"transparencySpinEdit", "Transparency"},
+                                                  {"showBorderCheckBox", "Show Border"},
+                                                  {"dashedCheckBox", "Dashed"},
+                                                  {"borderColorPicker", "Border Color"},
+                                                  {"scrollDirectionComboBox", "Scroll Direction"},
+                                                  {"transitionColorPicker", "Transition Color"},
+                                                  {"onlyHeadlinesCheckBox", "Only Show Headlines"},
+                                                  {"scrollSpeedTrackBar", "Scroll Speed"},
+                                                  {"headlinePauseTrackBar", "Headline Pause"},
+                                                  {"playerComboBox", "Player"},
+                                                  {"fontFaceComboBox", "Font Face"},
+                                                  {"fontColorPicker", "Font Color"},
+                                                  {"fontSizeComboBox", "Font Size"},
+                                                  {"fontStyleComboBox", "Font Style"}};
+    return names;
+}
+
 } // namespace
 
 TDesignerPanel::TDesignerPanel(QWidget* parent) : QWidget(parent)
@@ -291,11 +318,13 @@ void TDesignerPanel::connectHandlers()
     connect(m_scrollSpeed, &QSlider::valueChanged, this, [this] { tickerControlChange(m_scrollSpeed); });
     connect(m_headlinePause, &QSlider::valueChanged, this, [this] { tickerControlChange(m_headlinePause); });
     connect(m_player, &QComboBox::currentIndexChanged, this, [this] { tickerControlChange(m_player); });
+    for (QSlider* slider : {m_scrollSpeed, m_headlinePause})
+        connect(slider, &QSlider::sliderPressed, this, [this] { ++m_dragCount; });
     connect(m_browseImage, &QPushButton::clicked, this, [this] { browseImageButtonClick(); });
-    connect(m_fontFace, &QComboBox::currentIndexChanged, this, [this] { fontControlChange(); });
-    connect(m_fontSize, &QComboBox::currentIndexChanged, this, [this] { fontControlChange(); });
-    connect(m_fontStyle, &QComboBox::currentIndexChanged, this, [this] { fontControlChange(); });
-    connect(m_fontColor, &ColorPicker::changed, this, [this] { fontControlChange(); });
+    connect(m_fontFace, &QComboBox::currentIndexChanged, this, [this] { fontControlChange(m_fontFace); });
+    connect(m_fontSize, &QComboBox::currentIndexChanged, this, [this] { fontControlChange(m_fontSize); });
+    connect(m_fontStyle, &QComboBox::currentIndexChanged, this, [this] { fontControlChange(m_fontStyle); });
+    connect(m_fontColor, &ColorPicker::changed, this, [this] { fontControlChange(m_fontColor); });
 }
 
 // The scroll bar takes its width from the page: the panel grows by that much while it shows,
@@ -353,6 +382,7 @@ void TDesignerPanel::widthSpinEditChange()
         return;
     m_document->SetModified();
     m_document->SetMainWidth(m_width->value());
+    reportEdit(m_width);
 }
 
 void TDesignerPanel::heightSpinEditChange()
@@ -361,6 +391,7 @@ void TDesignerPanel::heightSpinEditChange()
         return;
     m_document->SetModified();
     m_document->SetMainHeight(m_height->value());
+    reportEdit(m_height);
 }
 
 // Runs also while the updating flag is raised: the entry style's sync uses it to show the
@@ -372,8 +403,10 @@ void TDesignerPanel::styleComboBoxChange()
     if (!m_document)
         return;
     m_document->SetModified();
-    if (!Updating)
-        m_document->SetEntryBackground(static_cast<EntryBackground>(index));
+    if (Updating)
+        return;
+    m_document->SetEntryBackground(static_cast<EntryBackground>(index));
+    reportEdit(m_style);
 }
 
 void TDesignerPanel::entryControlChange(QWidget* control)
@@ -382,6 +415,7 @@ void TDesignerPanel::entryControlChange(QWidget* control)
         return;
     m_document->EntryControlChanged(control);
     m_document->SetModified();
+    reportEdit(control);
 }
 
 void TDesignerPanel::scrollDirectionComboBoxChange()
@@ -390,6 +424,7 @@ void TDesignerPanel::scrollDirectionComboBoxChange()
         return;
     m_document->SetNewsHorz(m_scrollDirection->currentIndex() == 0);
     m_document->SetModified();
+    reportEdit(m_scrollDirection);
 }
 
 void TDesignerPanel::tickerControlChange(QWidget* control)
@@ -398,6 +433,7 @@ void TDesignerPanel::tickerControlChange(QWidget* control)
         return;
     m_document->ControlChanged(control);
     m_document->SetModified();
+    reportEdit(control);
 }
 
 // Not guarded by the updating flag: a click is always the user's.
@@ -414,6 +450,7 @@ void TDesignerPanel::browseImageButtonClick()
         return;
     m_document->SetEntryImage(path);
     m_document->SetModified();
+    reportEdit(m_browseImage);
 }
 
 int TDesignerPanel::fontStyleIndex(const EntryFontData& font)
@@ -480,7 +517,7 @@ void TDesignerPanel::dropExtraItem(QComboBox* list, QString& extra)
 
 // Every control of the panel shows the font, so a change of one applies it together with
 // what the others show; a list without a selection keeps the font's own value.
-void TDesignerPanel::fontControlChange()
+void TDesignerPanel::fontControlChange(QWidget* control)
 {
     if (!m_document || Updating)
         return;
@@ -496,4 +533,34 @@ void TDesignerPanel::fontControlChange()
     font.italic = style == 2 || style == 3;
     m_document->SetEntryFont(index, font);
     m_document->SetModified();
+    reportEdit(control ? control : m_fontFace);
+}
+
+QString TDesignerPanel::stepText(QWidget* control) const
+{
+    if (!control)
+        return QString();
+    const QString name = stepNames().value(control->objectName(), control->objectName());
+    if (auto* spin = qobject_cast<QSpinBox*>(control))
+        return name + ' ' + QString::number(spin->value());
+    if (auto* slider = qobject_cast<QSlider*>(control))
+        return name + ' ' + QString::number(slider->value());
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        return name + ' ' + list->currentText().trimmed();
+    if (auto* check = qobject_cast<QCheckBox*>(control))
+        return name + (check->isChecked() ? " On" : " Off");
+    if (auto* picker = qobject_cast<ColorPicker*>(control))
+        return name + ' ' + ColorToText(picker->selectedColor());
+    return name;
+}
+
+// A slider drag is one step: its moves share the key of the press that started it.
+void TDesignerPanel::reportEdit(QWidget* control)
+{
+    if (Updating || !control)
+        return;
+    QString mergeKey;
+    if (auto* slider = qobject_cast<QSlider*>(control); slider && slider->isSliderDown())
+        mergeKey = slider->objectName() + '#' + QString::number(m_dragCount);
+    Q_EMIT edited(stepText(control), mergeKey);
 }
