@@ -11,6 +11,7 @@
 #include "platform/Shell.h"
 #include "platform/UserStore.h"
 #include "platform/gui/Dialogs.h"
+#include "platform/gui/DroppedFiles.h"
 #include "platform/gui/TrayIcon.h"
 #include "publish/PublishWindows.h"
 #include "sources/TnewsSourcePanel.h"
@@ -25,11 +26,13 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -59,6 +62,8 @@ namespace {
 const char* const kSaveQuestion = "Save changes to current file?";
 const char* const kOpenFilter = "Tickerine Files (*.settings *.xml)";
 const char* const kSaveFilter = "Tickerine Files (*.xml)";
+const QStringList kSettingsSuffixes = {"settings", "xml"};
+const QStringList kOpmlSuffixes = {"opml"};
 const QSize kMinimumSize(686, 666);
 // How often the status line looks at the ticker's Modified flag, which many places set.
 constexpr int kStatusPollMs = 250;
@@ -115,6 +120,9 @@ TwMain::TwMain(QWidget* parent) : QMainWindow(parent)
     buildShortcuts();
     buildTrayIcon();
     restoreSettings();
+    setAcceptDrops(true);
+    m_feeds->siteListBox()->viewport()->setAcceptDrops(true);
+    m_feeds->siteListBox()->viewport()->installEventFilter(this);
     FormCreate();
 }
 
@@ -527,6 +535,10 @@ void TwMain::CenterTicker()
 
 bool TwMain::eventFilter(QObject* watched, QEvent* event)
 {
+    const QEvent::Type type = event->type();
+    if (watched == m_feeds->siteListBox()->viewport() &&
+        (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop))
+        return takeDrop(static_cast<QDropEvent*>(event), true);
     // The size a rim drag passes through on its way is no step of its own: the drag is one.
     if (watched == m_movie &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
@@ -622,8 +634,12 @@ void TwMain::Open()
     options.folder = existingFolderOr(m_openFolder, defaultDialogFolder());
     options.filter = kOpenFilter;
     const QString path = Dialogs::openFileName(this, options);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+void TwMain::OpenFile(const QString& path)
+{
     // Reading the file into the ticker the user chose to keep would mix two tickers.
     if (m_movie && !New())
         return;
@@ -827,6 +843,42 @@ void TwMain::closeEvent(QCloseEvent* event)
     hide();
     if (m_quitOnClose)
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+// Takes a drag it can use (and, when dropped, opens or imports the file); false for others.
+bool TwMain::takeDrop(QDropEvent* event, bool onFeedList)
+{
+    const QString opml = onFeedList ? dropped::FirstFile(event->mimeData(), kOpmlSuffixes) : QString();
+    const QString settings =
+        opml.isEmpty() ? dropped::FirstFile(event->mimeData(), kSettingsSuffixes) : QString();
+    if (opml.isEmpty() && settings.isEmpty()) {
+        event->ignore();
+        return false;
+    }
+    event->acceptProposedAction();
+    if (event->type() != QEvent::Drop)
+        return true;
+    // The file manager waits for the drop to end: the question and the reading come after.
+    if (!opml.isEmpty())
+        QTimer::singleShot(0, this, [this, opml] { m_feeds->ImportDroppedOpmlFile(opml); });
+    else
+        QTimer::singleShot(0, this, [this, settings] { OpenFile(settings); });
+    return true;
+}
+
+void TwMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    takeDrop(event, false);
+}
+
+void TwMain::dragMoveEvent(QDragMoveEvent* event)
+{
+    takeDrop(event, false);
+}
+
+void TwMain::dropEvent(QDropEvent* event)
+{
+    takeDrop(event, false);
 }
 
 void TwMain::showEvent(QShowEvent* event)

@@ -64,6 +64,8 @@ public:
     // Document commands. Each returns false when it stopped (a Cancel, a failed step).
     bool New();
     void Open();
+    // Opens this settings file in place of the current ticker (asking to save it first).
+    void OpenFile(const QString& path);
     void Reopen(const QString& path);
     bool Save();
     void Preview();
@@ -108,6 +110,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     enum class SaveResult { Saved, Cancelled, Failed };
@@ -149,6 +154,8 @@ private:
     void readSettingsFile(const QString& path);
     // Runs a command; an error that escapes it is shown, naming the command and the reason.
     bool guarded(const QString& what, const std::function<void()>& command);
+    // Files dragged onto the window: a settings file anywhere, an OPML file on the feed list.
+    bool takeDrop(QDropEvent* event, bool onFeedList);
 
     Fmovie* m_movie = nullptr;
     std::unique_ptr<FmovieDesigner> m_movieDesigner;

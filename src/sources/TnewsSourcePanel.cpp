@@ -232,6 +232,16 @@ void TnewsSourcePanel::ImportOpmlFile()
     if (chosen.isEmpty())
         return;
     m_opmlFolder = QFileInfo(chosen).absolutePath();
+    ImportOpml(chosen);
+}
+
+void TnewsSourcePanel::ImportDroppedOpmlFile(const QString& path)
+{
+    RunCommand([this, &path] { ImportOpml(path); });
+}
+
+void TnewsSourcePanel::ImportOpml(const QString& chosen)
+{
     const QString copy = CopyOpmlFile(chosen, Folders().OpmlFolder);
     if (copy.isEmpty())
         return;

@@ -2,10 +2,13 @@
 
 #include "app/helpers/AppState.h"
 #include "platform/gui/Dialogs.h"
+#include "platform/gui/DroppedFiles.h"
 #include "ticker/ColorPicker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -29,6 +32,7 @@ const QStringList kFontSizes = {"8",  "9",  "10", "11", "12", "13", "14", "15",
                                 "16", "17", "18", "24", "36", "48", "72"};
 // "Bold " keeps its trailing blank: it is the list's own text.
 const QStringList kFontStyles = {"Regular", "Bold ", "Italic", "Bold and Italic"};
+const QStringList kPictureSuffixes = {"jpg", "jpeg", "png", "gif", "bmp"};
 const char* const kImageFilter = "All Images (*.jpg *.jpeg *.bmp *.gif);;JPEG Images (*.jpg) (*.jpg *.jpeg);;"
                                  "PNG Images (*.png) (*.png);;GIFImages (*.gif) (*.gif);;"
                                  "Bitmap Images (*.bmp) (*.bmp);;Any File (*.*)";
@@ -245,6 +249,8 @@ QWidget* TDesignerPanel::buildStyleSubPanels()
     m_browseImage->setObjectName("browseImageButton");
     m_imagePanel = captioned("Image:", m_browseImage);
     m_imagePanel->setObjectName("imagePanel");
+    m_imagePanel->setAcceptDrops(true);
+    m_imagePanel->installEventFilter(this);
 
     stack->addWidget(m_solidPanel);
     stack->addWidget(m_gradientPanel);
@@ -331,6 +337,17 @@ void TDesignerPanel::connectHandlers()
 // so that no control is cut at the right.
 bool TDesignerPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_imagePanel && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+                                    event->type() == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = dropped::FirstFile(drop->mimeData(), kPictureSuffixes);
+        if (path.isEmpty() || !m_document)
+            return false;
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop)
+            useDroppedPicture(path);
+        return true;
+    }
     if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
         const auto* bar = static_cast<QScrollBar*>(watched);
         setFixedWidth(PanelWidth + (event->type() == QEvent::Show ? bar->sizeHint().width() : 0));
@@ -449,6 +466,23 @@ void TDesignerPanel::browseImageButtonClick()
     if (path.isEmpty())
         return;
     m_document->SetEntryImage(path);
+    m_document->SetModified();
+    reportEdit(m_browseImage);
+}
+
+void TDesignerPanel::useDroppedPicture(const QString& path)
+{
+    if (!m_document)
+        return;
+    const QString folder = Folders().BackgroundsFolder;
+    const QString copy = dropped::CopyIntoFolder(path, folder);
+    if (copy.isEmpty()) {
+        Dialogs::warning(this, QString(),
+                         QString("The picture \"%1\" could not be copied into the folder \"%2\".")
+                             .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(folder)));
+        return;
+    }
+    m_document->SetEntryImage(copy);
     m_document->SetModified();
     reportEdit(m_browseImage);
 }

@@ -53,6 +53,8 @@ public:
     void scrollDirectionComboBoxChange();
     void tickerControlChange(QWidget* control);
     void browseImageButtonClick();
+    // A picture dropped on the image choice: copied into the backgrounds folder and used.
+    void useDroppedPicture(const QString& path);
     // control: the font control the user changed.
     void fontControlChange(QWidget* control = nullptr);
 
