@@ -137,6 +137,15 @@ QWidget* TnewsEditor::createMyNewsPage()
     grid->addLayout(tools, 3, 0, 1, 2);
     grid->addWidget(m_textMemo, 4, 0, 1, 2);
     grid->setRowStretch(4, 1);
+
+    // Tab goes through the page as it reads, top to bottom and left to right, and leaves the
+    // text box too (a tab character means nothing in a news entry's text).
+    m_textMemo->setTabChangesFocus(true);
+    const QList<QWidget*> order = {m_headlineEdit, m_authorEdit, m_dateEdit, m_calendarButton,
+                                   m_timeEdit,     bold,         italic,     underline,
+                                   addLink,        save,         m_textMemo};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
     return page;
 }
 
