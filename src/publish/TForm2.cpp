@@ -92,6 +92,8 @@ TForm2::TForm2(Fmovie* ticker, QWidget* parent) : QDialog(parent), m_ticker(tick
     m_code = new QPlainTextEdit(html);
     m_code->setObjectName("codePlainTextEdit");
     m_code->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The code is there to be copied: Tab moves on to the buttons rather than into the code.
+    m_code->setTabChangesFocus(true);
     htmlLayout->addWidget(m_code);
     m_flashNote = new QLabel(product::FlashNote, html);
     m_flashNote->setObjectName("flashNoteLabel");

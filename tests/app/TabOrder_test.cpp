@@ -1,7 +1,18 @@
+#include "app/ThtmlWindow.h"
 #include "app/TwMain.h"
+#include "app/TwinAbout.h"
 #include "app/helpers/AppState.h"
+#include "mynews/TlinkWindow.h"
 #include "platform/UserStore.h"
 #include "platform/gui/Dialogs.h"
+#include "publish/TForm2.h"
+#include "publish/TForm4.h"
+#include "publish/TserversWindow.h"
+#include "publish/TwFTP.h"
+#include "publish/TwindowProxy.h"
+#include "sources/TaddFeedWin.h"
+#include "sources/Tfeedinfowin.h"
+#include "ticker/Fmovie.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +45,8 @@ QString describe(const QWidget* widget)
     return QString("%1 (%2)").arg(widget->objectName(), widget->metaObject()->className());
 }
 
-// Presses Tab until the focus comes back to where it started; the widgets it visited in order.
+// Presses Tab until the focus comes back to where it started (or gets stuck in a control that
+// keeps it); the widgets it visited in order.
 QList<QWidget*> walkWithTab(QWidget* window, QWidget* start)
 {
     start->setFocus(Qt::TabFocusReason);
@@ -42,6 +54,8 @@ QList<QWidget*> walkWithTab(QWidget* window, QWidget* start)
     for (int i = 0; i < 400; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* now = QApplication::focusWidget();
+        if (now && now == visited.last())
+            continue; // a label steps through its own links first
         if (!now || now == visited.first())
             break;
         visited << now;
@@ -120,6 +134,38 @@ TEST_F(TabOrderTest, DesignerTabFromToolBarToSidePanel)
     expectWalk({"designerSaveButton", "designerGetCodeButton", "widthSpinEdit", "heightSpinEdit",
                 "styleComboBox", "transparencySpinEdit", "scrollSpeedTrackBar", "playerComboBox",
                 "fontFaceComboBox", "fontStyleComboBox"});
+}
+
+// Each smaller window: Tab from its first stop visits every control and comes back.
+TEST_F(TabOrderTest, EveryOtherWindowIsWalkedWhole)
+{
+    Fmovie ticker;
+    TwFTP ftp(&ticker);
+    TwindowProxy proxy;
+    TserversWindow sites(&ftp, &proxy);
+    TForm4 wizard(sites);
+    TForm2 files(&ticker);
+    ThtmlWindow html;
+    TaddFeedWin addFeed;
+    Tfeedinfowin feedInfo;
+    TlinkWindow link;
+    TwinAbout about;
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&ftp, &wizard, &files, &html, &addFeed, &feedInfo, &link, &about}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            continue;
+        const QList<QWidget*> stops = tabStops(window);
+        if (stops.isEmpty())
+            continue;
+        const QList<QWidget*> visited = walkWithTab(window, stops.first());
+        for (QWidget* stop : stops)
+            EXPECT_TRUE(visited.contains(stop) || stop->parentWidget()->inherits("QAbstractSpinBox"))
+                << "not reached: " << describe(stop).toStdString();
+        window->hide();
+    }
 }
 
 } // namespace
