@@ -37,7 +37,7 @@ TickerState CaptureTickerState(const Fmovie& movie);
 // the feed list and the News History.
 void RestoreTickerState(Fmovie& movie, const TickerState& state);
 
-// The undo history of the current ticker. Every edit the user makes ends with record(),
+// The undo history of the current ticker. Every edit the user makes ends with Record(),
 // which compares the ticker with the state after the previous step and, when something
 // changed, pushes one step holding both states. A continuous change (a slider drag) passes
 // the same merge key at each move, so that it becomes a single step.

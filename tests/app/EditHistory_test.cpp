@@ -8,6 +8,7 @@
 #include "support/TestPaths.h"
 #include "ticker/Fblog.h"
 #include "ticker/Fmovie.h"
+#include "ticker/designer/TDesignerPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -241,6 +242,32 @@ TEST_F(EditHistoryTest, FeedTicksAndMyNewsEntriesAreSteps)
     redo();
     EXPECT_EQ(news.Entries().size(), 1);
     EXPECT_EQ(m_main->movie()->FeedUrls.size(), 1);
+}
+
+TEST_F(EditHistoryTest, StyleAndFontStepsComeBackWithTheirPanels)
+{
+    showTab(1);
+    auto* style = control<QComboBox>("styleComboBox");
+    auto* size = control<QComboBox>("fontSizeComboBox");
+    Fblog& entry = m_main->movie()->EntryStyle();
+    const int oldStyle = style->currentIndex();
+    const int oldPoints = entry.Font(1).Font.pointSize();
+    ASSERT_EQ(m_main->movie()->SelectedFont(), 1); // the headline sample is selected
+    style->setCurrentIndex(oldStyle == 1 ? 0 : 1);
+    size->setCurrentIndex(size->findText("36"));
+    ASSERT_EQ(entry.Font(1).Font.pointSize(), 36);
+    EXPECT_EQ(plain(m_main->undoAction()), "Undo Font Size 36");
+
+    undo();
+    EXPECT_EQ(entry.Font(1).Font.pointSize(), oldPoints);
+    EXPECT_EQ(size->currentText(), QString::number(oldPoints));
+    undo();
+    EXPECT_EQ(style->currentIndex(), oldStyle);
+    EXPECT_EQ(m_main->designerPanel()->visibleStyleSubPanel(), oldStyle);
+    EXPECT_EQ(entry.BoolSetting("entrybkgdt")->GetBool(), oldStyle == 1);
+    redo();
+    EXPECT_EQ(style->currentIndex(), oldStyle == 1 ? 0 : 1);
+    EXPECT_EQ(m_main->designerPanel()->visibleStyleSubPanel(), style->currentIndex());
 }
 
 TEST_F(EditHistoryTest, NewStartsAnEmptyHistory)
