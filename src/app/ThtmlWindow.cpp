@@ -1,6 +1,7 @@
 #include "app/ThtmlWindow.h"
 
 #include "app/helpers/AppState.h"
+#include "platform/gui/PaletteShades.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,7 +18,7 @@ ThtmlWindow::ThtmlWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSW
     auto* header = new QLabel("Required HTML");
     header->setObjectName("headerLabel");
     header->setAutoFillBackground(true);
-    header->setStyleSheet("background: white; font-weight: bold; font-size: 12pt; padding: 10px;");
+    header->setStyleSheet(shades::BannerStyleSheet() + " font-weight: bold; font-size: 12pt; padding: 10px;");
 
     auto* group = new QGroupBox("HTML");
     auto* text =

@@ -1,6 +1,7 @@
 #include "app/TwMain.h"
 
 #include "app/ThtmlWindow.h"
+#include "app/TickerHistory.h"
 #include "app/TpreviewWindow.h"
 #include "app/TwinAbout.h"
 #include "app/helpers/AppState.h"
@@ -10,6 +11,7 @@
 #include "platform/Shell.h"
 #include "platform/UserStore.h"
 #include "platform/gui/Dialogs.h"
+#include "platform/gui/DroppedFiles.h"
 #include "platform/gui/TrayIcon.h"
 #include "publish/PublishWindows.h"
 #include "sources/TnewsSourcePanel.h"
@@ -24,11 +26,13 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -39,6 +43,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -57,6 +62,8 @@ namespace {
 const char* const kSaveQuestion = "Save changes to current file?";
 const char* const kOpenFilter = "Tickerine Files (*.settings *.xml)";
 const char* const kSaveFilter = "Tickerine Files (*.xml)";
+const QStringList kSettingsSuffixes = {"settings", "xml"};
+const QStringList kOpmlSuffixes = {"opml"};
 const QSize kMinimumSize(686, 666);
 // How often the status line looks at the ticker's Modified flag, which many places set.
 constexpr int kStatusPollMs = 250;
@@ -106,11 +113,16 @@ TwMain::TwMain(QWidget* parent) : QMainWindow(parent)
     m_designer = new TDesignerPanel;
     m_tabs->addTab(buildDesignerTab(), "Designer");
     setCentralWidget(m_tabs);
+    m_history = new TickerHistory(this);
+    connectHistory();
     buildStatusLine();
     buildMenus();
     buildShortcuts();
     buildTrayIcon();
     restoreSettings();
+    setAcceptDrops(true);
+    m_feeds->siteListBox()->viewport()->setAcceptDrops(true);
+    m_feeds->siteListBox()->viewport()->installEventFilter(this);
     FormCreate();
 }
 
@@ -298,6 +310,7 @@ void TwMain::buildMenus()
         ->setObjectName("importOpmlAction");
     file->addSeparator();
     file->addAction("E&xit", this, &TwMain::Exit)->setObjectName("exitAction");
+    buildEditMenu();
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("helpMenu");
@@ -311,6 +324,33 @@ void TwMain::buildMenus()
         ->setObjectName("downloadSourcesAction");
     help->addSeparator();
     help->addAction("About", this, &TwMain::About)->setObjectName("aboutAction");
+}
+
+void TwMain::buildEditMenu()
+{
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    edit->setObjectName("editMenu");
+    m_undoAction = m_history->Stack().createUndoAction(this, "&Undo");
+    m_undoAction->setObjectName("undoAction");
+    m_undoAction->setShortcuts(QKeySequence::Undo);
+    m_redoAction = m_history->Stack().createRedoAction(this, "&Redo");
+    m_redoAction->setObjectName("redoAction");
+    m_redoAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit->addAction(m_undoAction);
+    edit->addAction(m_redoAction);
+}
+
+// Every edit of the ticker by hand ends as one step of its history.
+void TwMain::connectHistory()
+{
+    connect(m_designer, &TDesignerPanel::edited, m_history, &TickerHistory::Record);
+    connect(m_feeds, &TnewsSourcePanel::feedTicked, m_history, [this](const QString& title, bool ticked) {
+        m_history->Record((ticked ? "Tick " : "Untick ") + title);
+    });
+    connect(m_newsEditor, &TnewsEditor::entriesEdited, m_history,
+            [this](const QString& step) { m_history->Record(step); });
+    connect(&m_history->Stack(), &QUndoStack::indexChanged, this, &TwMain::refreshDocumentStatus);
 }
 
 void TwMain::buildShortcuts()
@@ -451,6 +491,7 @@ void TwMain::discardTicker()
     m_designer->setDocument(nullptr);
     m_feeds->setTicker(nullptr);
     m_newsEditor->SetMovie(nullptr);
+    m_history->Reset(nullptr);
     delete m_movie;
     m_movie = nullptr;
     m_movieDesigner.reset();
@@ -462,6 +503,9 @@ void TwMain::createTicker()
     m_movie = new Fmovie(m_canvas, this);
     m_movie->setObjectName("movie");
     m_movie->installEventFilter(this);
+    connect(m_movie, &Fmovie::resizedByMouse, m_history, [this] {
+        m_history->Record(QString("Size %1 x %2").arg(m_movie->width()).arg(m_movie->height()));
+    });
     m_movieDesigner = std::make_unique<FmovieDesigner>(m_movie);
     m_designer->setDocument(m_movieDesigner.get());
     m_feeds->setTicker(m_movie);
@@ -472,6 +516,7 @@ void TwMain::createTicker()
     CenterTicker();
     freezeDrawing(false);
     m_movie->Modified = false;
+    m_history->Reset(m_movie);
 }
 
 void TwMain::CenterTicker()
@@ -490,6 +535,14 @@ void TwMain::CenterTicker()
 
 bool TwMain::eventFilter(QObject* watched, QEvent* event)
 {
+    const QEvent::Type type = event->type();
+    if (watched == m_feeds->siteListBox()->viewport() &&
+        (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop))
+        return takeDrop(static_cast<QDropEvent*>(event), true);
+    // The size a rim drag passes through on its way is no step of its own: the drag is one.
+    if (watched == m_movie &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+        m_history->SetPaused(event->type() == QEvent::MouseButtonPress);
     if (event->type() == QEvent::Resize) {
         if (watched == m_canvasArea->viewport())
             CenterTicker();
@@ -570,6 +623,7 @@ void TwMain::readSettingsFile(const QString& path)
     // The selected sample keeps its selection, and its font is now the file's.
     if (m_movie && m_movie->SelectedFont() > 0)
         m_designer->FillFontPanel(m_movie->SelectedFont());
+    m_history->Reset(m_movie);
     refreshDocumentStatus();
 }
 
@@ -580,8 +634,12 @@ void TwMain::Open()
     options.folder = existingFolderOr(m_openFolder, defaultDialogFolder());
     options.filter = kOpenFilter;
     const QString path = Dialogs::openFileName(this, options);
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+void TwMain::OpenFile(const QString& path)
+{
     // Reading the file into the ticker the user chose to keep would mix two tickers.
     if (m_movie && !New())
         return;
@@ -785,6 +843,42 @@ void TwMain::closeEvent(QCloseEvent* event)
     hide();
     if (m_quitOnClose)
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+// Takes a drag it can use (and, when dropped, opens or imports the file); false for others.
+bool TwMain::takeDrop(QDropEvent* event, bool onFeedList)
+{
+    const QString opml = onFeedList ? dropped::FirstFile(event->mimeData(), kOpmlSuffixes) : QString();
+    const QString settings =
+        opml.isEmpty() ? dropped::FirstFile(event->mimeData(), kSettingsSuffixes) : QString();
+    if (opml.isEmpty() && settings.isEmpty()) {
+        event->ignore();
+        return false;
+    }
+    event->acceptProposedAction();
+    if (event->type() != QEvent::Drop)
+        return true;
+    // The file manager waits for the drop to end: the question and the reading come after.
+    if (!opml.isEmpty())
+        QTimer::singleShot(0, this, [this, opml] { m_feeds->ImportDroppedOpmlFile(opml); });
+    else
+        QTimer::singleShot(0, this, [this, settings] { OpenFile(settings); });
+    return true;
+}
+
+void TwMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    takeDrop(event, false);
+}
+
+void TwMain::dragMoveEvent(QDragMoveEvent* event)
+{
+    takeDrop(event, false);
+}
+
+void TwMain::dropEvent(QDropEvent* event)
+{
+    takeDrop(event, false);
 }
 
 void TwMain::showEvent(QShowEvent* event)

@@ -20,6 +20,7 @@ class TrayIcon;
 class QTabWidget;
 class QToolButton;
 class TDesignerPanel;
+class TickerHistory;
 class TnewsEditor;
 class TnewsSourcePanel;
 class ThtmlWindow;
@@ -42,6 +43,10 @@ public:
     const RecentFiles& recentFiles() const { return m_recent; }
     QMenu* reopenMenu() const { return m_reopenMenu; }
     QAction* showTipsAction() const { return m_showTipsAction; }
+    // The Edit menu's commands; their texts name the step they take back or do again.
+    QAction* undoAction() const { return m_undoAction; }
+    QAction* redoAction() const { return m_redoAction; }
+    TickerHistory& history() const { return *m_history; }
     QString openFolder() const { return m_openFolder; }
     QString saveFolder() const { return m_saveFolder; }
     QString opmlFolder() const { return m_opmlFolder; }
@@ -59,6 +64,8 @@ public:
     // Document commands. Each returns false when it stopped (a Cancel, a failed step).
     bool New();
     void Open();
+    // Opens this settings file in place of the current ticker (asking to save it first).
+    void OpenFile(const QString& path);
     void Reopen(const QString& path);
     bool Save();
     void Preview();
@@ -104,6 +111,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     enum class SaveResult { Saved, Cancelled, Failed };
@@ -111,6 +121,8 @@ private:
     void FormCreate();
     void saveScreenshots(const QString& folder);
     void buildMenus();
+    void buildEditMenu();
+    void connectHistory();
     void buildStatusLine();
     void fitMinimumSizeToScreen();
     void refreshDocumentStatus();
@@ -143,6 +155,8 @@ private:
     void readSettingsFile(const QString& path);
     // Runs a command; an error that escapes it is shown, naming the command and the reason.
     bool guarded(const QString& what, const std::function<void()>& command);
+    // Files dragged onto the window: a settings file anywhere, an OPML file on the feed list.
+    bool takeDrop(QDropEvent* event, bool onFeedList);
 
     Fmovie* m_movie = nullptr;
     std::unique_ptr<FmovieDesigner> m_movieDesigner;
@@ -157,6 +171,9 @@ private:
     QLabel* m_documentStatus = nullptr;
     QMenu* m_reopenMenu = nullptr;
     QAction* m_showTipsAction = nullptr;
+    TickerHistory* m_history = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
     TrayIcon* m_tray = nullptr;
     QPointer<TpreviewWindow> m_preview;
     QPointer<ThtmlWindow> m_html;

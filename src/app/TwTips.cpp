@@ -1,6 +1,7 @@
 #include "app/TwTips.h"
 
 #include "app/helpers/Helpers.h"
+#include "platform/gui/PaletteShades.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,8 +24,12 @@ TwTips::TwTips(const QString& programFolder, QWidget* parent)
     auto* page = new QWidget;
     page->setObjectName("tipPage");
     page->setAutoFillBackground(true);
-    page->setStyleSheet(
-        "#tipPage { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #87CEEB, stop:1 white); }");
+    // Sky blue into the page colour; on a dark palette a deep blue into it, with the palette's
+    // own text colour, so the tip reads on either.
+    page->setStyleSheet(QString("#tipPage { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, "
+                                "stop:1 palette(base)); }"
+                                "#tipPage QLabel { color: palette(text); }")
+                            .arg(shades::IsDark(palette()) ? "#1F4E66" : "#87CEEB"));
     auto* pageLayout = new QVBoxLayout(page);
     auto* title = new QLabel("Tip of the Day");
     title->setStyleSheet("font-weight: bold; font-size: 14pt;");

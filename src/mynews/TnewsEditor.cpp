@@ -137,6 +137,15 @@ QWidget* TnewsEditor::createMyNewsPage()
     grid->addLayout(tools, 3, 0, 1, 2);
     grid->addWidget(m_textMemo, 4, 0, 1, 2);
     grid->setRowStretch(4, 1);
+
+    // Tab goes through the page as it reads, top to bottom and left to right, and leaves the
+    // text box too (a tab character means nothing in a news entry's text).
+    m_textMemo->setTabChangesFocus(true);
+    const QList<QWidget*> order = {m_headlineEdit, m_authorEdit, m_dateEdit, m_calendarButton,
+                                   m_timeEdit,     bold,         italic,     underline,
+                                   addLink,        save,         m_textMemo};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
     return page;
 }
 
@@ -281,6 +290,7 @@ void TnewsEditor::SaveEntry()
     m_movie->EditingEntry = nullptr;
     m_movie->Modified = true;
     m_movie->RefreshNewsHistory();
+    Q_EMIT entriesEdited(QStringLiteral("Save Entry"));
 }
 
 void TnewsEditor::NewEntry()
@@ -363,6 +373,7 @@ void TnewsEditor::DeleteSelectedEntry()
     if (answer == QMessageBox::Yes) {
         m_movie->NewsDocument().DeleteEntry(entry);
         m_movie->RefreshNewsHistory();
+        Q_EMIT entriesEdited(QStringLiteral("Delete Entry"));
     }
 }
 

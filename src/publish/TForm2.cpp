@@ -2,6 +2,7 @@
 
 #include "app/helpers/AppState.h"
 #include "app/helpers/Helpers.h"
+#include "platform/gui/PaletteShades.h"
 #include "ticker/Fmovie.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ TForm2::TForm2(Fmovie* ticker, QWidget* parent) : QDialog(parent), m_ticker(tick
     setObjectName("filesWindow");
     setWindowTitle("Files");
     auto* header = new QWidget(this);
-    header->setStyleSheet("background: white;");
+    header->setStyleSheet(shades::BannerStyleSheet());
     auto* headerLayout = new QHBoxLayout(header);
     QLabel* icon = new QLabel(header);
     icon->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(32, 32));
@@ -91,6 +92,8 @@ TForm2::TForm2(Fmovie* ticker, QWidget* parent) : QDialog(parent), m_ticker(tick
     m_code = new QPlainTextEdit(html);
     m_code->setObjectName("codePlainTextEdit");
     m_code->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The code is there to be copied: Tab moves on to the buttons rather than into the code.
+    m_code->setTabChangesFocus(true);
     htmlLayout->addWidget(m_code);
     m_flashNote = new QLabel(product::FlashNote, html);
     m_flashNote->setObjectName("flashNoteLabel");

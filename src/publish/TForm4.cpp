@@ -1,6 +1,7 @@
 #include "publish/TForm4.h"
 
 #include "platform/gui/Dialogs.h"
+#include "platform/gui/PaletteShades.h"
 #include "publish/TserversWindow.h"
 #include "publish/TwindowProxy.h"
 
@@ -78,7 +79,7 @@ QWidget* TForm4::makePage(int step, const QString& subtitle, const QString& ques
     auto* layout = new QVBoxLayout(page);
     auto* header = new QWidget(page);
     header->setAutoFillBackground(true);
-    header->setStyleSheet("background: white;");
+    header->setStyleSheet(shades::BannerStyleSheet());
     auto* headerLayout = new QVBoxLayout(header);
     headerLayout->addWidget(boldLabel(QString("Server Profile Wizard (Step %1 of 5)").arg(step), header));
     headerLayout->addWidget(new QLabel(subtitle, header));

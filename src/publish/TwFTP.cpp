@@ -28,11 +28,6 @@
 
 namespace {
 
-const QColor LogBlue(0, 0, 255);
-const QColor LogBlack(0, 0, 0);
-const QColor LogGreen(0, 128, 0);
-const QColor LogRed(192, 0, 0);
-
 const char* const EncryptionHint =
     "\n\nChoose one of the \"FTP + SSL\" connection types for this site in \"My Sites\" and connect again.";
 
@@ -123,21 +118,21 @@ void TwFTP::connectComponent()
     connect(m_ftp, &FtpComponent::OnFTPReply, this,
             [this](const QString&, quint16 code, const QString& text) { OnFTPReply(code, text); });
     connect(m_ftp, &FtpComponent::OnPreTranslateCommand, this,
-            [this](const QString& command) { addLog(commandLogText(command), LogBlue); });
+            [this](const QString& command) { addLog(commandLogText(command), shades::LogTone::Command); });
     connect(m_run, &UploadRun::fileStarted, this, &TwFTP::uploadFileStarted);
     connect(m_run, &UploadRun::fileFinished, this, &TwFTP::uploadFileFinished);
     connect(m_run, &UploadRun::finished, this, &TwFTP::uploadRunFinished);
     connect(m_run, &UploadRun::progress, this, &TwFTP::showProgress);
 }
 
-void TwFTP::addLog(const QString& line, const QColor& color)
+void TwFTP::addLog(const QString& line, shades::LogTone tone)
 {
     QTextCursor cursor(m_log->document());
     cursor.movePosition(QTextCursor::End);
     if (!m_log->document()->isEmpty())
         cursor.insertBlock();
     QTextCharFormat format;
-    format.setForeground(color.isValid() ? color : LogBlack);
+    format.setForeground(shades::LogColor(tone, m_log->palette()));
     cursor.insertText(line, format);
 }
 
@@ -232,7 +227,7 @@ void TwFTP::OnListItems()
 
 void TwFTP::OnFTPReply(quint16 code, const QString& text)
 {
-    addLog(text, LogBlack);
+    addLog(text);
     if (m_ftp->State() != FtpComponent::Connecting)
         return; // refusals after the login are the upload's business
     if (demandsEncryption(code, text))
@@ -261,13 +256,13 @@ void TwFTP::btnUploadClick()
 void TwFTP::uploadFileStarted(const QString& localPath)
 {
     setStatus("Uploading " + localPath + "...");
-    addLog("UPLOADING: " + localPath, LogGreen);
+    addLog("UPLOADING: " + localPath, shades::LogTone::Progress);
 }
 
 void TwFTP::uploadFileFinished(const QString& localPath, int code, const QString& text)
 {
     if (code != 0)
-        addLog("FAILED: " + localPath + ": " + text, LogRed);
+        addLog("FAILED: " + localPath + ": " + text, shades::LogTone::Failure);
 }
 
 void TwFTP::showProgress(qint64 fileDone, qint64 fileTotal, qint64 setDone, qint64 setTotal)
@@ -280,7 +275,7 @@ void TwFTP::showFailures()
 {
     const QStringList report = uploadFailureReport(m_run->failures(), m_fileCount);
     setStatus(report.join('\n'));
-    addLog(report.first(), LogRed);
+    addLog(report.first(), shades::LogTone::Failure);
     // A failed set never looks complete.
     m_setProgress->setValue(std::min(m_setProgress->value(), m_setProgress->maximum() - 1));
     m_pages->setCurrentWidget(m_log);
@@ -302,7 +297,7 @@ void TwFTP::uploadRunFinished(int failures)
         try {
             m_ticker->SaveXMLFile(QString(), QString());
         } catch (const TickerineError& error) {
-            addLog(error.message(), LogRed);
+            addLog(error.message(), shades::LogTone::Failure);
             setStatus(error.message());
             m_upload->setEnabled(true);
             return;

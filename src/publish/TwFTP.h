@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gui/PaletteShades.h"
 #include "publish/core/ServerProfileStore.h"
 
 #include <QPointer>
@@ -45,7 +46,7 @@ protected:
 private:
     void buildControls();
     void connectComponent();
-    void addLog(const QString& line, const QColor& color = QColor());
+    void addLog(const QString& line, shades::LogTone tone = shades::LogTone::Plain);
     void setStatus(const QString& text);
     void OnConnected(int code, const QString& text);
     void OnListItems();

@@ -16,5 +16,8 @@ void FeedLineDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
     if (!index.data(FeedListModel::IsGroupRole).toBool())
         return;
     option->font.setBold(true);
+    // A group line has the look of a button: its text is the button text colour, which reads
+    // on the button colour under a light or a dark palette alike.
     option->backgroundBrush = option->palette.button();
+    option->palette.setBrush(QPalette::Text, option->palette.buttonText());
 }

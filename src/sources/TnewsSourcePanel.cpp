@@ -156,6 +156,7 @@ void TnewsSourcePanel::siteListBoxChange(int index, bool ticked)
     else
         m_ticker->RemoveFeedUrl(url);
     m_ticker->Modified = true;
+    Q_EMIT feedTicked(m_rows.row(index).title, ticked);
 }
 
 int TnewsSourcePanel::SelectedFeedLine() const
@@ -231,6 +232,16 @@ void TnewsSourcePanel::ImportOpmlFile()
     if (chosen.isEmpty())
         return;
     m_opmlFolder = QFileInfo(chosen).absolutePath();
+    ImportOpml(chosen);
+}
+
+void TnewsSourcePanel::ImportDroppedOpmlFile(const QString& path)
+{
+    RunCommand([this, &path] { ImportOpml(path); });
+}
+
+void TnewsSourcePanel::ImportOpml(const QString& chosen)
+{
     const QString copy = CopyOpmlFile(chosen, Folders().OpmlFolder);
     if (copy.isEmpty())
         return;

@@ -54,6 +54,8 @@ public:
 
     // Menu commands.
     void ImportOpmlFileClick();
+    // Imports an OPML file dropped on the feed list, as the menu command imports a chosen one.
+    void ImportDroppedOpmlFile(const QString& path);
     void DownloadNewsSourcesClick();
     // The OPML dialog's folder, kept between runs by the main window.
     QString OpmlDialogFolder() const { return m_opmlFolder; }
@@ -79,6 +81,8 @@ public:
 Q_SIGNALS:
     // A download ended: the catalogue was replaced and reloaded, or nothing changed.
     void downloadFinished(bool succeeded);
+    // The user ticked or unticked the feed of this title in the current ticker.
+    void feedTicked(const QString& title, bool ticked);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,6 +91,7 @@ private:
     void DownloadSucceeded();
     void DownloadFailed();
     void ImportOpmlFile();
+    void ImportOpml(const QString& chosen);
     QString CustomCataloguePath() const;
 
     FeedListModel m_rows;

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 
 #include <cmath>
+#include <stdexcept>
 
 FpropertyBaseClass::FpropertyBaseClass(const QString& prefix, QWidget* control, const QString& suffix)
     : ValueText(QStringLiteral("1")), Prefix(prefix), Suffix(suffix), m_control(control)
@@ -154,6 +155,15 @@ void FpropertyColorClass::SetColor(TColor c)
     RebuildAttributeText();
 }
 
+// The text is one this setting gave: a colour that does not parse leaves the value alone.
+void FpropertyColorClass::SetValueText(const QString& text)
+{
+    try {
+        SetColor(TextToColor(text));
+    } catch (const std::exception&) {
+    }
+}
+
 // --- choice ----------------------------------------------------------------------------
 
 FpropertyChoiceClass::FpropertyChoiceClass(const QString& prefix, QWidget* control, const QString& suffix,
@@ -182,6 +192,13 @@ void FpropertyChoiceClass::SetChoice(int index)
         index = 0;
     IntValue = index;
     SetText(m_items.at(index).toLower());
+}
+
+void FpropertyChoiceClass::SetValueText(const QString& text)
+{
+    for (int i = 0; i < m_items.size(); ++i)
+        if (m_items.at(i).compare(text, Qt::CaseInsensitive) == 0)
+            return SetChoice(i);
 }
 
 QString EscapeXmlText(const QString& text)

@@ -43,6 +43,8 @@ public:
     QWidget* EditControl() const { return m_control.data(); }
     void SetEditControl(QWidget* control) { m_control = control; }
     const QString& GetValueText() const { return ValueText; }
+    // Takes a value in the form GetValueText gives it (how undo puts a setting back).
+    virtual void SetValueText(const QString& text) { SetText(text); }
 
 protected:
     virtual const char* ClassName() const { return "FpropertyBaseClass"; }
@@ -66,6 +68,7 @@ public:
     using FpropertyBaseClass::FpropertyBaseClass;
     void WriteToControl() override;
     bool ReadFromControl(QWidget* sender) override;
+    void SetValueText(const QString& text) override { SetInt(text.toInt()); }
 
 protected:
     const char* ClassName() const override { return "FpropertyIntClass"; }
@@ -93,6 +96,7 @@ public:
     bool ReadFromControl(QWidget* sender) override;
     void SetBool(bool b);
     bool GetBool() const { return BoolValue; }
+    void SetValueText(const QString& text) override { SetBool(text == QLatin1String("true")); }
 
 protected:
     const char* ClassName() const override { return "FpropertyBooleanClass"; }
@@ -105,6 +109,7 @@ public:
     bool ReadFromControl(QWidget* sender) override;
     void SetColor(TColor c);
     TColor GetColor() const { return ColorValue; }
+    void SetValueText(const QString& text) override;
 
 protected:
     const char* ClassName() const override { return "FpropertyColorClass"; }
@@ -120,6 +125,7 @@ public:
     bool ReadFromControl(QWidget* sender) override;
     void SetChoice(int index);
     int GetChoice() const { return IntValue; }
+    void SetValueText(const QString& text) override;
     const QStringList& Items() const { return m_items; }
 
 protected:

@@ -2,10 +2,13 @@
 
 #include "app/helpers/AppState.h"
 #include "platform/gui/Dialogs.h"
+#include "platform/gui/DroppedFiles.h"
 #include "ticker/ColorPicker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -29,6 +32,7 @@ const QStringList kFontSizes = {"8",  "9",  "10", "11", "12", "13", "14", "15",
                                 "16", "17", "18", "24", "36", "48", "72"};
 // "Bold " keeps its trailing blank: it is the list's own text.
 const QStringList kFontStyles = {"Regular", "Bold ", "Italic", "Bold and Italic"};
+const QStringList kPictureSuffixes = {"jpg", "jpeg", "png", "gif", "bmp"};
 const char* const kImageFilter = "All Images (*.jpg *.jpeg *.bmp *.gif);;JPEG Images (*.jpg) (*.jpg *.jpeg);;"
                                  "PNG Images (*.png) (*.png);;GIFImages (*.gif) (*.gif);;"
                                  "Bitmap Images (*.bmp) (*.bmp);;Any File (*.*)";
@@ -96,6 +100,33 @@ QWidget* captioned(const QString& caption, QWidget* control)
     layout->addWidget(new QLabel(caption));
     layout->addWidget(control);
     return box;
+}
+
+// The names of the controls' changes in the Edit menu, as the captions call them.
+const QHash<QString, QString>& stepNames()
+{
+    static const QHash<QString, QString> names = {{"widthSpinEdit", "Width"},
+                                                  {"heightSpinEdit", "Height"},
+                                                  {"styleComboBox", "Style"},
+                                                  {"bkColorPicker", "Background Color"},
+                                                  {"gradientColor1Picker", "Gradient Color"},
+                                                  {"gradientColor2Picker", "Gradient Color"},
+                                                  {"browseImageButton", "Background Image"},
+                                                  {"transparencySpinEdit", "Transparency"},
+                                                  {"showBorderCheckBox", "Show Border"},
+                                                  {"dashedCheckBox", "Dashed"},
+                                                  {"borderColorPicker", "Border Color"},
+                                                  {"scrollDirectionComboBox", "Scroll Direction"},
+                                                  {"transitionColorPicker", "Transition Color"},
+                                                  {"onlyHeadlinesCheckBox", "Only Show Headlines"},
+                                                  {"scrollSpeedTrackBar", "Scroll Speed"},
+                                                  {"headlinePauseTrackBar", "Headline Pause"},
+                                                  {"playerComboBox", "Player"},
+                                                  {"fontFaceComboBox", "Font Face"},
+                                                  {"fontColorPicker", "Font Color"},
+                                                  {"fontSizeComboBox", "Font Size"},
+                                                  {"fontStyleComboBox", "Font Style"}};
+    return names;
 }
 
 } // namespace
@@ -218,6 +249,8 @@ QWidget* TDesignerPanel::buildStyleSubPanels()
     m_browseImage->setObjectName("browseImageButton");
     m_imagePanel = captioned("Image:", m_browseImage);
     m_imagePanel->setObjectName("imagePanel");
+    m_imagePanel->setAcceptDrops(true);
+    m_imagePanel->installEventFilter(this);
 
     stack->addWidget(m_solidPanel);
     stack->addWidget(m_gradientPanel);
@@ -291,17 +324,30 @@ void TDesignerPanel::connectHandlers()
     connect(m_scrollSpeed, &QSlider::valueChanged, this, [this] { tickerControlChange(m_scrollSpeed); });
     connect(m_headlinePause, &QSlider::valueChanged, this, [this] { tickerControlChange(m_headlinePause); });
     connect(m_player, &QComboBox::currentIndexChanged, this, [this] { tickerControlChange(m_player); });
+    for (QSlider* slider : {m_scrollSpeed, m_headlinePause})
+        connect(slider, &QSlider::sliderPressed, this, [this] { ++m_dragCount; });
     connect(m_browseImage, &QPushButton::clicked, this, [this] { browseImageButtonClick(); });
-    connect(m_fontFace, &QComboBox::currentIndexChanged, this, [this] { fontControlChange(); });
-    connect(m_fontSize, &QComboBox::currentIndexChanged, this, [this] { fontControlChange(); });
-    connect(m_fontStyle, &QComboBox::currentIndexChanged, this, [this] { fontControlChange(); });
-    connect(m_fontColor, &ColorPicker::changed, this, [this] { fontControlChange(); });
+    connect(m_fontFace, &QComboBox::currentIndexChanged, this, [this] { fontControlChange(m_fontFace); });
+    connect(m_fontSize, &QComboBox::currentIndexChanged, this, [this] { fontControlChange(m_fontSize); });
+    connect(m_fontStyle, &QComboBox::currentIndexChanged, this, [this] { fontControlChange(m_fontStyle); });
+    connect(m_fontColor, &ColorPicker::changed, this, [this] { fontControlChange(m_fontColor); });
 }
 
 // The scroll bar takes its width from the page: the panel grows by that much while it shows,
 // so that no control is cut at the right.
 bool TDesignerPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_imagePanel && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+                                    event->type() == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = dropped::FirstFile(drop->mimeData(), kPictureSuffixes);
+        if (path.isEmpty() || !m_document)
+            return false;
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop)
+            useDroppedPicture(path);
+        return true;
+    }
     if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
         const auto* bar = static_cast<QScrollBar*>(watched);
         setFixedWidth(PanelWidth + (event->type() == QEvent::Show ? bar->sizeHint().width() : 0));
@@ -353,6 +399,7 @@ void TDesignerPanel::widthSpinEditChange()
         return;
     m_document->SetModified();
     m_document->SetMainWidth(m_width->value());
+    reportEdit(m_width);
 }
 
 void TDesignerPanel::heightSpinEditChange()
@@ -361,6 +408,7 @@ void TDesignerPanel::heightSpinEditChange()
         return;
     m_document->SetModified();
     m_document->SetMainHeight(m_height->value());
+    reportEdit(m_height);
 }
 
 // Runs also while the updating flag is raised: the entry style's sync uses it to show the
@@ -372,8 +420,10 @@ void TDesignerPanel::styleComboBoxChange()
     if (!m_document)
         return;
     m_document->SetModified();
-    if (!Updating)
-        m_document->SetEntryBackground(static_cast<EntryBackground>(index));
+    if (Updating)
+        return;
+    m_document->SetEntryBackground(static_cast<EntryBackground>(index));
+    reportEdit(m_style);
 }
 
 void TDesignerPanel::entryControlChange(QWidget* control)
@@ -382,6 +432,7 @@ void TDesignerPanel::entryControlChange(QWidget* control)
         return;
     m_document->EntryControlChanged(control);
     m_document->SetModified();
+    reportEdit(control);
 }
 
 void TDesignerPanel::scrollDirectionComboBoxChange()
@@ -390,6 +441,7 @@ void TDesignerPanel::scrollDirectionComboBoxChange()
         return;
     m_document->SetNewsHorz(m_scrollDirection->currentIndex() == 0);
     m_document->SetModified();
+    reportEdit(m_scrollDirection);
 }
 
 void TDesignerPanel::tickerControlChange(QWidget* control)
@@ -398,6 +450,7 @@ void TDesignerPanel::tickerControlChange(QWidget* control)
         return;
     m_document->ControlChanged(control);
     m_document->SetModified();
+    reportEdit(control);
 }
 
 // Not guarded by the updating flag: a click is always the user's.
@@ -414,6 +467,24 @@ void TDesignerPanel::browseImageButtonClick()
         return;
     m_document->SetEntryImage(path);
     m_document->SetModified();
+    reportEdit(m_browseImage);
+}
+
+void TDesignerPanel::useDroppedPicture(const QString& path)
+{
+    if (!m_document)
+        return;
+    const QString folder = Folders().BackgroundsFolder;
+    const QString copy = dropped::CopyIntoFolder(path, folder);
+    if (copy.isEmpty()) {
+        Dialogs::warning(this, QString(),
+                         QString("The picture \"%1\" could not be copied into the folder \"%2\".")
+                             .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(folder)));
+        return;
+    }
+    m_document->SetEntryImage(copy);
+    m_document->SetModified();
+    reportEdit(m_browseImage);
 }
 
 int TDesignerPanel::fontStyleIndex(const EntryFontData& font)
@@ -480,7 +551,7 @@ void TDesignerPanel::dropExtraItem(QComboBox* list, QString& extra)
 
 // Every control of the panel shows the font, so a change of one applies it together with
 // what the others show; a list without a selection keeps the font's own value.
-void TDesignerPanel::fontControlChange()
+void TDesignerPanel::fontControlChange(QWidget* control)
 {
     if (!m_document || Updating)
         return;
@@ -496,4 +567,34 @@ void TDesignerPanel::fontControlChange()
     font.italic = style == 2 || style == 3;
     m_document->SetEntryFont(index, font);
     m_document->SetModified();
+    reportEdit(control ? control : m_fontFace);
+}
+
+QString TDesignerPanel::stepText(QWidget* control) const
+{
+    if (!control)
+        return QString();
+    const QString name = stepNames().value(control->objectName(), control->objectName());
+    if (auto* spin = qobject_cast<QSpinBox*>(control))
+        return name + ' ' + QString::number(spin->value());
+    if (auto* slider = qobject_cast<QSlider*>(control))
+        return name + ' ' + QString::number(slider->value());
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        return name + ' ' + list->currentText().trimmed();
+    if (auto* check = qobject_cast<QCheckBox*>(control))
+        return name + (check->isChecked() ? " On" : " Off");
+    if (auto* picker = qobject_cast<ColorPicker*>(control))
+        return name + ' ' + ColorToText(picker->selectedColor());
+    return name;
+}
+
+// A slider drag is one step: its moves share the key of the press that started it.
+void TDesignerPanel::reportEdit(QWidget* control)
+{
+    if (Updating || !control)
+        return;
+    QString mergeKey;
+    if (auto* slider = qobject_cast<QSlider*>(control); slider && slider->isSliderDown())
+        mergeKey = slider->objectName() + '#' + QString::number(m_dragCount);
+    Q_EMIT edited(stepText(control), mergeKey);
 }

@@ -53,7 +53,18 @@ public:
     void scrollDirectionComboBoxChange();
     void tickerControlChange(QWidget* control);
     void browseImageButtonClick();
-    void fontControlChange();
+    // A picture dropped on the image choice: copied into the backgrounds folder and used.
+    void useDroppedPicture(const QString& path);
+    // control: the font control the user changed.
+    void fontControlChange(QWidget* control = nullptr);
+
+    // What an undo step of this control's change is called: "Width 468", "Show Border On".
+    QString stepText(QWidget* control) const;
+
+Q_SIGNALS:
+    // The user changed the ticker through a control. Changes that carry the same non-empty
+    // merge key (one slider drag) are one step.
+    void edited(const QString& stepText, const QString& mergeKey);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +80,7 @@ private:
     void showSize(int pointSize);
     static void dropExtraItem(QComboBox* list, QString& extra);
     static int fontStyleIndex(const EntryFontData& font);
+    void reportEdit(QWidget* control);
 
     DesignerDocument* m_document = nullptr;
     QTabWidget* m_pages = nullptr;
@@ -104,4 +116,5 @@ private:
     QString m_extraSize;
 
     QHash<QString, QWidget*> m_controls;
+    int m_dragCount = 0; // counts slider presses: the moves of one drag share a merge key
 };

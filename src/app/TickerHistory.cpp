@@ -1,0 +1,204 @@
+#include "app/TickerHistory.h"
+
+#include "app/helpers/AppState.h"
+#include "ticker/Fmovie.h"
+#include "ticker/TickerHost.h"
+
+#include <QUndoCommand>
+#include <QUndoStack>
+
+#include <utility>
+
+namespace {
+
+const QString kEntryPrefix = QStringLiteral("entry.");
+
+bool sameFont(const EntryFont& a, const EntryFont& b)
+{
+    return a.Font == b.Font && a.Color == b.Color;
+}
+
+FpropertyBaseClass* settingFor(const Fmovie& movie, const QString& key)
+{
+    if (key.startsWith(kEntryPrefix))
+        return movie.EntryStyle().Setting(key.mid(kEntryPrefix.size()));
+    return movie.Setting(key);
+}
+
+// The entries come back in their order: added newest first, each goes in before the ones
+// not earlier than it. Their texts are then set as they were, without entities resolved
+// a second time.
+void restoreEntries(Fmovie& movie, const QVector<FblogData>& entries)
+{
+    FblogDocument& document = movie.NewsDocument();
+    FblogData editing;
+    const bool wasEditing = movie.EditingEntry && document.GetEntryData(movie.EditingEntry, editing);
+    const QList<FblogItem*> old = document.Entries();
+    for (FblogItem* entry : old)
+        document.DeleteEntry(entry);
+    movie.EditingEntry = nullptr;
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+        FblogItem* entry =
+            document.AddEntry(it->Title, it->Link, it->Time, it->Description, it->Date, it->Author);
+        document.SetEntryData(entry, *it);
+        if (wasEditing && !movie.EditingEntry && *it == editing)
+            movie.EditingEntry = entry;
+    }
+    movie.RefreshNewsHistory();
+}
+
+// The program's writes into the bound controls are not edits: the updating flag is up.
+void showInControls(Fmovie& movie)
+{
+    UpdatingGuard updating;
+    for (const auto& setting : movie.Settings())
+        if (setting->EditControl())
+            setting->WriteToControl();
+    if (movie.PlayerSetting()->EditControl())
+        movie.PlayerSetting()->WriteToControl();
+    movie.EntryStyle().SyncControls();
+    movie.Host().setScrollDirection(movie.BoolSetting(QStringLiteral("newshorz"))->GetBool());
+    movie.Host().showTickedFeeds(movie.FeedUrls);
+    if (movie.SelectedFont() > 0)
+        movie.Host().fillFontPanel(movie.SelectedFont());
+}
+
+// One step: the ticker's state before and after it.
+class TickerStep : public QUndoCommand {
+public:
+    TickerStep(TickerHistory& history, Fmovie& movie, TickerState before, TickerState after,
+               const QString& text, const QString& mergeKey)
+        : QUndoCommand(text), m_history(history), m_movie(&movie), m_before(std::move(before)),
+          m_after(std::move(after)), m_mergeKey(mergeKey), m_marksModified(movie.Modified)
+    {}
+
+    int id() const override { return m_mergeKey.isEmpty() ? -1 : 1; }
+
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* step = static_cast<const TickerStep*>(other);
+        if (step->m_mergeKey != m_mergeKey)
+            return false;
+        m_after = step->m_after;
+        setText(step->text());
+        setObsolete(m_after == m_before);
+        return true;
+    }
+
+    void undo() override { apply(m_before); }
+
+    // Pushing the step runs redo at once, while the ticker already shows the change.
+    void redo() override
+    {
+        if (m_pushed)
+            apply(m_after);
+        m_pushed = true;
+    }
+
+private:
+    void apply(const TickerState& state)
+    {
+        if (!m_movie)
+            return;
+        RestoreTickerState(*m_movie, state);
+        // Taking a change back or doing it again marks the ticker as the change itself did.
+        if (m_marksModified)
+            m_movie->Modified = true;
+        m_history.SetBaseline(state);
+    }
+
+    TickerHistory& m_history;
+    QPointer<Fmovie> m_movie;
+    TickerState m_before;
+    TickerState m_after;
+    QString m_mergeKey;
+    bool m_marksModified;
+    bool m_pushed = false;
+};
+
+} // namespace
+
+bool TickerState::operator==(const TickerState& other) const
+{
+    for (size_t i = 0; i < fonts.size(); ++i)
+        if (!sameFont(fonts.at(i), other.fonts.at(i)))
+            return false;
+    return values == other.values && imageFolder == other.imageFolder &&
+           backgroundPicture.cacheKey() == other.backgroundPicture.cacheKey() && feedUrls == other.feedUrls &&
+           entries == other.entries;
+}
+
+TickerState CaptureTickerState(const Fmovie& movie)
+{
+    TickerState state;
+    for (const auto& setting : movie.Settings())
+        if (setting->Name() != QLatin1String("external"))
+            state.values.append({setting->Name(), setting->GetValueText()});
+    state.values.append({QStringLiteral("player"), movie.PlayerSetting()->GetValueText()});
+    const Fblog& entry = movie.EntryStyle();
+    for (const auto& setting : entry.Settings())
+        state.values.append({kEntryPrefix + setting->Name(), setting->GetValueText()});
+    for (int i = 0; i < 5; ++i)
+        state.fonts.at(size_t(i)) = entry.Font(i + 1);
+    state.imageFolder = entry.ImageFolder;
+    state.backgroundPicture = entry.BackgroundPicture;
+    state.feedUrls = movie.FeedUrls;
+    for (const FblogItem* item : movie.NewsDocument().Entries())
+        state.entries.append(item->Data());
+    return state;
+}
+
+void RestoreTickerState(Fmovie& movie, const TickerState& state)
+{
+    const TickerState now = CaptureTickerState(movie);
+    {
+        UpdatingGuard updating;
+        for (const auto& [key, value] : state.values)
+            if (FpropertyBaseClass* setting = settingFor(movie, key);
+                setting && setting->GetValueText() != value)
+                setting->SetValueText(value);
+        // The size settings hold the size now; the panel follows them without storing it again.
+        const QSize size(movie.IntSetting(QStringLiteral("mainwidth"))->GetInt(),
+                         movie.IntSetting(QStringLiteral("mainheight"))->GetInt());
+        if (movie.size() != size)
+            movie.resize(size);
+        Fblog& entry = movie.EntryStyle();
+        for (int i = 0; i < 5; ++i)
+            entry.Font(i + 1) = state.fonts.at(size_t(i));
+        entry.ImageFolder = state.imageFolder;
+        entry.BackgroundPicture = state.backgroundPicture;
+        movie.FeedUrls = state.feedUrls;
+    }
+    if (now.entries != state.entries)
+        restoreEntries(movie, state.entries);
+    showInControls(movie);
+    Fblog& entry = movie.EntryStyle();
+    for (int i = 1; i <= 5; ++i)
+        if (entry.Label(i))
+            entry.Label(i)->update();
+    entry.update();
+    movie.update();
+}
+
+TickerHistory::TickerHistory(QObject* parent) : QObject(parent), m_stack(new QUndoStack(this)) {}
+
+TickerHistory::~TickerHistory() = default;
+
+void TickerHistory::Reset(Fmovie* movie)
+{
+    m_stack->clear();
+    m_paused = false;
+    m_movie = movie;
+    m_baseline = movie ? CaptureTickerState(*movie) : TickerState();
+}
+
+void TickerHistory::Record(const QString& text, const QString& mergeKey)
+{
+    if (!m_movie || m_paused)
+        return;
+    TickerState now = CaptureTickerState(*m_movie);
+    if (now == m_baseline)
+        return;
+    TickerState before = std::exchange(m_baseline, now);
+    m_stack->push(new TickerStep(*this, *m_movie, std::move(before), std::move(now), text, mergeKey));
+}

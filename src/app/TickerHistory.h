@@ -1,0 +1,65 @@
+#pragma once
+
+#include "mynews/doc/FblogDocument.h"
+#include "ticker/Fblog.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+
+class Fmovie;
+class QUndoStack;
+
+// What of a ticker the user edits by hand and can take back: the value of every setting
+// (keyed "name" for the ticker's, "entry.name" for the entry style's), the five entry fonts,
+// the background picture, the ticked feeds and the My News entries. Which view shows
+// (`external`) is not part of it: switching the view is not an edit.
+struct TickerState {
+    QList<QPair<QString, QString>> values;
+    std::array<EntryFont, 5> fonts;
+    QString imageFolder;
+    QImage backgroundPicture;
+    QStringList feedUrls;
+    QVector<FblogData> entries;
+
+    bool operator==(const TickerState& other) const;
+};
+
+TickerState CaptureTickerState(const Fmovie& movie);
+// Puts back what differs from the ticker's present state and shows it in the bound controls,
+// the feed list and the News History.
+void RestoreTickerState(Fmovie& movie, const TickerState& state);
+
+// The undo history of the current ticker. Every edit the user makes ends with Record(),
+// which compares the ticker with the state after the previous step and, when something
+// changed, pushes one step holding both states. A continuous change (a slider drag) passes
+// the same merge key at each move, so that it becomes a single step.
+class TickerHistory : public QObject {
+    Q_OBJECT
+public:
+    explicit TickerHistory(QObject* parent = nullptr);
+    ~TickerHistory() override;
+
+    QUndoStack& Stack() const { return *m_stack; }
+    // An empty history starting from the ticker as it is now (new, opened); null for none.
+    void Reset(Fmovie* movie);
+    void Record(const QString& text, const QString& mergeKey = QString());
+    // While paused nothing is recorded: a gesture whose many small changes become one step
+    // when it ends (the ticker's rim dragged with the mouse) pauses the history meanwhile.
+    void SetPaused(bool paused) { m_paused = paused; }
+    // The state the next step starts from; steps that undo or redo move it.
+    void SetBaseline(const TickerState& state) { m_baseline = state; }
+
+private:
+    QUndoStack* m_stack;
+    QPointer<Fmovie> m_movie;
+    TickerState m_baseline;
+    bool m_paused = false;
+};

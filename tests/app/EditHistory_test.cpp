@@ -1,0 +1,310 @@
+#include "app/TickerHistory.h"
+#include "app/TwMain.h"
+#include "app/helpers/AppState.h"
+#include "mynews/doc/FblogDocument.h"
+#include "platform/UserStore.h"
+#include "platform/gui/Dialogs.h"
+#include "sources/TnewsSourcePanel.h"
+#include "support/TestPaths.h"
+#include "ticker/Fblog.h"
+#include "ticker/Fmovie.h"
+#include "ticker/designer/TDesignerPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+#include <memory>
+
+namespace {
+
+const QByteArray kCatalogue = "<?xml version=\"1.0\"?>\r\n<newssources>\r\n<channel name=\"World\">\r\n"
+                              "<outline title=\"BBC\" xmlUrl=\"http://bbc.example/rss\"/>\r\n"
+                              "<outline title=\"CNN\" xmlUrl=\"http://cnn.example/rss\"/>\r\n"
+                              "</channel>\r\n</newssources>\r\n";
+
+QString plain(const QAction* action)
+{
+    return action->text().remove('&');
+}
+
+// A main window on a program folder (with a small feed catalogue) and a store of its own.
+class EditHistoryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        QDir(m_dir.path()).mkpath("program");
+        InitFolders(m_dir.path() + "/program/");
+        ASSERT_TRUE(testsupport::writeFile(m_dir.path() + "/program/newssources.xml", kCatalogue));
+        UserStore::setInstanceFile(m_dir.path() + "/store.json");
+        Dialogs::clearQueue();
+        Dialogs::expectQueued(true);
+        m_main = std::make_unique<TwMain>();
+        m_main->resize(831, 666);
+        m_main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.get()));
+    }
+    void TearDown() override
+    {
+        if (m_main && m_main->movie())
+            m_main->movie()->Modified = false;
+        m_main.reset();
+        Dialogs::expectQueued(false);
+    }
+    template <class T> T* control(const char* name) const
+    {
+        T* widget = m_main->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    void showTab(int index)
+    {
+        control<QTabWidget>("mainTabWidget")->setCurrentIndex(index);
+        QApplication::processEvents();
+    }
+    int setting(const char* name) const { return m_main->movie()->IntSetting(name)->GetInt(); }
+    QUndoStack& stack() const { return m_main->history().Stack(); }
+    void undo() const { m_main->undoAction()->trigger(); }
+    void redo() const { m_main->redoAction()->trigger(); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TwMain> m_main;
+};
+
+QRect sliderHandle(QSlider* slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.subControls = QStyle::SC_All;
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+}
+
+TEST_F(EditHistoryTest, DesignerStepsGoBackAndForthThroughTheControls)
+{
+    showTab(1);
+    auto* width = control<QSpinBox>("widthSpinEdit");
+    auto* transparency = control<QSpinBox>("transparencySpinEdit");
+    auto* border = control<QCheckBox>("showBorderCheckBox");
+    auto* player = control<QComboBox>("playerComboBox");
+    const int oldWidth = width->value();
+    const int oldAlpha = transparency->value();
+    const bool oldBorder = border->isChecked();
+    EXPECT_FALSE(m_main->undoAction()->isEnabled());
+
+    width->setValue(468);
+    transparency->setValue(40);
+    border->click();
+    player->setCurrentIndex(1);
+    ASSERT_EQ(stack().count(), 4);
+    EXPECT_EQ(plain(m_main->undoAction()), "Undo Player HTML5");
+
+    m_main->movie()->Modified = false;
+    undo();
+    EXPECT_EQ(player->currentIndex(), 0);
+    EXPECT_EQ(m_main->movie()->Player(), PlayerKind::Flash);
+    EXPECT_TRUE(m_main->movie()->Modified);
+    EXPECT_EQ(plain(m_main->redoAction()), "Redo Player HTML5");
+    undo();
+    EXPECT_EQ(border->isChecked(), oldBorder);
+    EXPECT_EQ(m_main->movie()->EntryStyle().BoolSetting("entrydrawborder")->GetBool(), oldBorder);
+    undo();
+    EXPECT_EQ(transparency->value(), oldAlpha);
+    EXPECT_EQ(m_main->movie()->EntryStyle().IntSetting("entrybkalpha")->GetInt(), oldAlpha);
+    EXPECT_EQ(plain(m_main->undoAction()), "Undo Width 468");
+    undo();
+    EXPECT_EQ(width->value(), oldWidth);
+    EXPECT_EQ(setting("mainwidth"), oldWidth);
+    EXPECT_EQ(m_main->movie()->width(), oldWidth);
+    EXPECT_FALSE(m_main->undoAction()->isEnabled());
+
+    // Putting values back into the controls is no new step.
+    EXPECT_EQ(stack().count(), 4);
+    redo();
+    redo();
+    EXPECT_EQ(width->value(), 468);
+    EXPECT_EQ(m_main->movie()->width(), 468);
+    EXPECT_EQ(transparency->value(), 40);
+    EXPECT_EQ(border->isChecked(), oldBorder);
+    EXPECT_EQ(plain(m_main->redoAction()), QString("Redo Show Border ") + (oldBorder ? "Off" : "On"));
+
+    // A change after an undo drops the steps that were undone.
+    control<QSpinBox>("heightSpinEdit")->setValue(80);
+    EXPECT_EQ(stack().count(), 3);
+    EXPECT_FALSE(m_main->redoAction()->isEnabled());
+}
+
+TEST_F(EditHistoryTest, SliderDragAndRimDragAreOneStepEach)
+{
+    showTab(1);
+    auto* speed = control<QSlider>("scrollSpeedTrackBar");
+    speed->parentWidget()->parentWidget()->show();
+    const int oldSpeed = speed->value();
+    const QPoint start = sliderHandle(speed).center();
+    QTest::mousePress(speed, Qt::LeftButton, {}, start);
+    for (int dx = 8; dx <= 40; dx += 8)
+        QTest::mouseMove(speed, start + QPoint(dx, 0));
+    QTest::mouseRelease(speed, Qt::LeftButton, {}, start + QPoint(40, 0));
+    ASSERT_GT(speed->value(), oldSpeed + 2);
+    EXPECT_EQ(stack().count(), 1);
+    EXPECT_EQ(plain(m_main->undoAction()), QString("Undo Scroll Speed %1").arg(speed->value()));
+
+    Fmovie* movie = m_main->movie();
+    const QSize oldSize = movie->size();
+    const QPoint rim(movie->width() - 1, movie->height() / 2);
+    QTest::mousePress(movie, Qt::LeftButton, {}, rim);
+    for (int dx = 10; dx <= 50; dx += 10)
+        QTest::mouseMove(movie, rim + QPoint(dx, 0));
+    QTest::mouseRelease(movie, Qt::LeftButton, {}, rim + QPoint(50, 0));
+    ASSERT_EQ(movie->width(), oldSize.width() + 50);
+    ASSERT_EQ(stack().count(), 2);
+    EXPECT_EQ(plain(m_main->undoAction()),
+              QString("Undo Size %1 x %2").arg(movie->width()).arg(movie->height()));
+
+    undo();
+    EXPECT_EQ(movie->size(), oldSize);
+    EXPECT_EQ(setting("mainwidth"), oldSize.width());
+    EXPECT_EQ(control<QSpinBox>("widthSpinEdit")->value(), oldSize.width());
+    undo();
+    EXPECT_EQ(speed->value(), oldSpeed);
+    EXPECT_EQ(setting("scrollspeed"), oldSpeed);
+}
+
+TEST_F(EditHistoryTest, FeedTicksAndMyNewsEntriesAreSteps)
+{
+    TnewsSourcePanel* feeds = m_main->newsSourcePanel();
+    FeedListModel& rows = feeds->Rows();
+    int cnn = -1;
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows.row(i).title == "CNN")
+            cnn = i;
+    ASSERT_GE(cnn, 0);
+    rows.setData(rows.index(cnn), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(plain(m_main->undoAction()), "Undo Tick CNN");
+    m_main->movie()->Modified = false;
+    undo();
+    EXPECT_TRUE(m_main->movie()->FeedUrls.isEmpty());
+    EXPECT_EQ(rows.data(rows.index(cnn), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    EXPECT_TRUE(m_main->movie()->Modified);
+    redo();
+    EXPECT_EQ(m_main->movie()->FeedUrls, QStringList{"http://cnn.example/rss"});
+    EXPECT_EQ(rows.data(rows.index(cnn), Qt::CheckStateRole).toInt(), int(Qt::Checked));
+
+    m_main->ShowNewsView(true);
+    auto* headline = control<QLineEdit>("headlineEdit");
+    headline->setText("Opening day & more");
+    QTest::mouseClick(control<QPushButton>("saveEntryButton"), Qt::LeftButton);
+    const FblogDocument& news = m_main->movie()->NewsDocument();
+    ASSERT_EQ(news.Entries().size(), 1);
+    const FblogData saved = news.Entries().first()->Data();
+    EXPECT_EQ(plain(m_main->undoAction()), "Undo Save Entry");
+
+    auto* list = control<QTreeWidget>("newsHistoryListView");
+    list->setCurrentItem(list->topLevelItem(0));
+    Dialogs::queueButton(QMessageBox::Yes);
+    QTest::mouseClick(control<QPushButton>("deleteEntryButton"), Qt::LeftButton);
+    ASSERT_TRUE(news.Entries().isEmpty());
+    EXPECT_EQ(plain(m_main->undoAction()), "Undo Delete Entry");
+
+    undo();
+    ASSERT_EQ(news.Entries().size(), 1);
+    EXPECT_EQ(news.Entries().first()->Data(), saved); // texts exactly as saved, entities not resolved twice
+    EXPECT_EQ(list->topLevelItemCount(), 1);
+    undo();
+    EXPECT_TRUE(news.Entries().isEmpty());
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    undo();
+    EXPECT_TRUE(m_main->movie()->FeedUrls.isEmpty());
+    redo();
+    redo();
+    EXPECT_EQ(news.Entries().size(), 1);
+    EXPECT_EQ(m_main->movie()->FeedUrls.size(), 1);
+}
+
+TEST_F(EditHistoryTest, StyleAndFontStepsComeBackWithTheirPanels)
+{
+    showTab(1);
+    auto* style = control<QComboBox>("styleComboBox");
+    auto* size = control<QComboBox>("fontSizeComboBox");
+    Fblog& entry = m_main->movie()->EntryStyle();
+    const int oldStyle = style->currentIndex();
+    const int oldPoints = entry.Font(1).Font.pointSize();
+    ASSERT_EQ(m_main->movie()->SelectedFont(), 1); // the headline sample is selected
+    style->setCurrentIndex(oldStyle == 1 ? 0 : 1);
+    size->setCurrentIndex(size->findText("36"));
+    ASSERT_EQ(entry.Font(1).Font.pointSize(), 36);
+    EXPECT_EQ(plain(m_main->undoAction()), "Undo Font Size 36");
+
+    undo();
+    EXPECT_EQ(entry.Font(1).Font.pointSize(), oldPoints);
+    EXPECT_EQ(size->currentText(), QString::number(oldPoints));
+    undo();
+    EXPECT_EQ(style->currentIndex(), oldStyle);
+    EXPECT_EQ(m_main->designerPanel()->visibleStyleSubPanel(), oldStyle);
+    EXPECT_EQ(entry.BoolSetting("entrybkgdt")->GetBool(), oldStyle == 1);
+    redo();
+    EXPECT_EQ(style->currentIndex(), oldStyle == 1 ? 0 : 1);
+    EXPECT_EQ(m_main->designerPanel()->visibleStyleSubPanel(), style->currentIndex());
+}
+
+TEST_F(EditHistoryTest, NewStartsAnEmptyHistory)
+{
+    control<QSpinBox>("widthSpinEdit")->setValue(300);
+    ASSERT_EQ(stack().count(), 1);
+    Dialogs::queueButton(QMessageBox::No);
+    ASSERT_TRUE(m_main->New());
+    EXPECT_EQ(stack().count(), 0);
+    EXPECT_FALSE(m_main->undoAction()->isEnabled());
+    EXPECT_EQ(plain(m_main->undoAction()), "Undo");
+    EXPECT_FALSE(m_main->movie()->Modified);
+    // The new ticker's first change is the first step, taken from the new ticker.
+    control<QSpinBox>("widthSpinEdit")->setValue(320);
+    undo();
+    EXPECT_EQ(control<QSpinBox>("widthSpinEdit")->value(), 200); // a new ticker's width
+}
+
+TEST_F(EditHistoryTest, EditMenuHasUndoAndRedoWithTheirKeys)
+{
+    EXPECT_EQ(m_main->undoAction()->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
+    const QList<QKeySequence> redoKeys = m_main->redoAction()->shortcuts();
+    EXPECT_TRUE(redoKeys.contains(QKeySequence("Ctrl+Shift+Z")));
+    EXPECT_TRUE(redoKeys.contains(QKeySequence("Ctrl+Y")));
+    auto* edit = m_main->findChild<QMenu*>("editMenu");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->actions().contains(m_main->undoAction()));
+    EXPECT_TRUE(edit->actions().contains(m_main->redoAction()));
+
+    // The keys reach the actions while the ticker has the focus.
+    showTab(1);
+    control<QSpinBox>("widthSpinEdit")->setValue(300);
+    m_main->movie()->setFocus();
+    QTest::keyClick(m_main.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(control<QSpinBox>("widthSpinEdit")->value(), 300);
+    QTest::keyClick(m_main.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(control<QSpinBox>("widthSpinEdit")->value(), 300);
+}
+
+} // namespace
