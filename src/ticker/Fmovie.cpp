@@ -81,7 +81,7 @@ void Fmovie::CreateSettings()
     Add<FpropertyIntClass>(QStringLiteral("scrollpause"));
     m_player = std::make_unique<FpropertyChoiceClass>(
         QStringLiteral("player=\""), m_host->designerControl(QStringLiteral("player")), QStringLiteral("\""),
-        QStringList{QStringLiteral("Flash"), QStringLiteral("HTML5")});
+        QStringList{QStringLiteral("HTML5"), QStringLiteral("Flash")});
 }
 
 void Fmovie::ApplyDefaults()
@@ -103,7 +103,7 @@ void Fmovie::ApplyDefaults()
     BoolSetting(QStringLiteral("external"))->SetBool(true);
     IntSetting(QStringLiteral("scrollspeed"))->SetInt(30);
     IntSetting(QStringLiteral("scrollpause"))->SetInt(60);
-    m_player->SetChoice(int(PlayerKind::Flash));
+    m_player->SetChoice(int(PlayerKind::HTML5));
 }
 
 void Fmovie::ResetToNew()

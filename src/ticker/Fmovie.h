@@ -19,9 +19,11 @@ class GradientLayer;
 class TickerHost;
 class XmlNode;
 
-// Which player the output set embeds. The settings file says " player="html5"" (after the
-// last font line) only for HTML5, so files of Flash tickers keep their old bytes.
-enum class PlayerKind { Flash = 0, HTML5 = 1 };
+// Which player the output set embeds. A settings file without `player` is an HTML5 ticker, so
+// a new ticker's file keeps its default bytes; Flash, which current browsers no longer play,
+// is written as " player="flash"" after the last font line. An old " player="html5"" still
+// reads as HTML5.
+enum class PlayerKind { HTML5 = 0, Flash = 1 };
 
 // The ticker document: the data of the ticker the user works on and, at the same time, its
 // preview panel at real size on the Designer canvas. It owns its settings, its entry style,
@@ -29,7 +31,7 @@ enum class PlayerKind { Flash = 0, HTML5 = 1 };
 //
 // Designer binding: every setting is bound at creation to host->designerControl(name),
 // where name is its attribute ("mainwidth", "entrybkalpha", ...). The "Player:" list is
-// designerControl("player"): a QComboBox with the items "Flash", "HTML5" in that order;
+// designerControl("player"): a QComboBox with the items "HTML5", "Flash" in that order;
 // its change handler calls ControlChanged(list) like the other controls.
 class Fmovie : public QWidget {
     Q_OBJECT

@@ -51,7 +51,7 @@ QString Fmovie::WriteSettingsXml() const
     text += AttributeLine(QStringLiteral("fd"), EscapeXmlText(RemoteFolder));
     text += FeedAttributes();
     text += m_entryStyle->WriteEntryAttributes();
-    if (Player() == PlayerKind::HTML5)
+    if (Player() == PlayerKind::Flash)
         text += m_player->GetAttributeText();
     text += QStringLiteral("></velmoranews>");
     return text;
@@ -135,6 +135,6 @@ void Fmovie::ReadTickerAttributes(const XmlNode& element)
             break;
         FeedUrls.append(address);
     }
-    const bool html5 = ReadAttrText(element, QStringLiteral("player")).toLower() == QLatin1String("html5");
-    SetPlayer(html5 ? PlayerKind::HTML5 : PlayerKind::Flash);
+    const bool flash = ReadAttrText(element, QStringLiteral("player")).toLower() == QLatin1String("flash");
+    SetPlayer(flash ? PlayerKind::Flash : PlayerKind::HTML5);
 }

@@ -19,7 +19,7 @@ public:
     // The Designer control bound to the setting with this attribute name ("mainwidth",
     // "entrybkalpha", ...), or none. Several names may share one control ("Transparency:").
     // Kinds: QSpinBox or QDoubleSpinBox, QSlider, QLineEdit, QCheckBox, ColorPicker; and for
-    // "player" ("Player:") a QComboBox with the items "Flash", "HTML5" in that order. Change
+    // "player" ("Player:") a QComboBox with the items "HTML5", "Flash" in that order. Change
     // handlers pass the control to Fmovie::ControlChanged or Fblog::ControlChanged.
     virtual QWidget* designerControl(const QString& attributeName)
     {

@@ -34,7 +34,7 @@ public:
         transition = new ColorPicker(&panel);
         controls.insert("bkcolor", transition);
         player = new QComboBox(&panel);
-        player->addItems({"Flash", "HTML5"});
+        player->addItems({"HTML5", "Flash"});
         controls.insert("player", player);
     }
 

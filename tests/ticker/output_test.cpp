@@ -70,25 +70,46 @@ TEST_F(OutputSet, NamesComeFromTheChosenFileLowerCased)
     EXPECT_EQ(ticker.PreviousOutputFolder, outDir);
 }
 
+// A new ticker is an HTML5 ticker with the default settings file; a Flash ticker gets the
+// Flash player in its place.
 TEST_F(OutputSet, SaveWritesTheWholeSetAndListsItForUpload)
 {
-    Fmovie ticker;
-    ticker.SetOutputNames(outDir + "News Ticker.XML");
-    ticker.SaveAllFiles("", "", false);
-    EXPECT_EQ(filesIn(outDir), QStringList({"news ticker.html", "news ticker.php", "news ticker.swf",
-                                            "news ticker.txt", "news ticker.xml"}));
-    EXPECT_EQ(readFile(outDir + "news ticker.xml"), fixture("default.xml"));
-    EXPECT_EQ(readFile(outDir + "news ticker.swf"), "SWF-PLAYER");
-    EXPECT_EQ(readFile(outDir + "news ticker.php"), "PHP-LOADER");
-    EXPECT_EQ(ticker.PublishedFolder, outDir);
-    // Without entries the news file is written but not uploaded.
-    EXPECT_EQ(ticker.UploadFileList(), QStringList({outDir + "news ticker.xml", outDir + "news ticker.html",
-                                                    outDir + "news ticker.swf", outDir + "news ticker.php"}));
+    const struct {
+        PlayerKind player;
+        const char* playerFile;
+        QByteArray playerBytes;
+        QByteArray playerLine;
+    } cases[] = {{PlayerKind::HTML5, "news ticker.js", "JS-PLAYER", ""},
+                 {PlayerKind::Flash, "news ticker.swf", "SWF-PLAYER", " player=\"flash\"\r\n"}};
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        Fmovie ticker;
+        if (c.player == PlayerKind::Flash)
+            ticker.SetPlayer(c.player);
+        ticker.SetOutputNames(folder + "News Ticker.XML");
+        ticker.SaveAllFiles("", "", false);
+        QStringList files = {"news ticker.html", "news ticker.php", c.playerFile, "news ticker.txt",
+                             "news ticker.xml"};
+        files.sort();
+        EXPECT_EQ(filesIn(folder), files);
+        QByteArray settings = fixture("default.xml");
+        settings.insert(settings.size() - QByteArray("></velmoranews>").size(), c.playerLine);
+        EXPECT_EQ(readFile(folder + "news ticker.xml"), settings);
+        EXPECT_EQ(readFile(folder + c.playerFile), c.playerBytes);
+        EXPECT_EQ(readFile(folder + "news ticker.php"), "PHP-LOADER");
+        EXPECT_EQ(ticker.PublishedFolder, folder);
+        // Without entries the news file is written but not uploaded.
+        EXPECT_EQ(ticker.UploadFileList(),
+                  QStringList({folder + "news ticker.xml", folder + "news ticker.html", folder + c.playerFile,
+                               folder + "news ticker.php"}));
+    }
 }
 
 TEST_F(OutputSet, PageAndEmbedCodeAreByteExact)
 {
     Fmovie ticker;
+    ticker.SetPlayer(PlayerKind::Flash);
     ticker.resize(400, 300);
     ticker.SetOutputNames(outDir + "my.xml");
     ticker.SaveAllFiles("", "", false);
@@ -120,6 +141,7 @@ TEST_F(OutputSet, PageIsLatin1WithReferencesForOtherCharacters)
 TEST_F(OutputSet, EntryImagesAreCopiedOnceAndListedWhenSafe)
 {
     Fmovie ticker;
+    ticker.SetPlayer(PlayerKind::Flash);
     const QString source = program.path() + "/src/";
     QDir().mkpath(source);
     ASSERT_TRUE(writeFile(source + "photo.jpg", "NEW"));
@@ -190,7 +212,7 @@ TEST_F(OutputSet, PicturesNamedBySettingsFileComeOnlyFromItsFolder)
         const QString settings = in + "s.xml";
         ASSERT_TRUE(writeFile(settings, "<velmoranews entrybkimage=\"" + c.name.toUtf8() +
                                             "\" nextbutton=\"" + c.name.toUtf8() + "\" backbutton=\"" +
-                                            c.name.toUtf8() + "\"></velmoranews>"));
+                                            c.name.toUtf8() + "\" player=\"flash\"></velmoranews>"));
         FakeHost host;
         Fmovie ticker(nullptr, &host);
         ticker.ReadSettingsFile(settings);
@@ -238,6 +260,7 @@ TEST_F(OutputSet, PicturesNamedBySettingsFileComeOnlyFromItsFolder)
 TEST_F(OutputSet, PlayerAndLoaderAreNeverMissing)
 {
     Fmovie ticker;
+    ticker.SetPlayer(PlayerKind::Flash);
     ticker.SetOutputNames(outDir + "my.xml");
     ticker.SaveAllFiles("", "", false);
     const QByteArray big(8 * 1024 * 1024, 'P');
@@ -269,6 +292,7 @@ TEST_F(OutputSet, PlayerAndLoaderAreNeverMissing)
 TEST_F(OutputSet, PreviewUsesTheBrowserPlayerAndKeepsThePublishedFolder)
 {
     Fmovie ticker;
+    ticker.SetPlayer(PlayerKind::Flash);
     ticker.SetOutputNames(outDir + "my.xml");
     ticker.SaveAllFiles("", "", false);
     ticker.SavePreviewFiles();
@@ -308,7 +332,7 @@ TEST_F(OutputSet, FailedWriteRaisesAndStopsAtThatStep)
     ASSERT_TRUE(writeFile(outDir + "my.xml", "PREVIOUS"));
     EXPECT_THROW(ticker.SaveAllFiles("", "", false), IoError);
     EXPECT_EQ(readFile(outDir + "my.xml"), fixture("default.xml")); // written before the page
-    EXPECT_FALSE(QFileInfo::exists(outDir + "my.swf"));             // after it: not reached
+    EXPECT_FALSE(QFileInfo::exists(outDir + "my.js"));              // after it: not reached
     EXPECT_TRUE(QFileInfo(outDir + "my.html").isDir());
     EXPECT_THROW(ticker.SaveXMLFile(outDir + "missing/", "a.xml"), IoError);
 }

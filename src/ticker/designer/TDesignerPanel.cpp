@@ -169,7 +169,7 @@ QWidget* TDesignerPanel::buildSettingsPanel()
     form->addWidget(captioned("Scroll Speed:", buildTrackBar(m_scrollSpeed, "Fast", "Slow")));
     m_headlinePause = makeTrackBar("headlinePauseTrackBar", 0, 300, kPauseHint);
     form->addWidget(captioned("Headline Pause:", buildTrackBar(m_headlinePause, "Short", "Long")));
-    m_player = makeList("playerComboBox", {"Flash", "HTML5"});
+    m_player = makeList("playerComboBox", {"HTML5", "Flash"});
     form->addWidget(captioned("Player:", m_player));
 
     m_controls = {{"mainwidth", m_width},

@@ -256,8 +256,12 @@ TEST_F(DesignerPanelTest, ScrollDirectionAndPlayerListsSetTheirSettings)
 {
     control<QComboBox>("scrollDirectionComboBox")->setCurrentIndex(0);
     EXPECT_TRUE(m_movie->BoolSetting("newshorz")->GetBool());
-    control<QComboBox>("playerComboBox")->setCurrentIndex(1);
+    auto* player = control<QComboBox>("playerComboBox");
+    EXPECT_EQ(player->itemText(0), "HTML5");
     EXPECT_EQ(m_movie->Player(), PlayerKind::HTML5);
+    player->setCurrentIndex(1);
+    EXPECT_EQ(player->itemText(1), "Flash");
+    EXPECT_EQ(m_movie->Player(), PlayerKind::Flash);
     EXPECT_TRUE(m_movie->Modified);
 }
 
