@@ -88,13 +88,22 @@ TEST_F(DesignerPanelTest, WidthResizesTheTickerAndTheEntryBoxFollows)
     EXPECT_TRUE(m_movie->Modified);
 }
 
-TEST_F(DesignerPanelTest, HeightResizesTheTickerButNewsHeightKeepsItsValue)
+// A 468 x 60 banner typed into the spin edits is saved with an entry box of its own size,
+// not with the 198-pixel box of the new ticker.
+TEST_F(DesignerPanelTest, HeightResizesTheTickerAndTheEntryBoxFollows)
 {
-    const int before = entryInt("newsheight");
-    typeInto(control<QSpinBox>("heightSpinEdit"), 150);
-    EXPECT_EQ(m_movie->height(), 150);
-    EXPECT_EQ(m_movie->IntSetting("mainheight")->GetInt(), 150);
-    EXPECT_EQ(entryInt("newsheight"), before);
+    typeInto(control<QSpinBox>("widthSpinEdit"), 468);
+    typeInto(control<QSpinBox>("heightSpinEdit"), 60);
+    EXPECT_EQ(m_movie->height(), 60);
+    EXPECT_EQ(m_movie->IntSetting("mainheight")->GetInt(), 60);
+    EXPECT_EQ(control<QSpinBox>("heightSpinEdit")->value(), 60);
+    EXPECT_EQ(m_movie->EntryStyle().geometry(), QRect(1, 1, 466, 58));
+    EXPECT_EQ(
+        QList<int>({entryInt("newsx"), entryInt("newsy"), entryInt("newswidth"), entryInt("newsheight")}),
+        QList<int>({1, 1, 466, 58}));
+    const QString written = m_movie->WriteSettingsXml();
+    EXPECT_TRUE(written.contains(" newsheight=\"58\"\r\n") && written.contains(" mainheight=\"60\"\r\n"))
+        << written.toStdString();
     EXPECT_TRUE(m_movie->Modified);
 }
 
