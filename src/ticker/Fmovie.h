@@ -138,6 +138,8 @@ private:
     void HandleMoveGesture(QMouseEvent* event);
     void ResizeByMouse(const QPoint& globalPos);
     void CopyImages(const QString& folder) const;
+    // The custom next and back button pictures that the output set gets a copy of.
+    QStringList CopiedButtonNames() const;
     void CopyPlayerFiles(const QString& folder, const QString& base, bool preview) const;
 
     std::unique_ptr<TickerHost> m_nullHost;

@@ -129,13 +129,60 @@ TEST_F(OutputSet, PageAndEmbedCodeAreByteExact)
     EXPECT_FALSE(ticker.UploadFileList().contains(outDir + "my.swf"));
 }
 
-TEST_F(OutputSet, PageIsLatin1WithReferencesForOtherCharacters)
+// A page may be served as Latin-1 or as UTF-8: the names it gives the browser are
+// percent-encoded UTF-8, which reads the same in both.
+TEST_F(OutputSet, PageNamesItsFilesPercentEncoded)
 {
     Fmovie ticker;
-    ticker.SetPlayer(PlayerKind::HTML5);
-    ticker.SaveHTMLFile(outDir, "café€.html");
-    const QByteArray page = readFile(outDir + "café€.html");
-    EXPECT_TRUE(page.contains("<script src=\"caf\xE9&#8364;.js\"")) << page.toStdString();
+    ticker.SaveHTMLFile(outDir, "Nachrichten Ü€.html");
+    const QByteArray page = readFile(outDir + "nachrichten Ü€.html");
+    EXPECT_TRUE(page.contains("<script src=\"Nachrichten%20%C3%9C%E2%82%AC.js\" "
+                              "data-settings=\"Nachrichten%20%C3%9C%E2%82%AC.xml\"></script>"))
+        << page.toStdString();
+    for (const char c : page)
+        EXPECT_LT(uchar(c), 0x80) << page.toStdString();
+    EXPECT_TRUE(ticker.EmbedCode("a&b\"c.html").contains("src=\"a%26b%22c.js\""));
+}
+
+// The HTML5 player shows the ticker's own button pictures, so they are copied and uploaded
+// with it (once, when both buttons share a picture); a Flash set copies them but never
+// uploaded them.
+TEST_F(OutputSet, CustomButtonsAreUploadedWithTheHtml5Player)
+{
+    const QString in = program.path() + "/in/";
+    writePicture(in + "next.png");
+    writePicture(in + "back.png");
+    const struct {
+        QByteArray back;
+        PlayerKind player;
+        QStringList uploaded;
+    } cases[] = {
+        {"back.png", PlayerKind::HTML5, {"next.png", "back.png"}},
+        {"next.png", PlayerKind::HTML5, {"next.png"}},
+        {"back.png", PlayerKind::Flash, {}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(writeFile(in + "s.xml", "<velmoranews nextbutton=\"next.png\" backbutton=\"" + c.back +
+                                                "\"></velmoranews>"));
+        Fmovie ticker;
+        ticker.ReadSettingsFile(in + "s.xml");
+        ticker.SetPlayer(c.player);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        ticker.SetOutputNames(folder + "t.xml");
+        ticker.SaveAllFiles("", "", false);
+        EXPECT_TRUE(QFileInfo::exists(folder + "next.png"));
+        EXPECT_TRUE(QFileInfo::exists(folder + c.back));
+        const QStringList upload = ticker.UploadFileList().mid(4);
+        QStringList expected;
+        for (const QString& name : c.uploaded)
+            expected.append(folder + name);
+        EXPECT_EQ(upload, expected) << c.back.toStdString();
+    }
+    // The built-in buttons are drawn by the player itself: nothing to upload.
+    Fmovie plain;
+    plain.SetOutputNames(outDir + "p.xml");
+    EXPECT_EQ(plain.UploadFileList().size(), 4);
 }
 
 TEST_F(OutputSet, EntryImagesAreCopiedOnceAndListedWhenSafe)

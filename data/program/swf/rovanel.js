@@ -547,7 +547,7 @@
 
     var STYLE_ID = 'velmora-rovanel-style';
     var CSS = [
-        '.velmora-rovanel{position:relative;overflow:hidden;box-sizing:border-box;padding:0;margin:0;text-align:left;line-height:normal;letter-spacing:normal;word-spacing:normal;text-transform:none;text-indent:0;white-space:normal;}',
+        '.velmora-rovanel{position:relative;overflow:hidden;box-sizing:border-box;max-width:100%;padding:0;margin:0;text-align:left;line-height:normal;letter-spacing:normal;word-spacing:normal;text-transform:none;text-indent:0;white-space:normal;}',
         '.velmora-rovanel *{box-sizing:border-box;margin:0;padding:0;line-height:normal;letter-spacing:normal;}',
         '.velmora-rovanel canvas{position:absolute;left:0;top:0;display:block;}',
         '.velmora-rovanel .tk-entrybox{position:absolute;overflow:hidden;}',
@@ -758,6 +758,8 @@
         entryBox.style.top = s.entry.y + 'px';
         entryBox.style.width = s.entry.width + 'px';
         entryBox.style.height = s.entry.height + 'px';
+        // In a box narrower than designed (a phone), the entry box keeps the designed margins.
+        entryBox.style.maxWidth = 'calc(100% - ' + Math.max(s.entry.x, s.width - s.entry.width) + 'px)';
         this.drawEntryBackground(entryBox);
         this.viewport = element('div', 'tk-viewport', entryBox);
         this.live = element('div', 'tk-live', box);
