@@ -75,3 +75,41 @@ test('on a narrow screen the box stays within its container and keeps its design
         await tab.close();
     }
 });
+
+// Each face goes out as a CSS stack: the face, the font of the same metrics that the Designer
+// draws in its place, the generic family. A browser without the face then lays the lines out
+// as the Designer did, whatever other fonts the machine has.
+test('each face is written as a stack ending in its generic family', async () => {
+    const settings = settingsText({ newsurl1: 'my.txt', newsurl2: '', titlefontname: 'Arial', authorfontname: 'Verdana',
+                                    datefontname: 'Times New Roman', textfontname: 'Nimbus Sans' });
+    const dir = outputSet({ settings, files: { 'my.txt': fixture('my.txt'), 'index.html': embedPage('my', 300, 200) } });
+    const server = await serve(dir);
+    const tab = await browser.newPage();
+    await tab.goto(`${server.url}index.html`);
+    await tab.waitForFunction(() => document.querySelector('.velmora-rovanel')?.dataset.state === 'running');
+    const families = await tab.evaluate(() => Object.fromEntries(['title', 'author', 'date', 'text'].map((part) => [
+        part, getComputedStyle(document.querySelector(`.tk-copy:first-child .tk-${part}`)).fontFamily.replace(/"/g, '')])));
+    assert.deepEqual(families, {
+        title: 'Arial, Liberation Sans, sans-serif',
+        author: 'Verdana, DejaVu Sans, sans-serif',
+        date: 'Times New Roman, Liberation Serif, serif',
+        text: 'Nimbus Sans, sans-serif',
+    });
+    // Where the face is missing, the browser draws the stand-in that the Designer draws.
+    const widths = await tab.evaluate(() => {
+        const context = document.createElement('canvas').getContext('2d');
+        const width = (font) => { context.font = font; return context.measureText('The quick brown fox jumps over the lazy dog 0123').width; };
+        return ['Arial', 'Times New Roman', 'Courier New'].map((face) => {
+            const stack = { Arial: 'Liberation Sans', 'Times New Roman': 'Liberation Serif', 'Courier New': 'Liberation Mono' }[face];
+            return { face, stack: width(`16px "${face}", "${stack}", serif`), standIn: width(`16px "${stack}"`) };
+        });
+    });
+    // Only where the face is missing and its stand-in is there (the tests' own font set may
+    // have neither).
+    const installed = (family) => execFileSync('fc-list', [`:family=${family}`], { encoding: 'utf8' }).trim() !== '';
+    for (const w of widths) {
+        const standIn = { Arial: 'Liberation Sans', 'Times New Roman': 'Liberation Serif', 'Courier New': 'Liberation Mono' }[w.face];
+        if (!installed(w.face) && installed(standIn)) assert.equal(w.stack, w.standIn, JSON.stringify(w));
+    }
+    await tab.close();
+});

@@ -679,7 +679,27 @@
     function cssString(text) {
         return '"' + text.replace(/["\\\n\r]/g, ' ') + '"';
     }
-    // Where a visitor lacks the face, the nearest generic family keeps its character.
+    // Where a visitor lacks a web-safe face, the font of the same metrics that the Designer
+    // drew it with (the tool keeps the same table), then the nearest generic family.
+    var STAND_INS = {
+        'arial': 'Liberation Sans',
+        'verdana': 'DejaVu Sans',
+        'tahoma': 'DejaVu Sans',
+        'trebuchet ms': 'DejaVu Sans',
+        'georgia': 'DejaVu Serif',
+        'times new roman': 'Liberation Serif',
+        'courier new': 'Liberation Mono'
+    };
+    var GENERIC_FAMILIES = ['sans-serif', 'serif', 'monospace', 'cursive', 'fantasy', 'system-ui'];
+    function fontStack(face) {
+        var name = face.trim();
+        if (GENERIC_FAMILIES.indexOf(name.toLowerCase()) >= 0) return name.toLowerCase();
+        var stack = [cssString(name)];
+        var standIn = STAND_INS[name.toLowerCase()];
+        if (standIn) stack.push(cssString(standIn));
+        stack.push(genericFamily(name));
+        return stack.join(', ');
+    }
     function genericFamily(face) {
         if (/courier|consolas|lucida console|mono/i.test(face)) return 'monospace';
         if (/comic sans/i.test(face)) return 'cursive';
@@ -688,7 +708,7 @@
         return 'sans-serif';
     }
     function applyFont(el, font, underline) {
-        el.style.fontFamily = cssString(font.face) + ', ' + genericFamily(font.face);
+        el.style.fontFamily = fontStack(font.face);
         el.style.fontSize = font.size + 'pt';
         el.style.color = font.color;
         el.style.fontWeight = font.bold ? 'bold' : 'normal';

@@ -3,11 +3,11 @@
 #include "app/helpers/AppState.h"
 #include "platform/gui/Dialogs.h"
 #include "ticker/ColorPicker.h"
+#include "ticker/WebFonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -258,13 +258,7 @@ QWidget* TDesignerPanel::buildFontPanel()
 
 void TDesignerPanel::fillFontFaces()
 {
-    QStringList faces;
-    for (const QString& family : QFontDatabase::families()) {
-        // Symbol fonts draw pictures in place of letters: no use for news text.
-        if (!QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol))
-            faces << family;
-    }
-    m_fontFace->addItems(faces);
+    m_fontFace->addItems(webfonts::FontFaceChoices());
     m_fontFace->setCurrentIndex(-1);
 }
 

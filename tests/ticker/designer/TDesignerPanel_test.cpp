@@ -209,9 +209,10 @@ TEST_F(DesignerPanelTest, AFaceOrSizeThatIsNotListedIsShownAndTheOtherControlsSt
     auto* face = control<QComboBox>("fontFaceComboBox");
     auto* size = control<QComboBox>("fontSizeComboBox");
     auto* style = control<QComboBox>("fontStyleComboBox");
-    // A new ticker's faces are "Arial", installed or not.
+    // A new ticker's faces are "Arial", which the list offers first, installed or not.
+    EXPECT_EQ(face->itemText(0), "Arial");
     m_movie->SelectObject(m_movie->EntryStyle().Label(1), 1);
-    EXPECT_EQ(face->currentText().toLower(), "arial");
+    EXPECT_EQ(face->currentIndex(), 0);
 
     EntryFont& text = m_movie->EntryStyle().Font(4);
     text.Font.setFamily("No Such Face Anywhere");
