@@ -12,14 +12,6 @@ from journey.files import settings_of  # noqa: E402
 FEEDS = ["BBC News - World", "The New York Times - World", "The Guardian - World News"]
 
 
-def tidy_up_after_fault(app, main):
-    """Closes what a failed font change leaves open: the size list, the error message."""
-    if app.popup_item(main.field("Font Size:"), "14"):
-        app.key("Escape")
-    for _, text in app.alerts():
-        app.answer(text[:20], "OK")
-
-
 def session(j):
     app = j.start_program()
     j.step("The tips show at first start; close them")
@@ -46,13 +38,9 @@ def session(j):
     colours.wait_closed()
 
     j.step("The headline sample is selected: its font size")
-    with j.known_fault("at first start the font panel asks for a font face before a size change"):
-        try:
-            main.choose("Font Size:", "14")
-            wait_for(lambda: not app.alerts() and main.field("Font Size:").name == "14",
-                     "the headline's font size to show 14, without a message", 10)
-        finally:
-            tidy_up_after_fault(app, main)
+    main.choose("Font Size:", "14")
+    wait_for(lambda: not app.alerts() and main.field("Font Size:").name == "14",
+             "the headline's font size to show 14, without a message", 10)
 
     j.step("Save into a new folder")
     app.click("Save...")
@@ -79,8 +67,7 @@ def session(j):
         j.check(settings.get(attribute) == value, f'{attribute}="{settings.get(attribute)}" (chose {value})')
     urls = [value for key, value in settings.items() if key.startswith("newsurl")]
     j.check(len(urls) == 3, f"three feed addresses saved: {urls}")
-    with j.known_fault("at first start the font panel asks for a font face before a size change"):
-        j.check(settings.get("titlefontsize") == "14", f'titlefontsize="{settings.get("titlefontsize")}"')
+    j.check(settings.get("titlefontsize") == "14", f'titlefontsize="{settings.get("titlefontsize")}"')
 
     j.step("Exit from the File menu: nothing unsaved, so no question")
     app.menu("File", "Exit")
