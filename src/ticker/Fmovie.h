@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/helpers/Helpers.h"
+#include "ticker/FeedSnapshots.h"
 #include "ticker/Properties.h"
 #include "ticker/SizingBand.h"
 
+#include <QPair>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -24,6 +26,11 @@ class XmlNode;
 // is written as " player="flash"" after the last font line. An old " player="html5"" still
 // reads as HTML5.
 enum class PlayerKind { HTML5 = 0, Flash = 1 };
+
+// Where visitors' browsers get the ticked web feeds: through the PHP loader on the server
+// (the default, not written), or from copies taken when the set is saved, for hosts without
+// PHP (written as " feeds="snapshot"" after the player line).
+enum class FeedsKind { Loader = 0, Snapshot = 1 };
 
 // The ticker document: the data of the ticker the user works on and, at the same time, its
 // preview panel at real size on the Designer canvas. It owns its settings, its entry style,
@@ -51,6 +58,8 @@ public:
     FpropertyChoiceClass* PlayerSetting() const { return m_player.get(); }
     PlayerKind Player() const;
     void SetPlayer(PlayerKind kind);
+    FeedsKind Feeds() const;
+    void SetFeeds(FeedsKind kind);
     // `external`: the ticker shows the ticked feeds (true) or My News (false).
     void SetExternal(bool external);
 
@@ -93,6 +102,8 @@ public:
     void SavePreviewFiles();
     void StartPublish();
     QStringList UploadFileList() const;
+    // The ticked web feeds with their copies in folder (base + "-feed" + N + ".xml").
+    QList<FeedSnapshotJob> SnapshotJobs(const QString& folder) const;
 
     // --- fields --------------------------------------------------------------------------
     bool Modified = false;
@@ -135,6 +146,9 @@ private:
     void ReadTickerAttributes(const XmlNode& element);
     void ReadSettingsFileUnchecked(const QString& path);
     QString FeedAttributes() const;
+    // The feed addresses as the settings file numbers them (newsurl1, newsurl2, ...).
+    QList<QPair<int, QString>> NumberedFeeds() const;
+    void TakeFeedSnapshots(const QString& folder);
     void HandleMoveGesture(QMouseEvent* event);
     void ResizeByMouse(const QPoint& globalPos);
     void CopyImages(const QString& folder) const;
@@ -146,6 +160,7 @@ private:
     TickerHost* m_host;
     SettingList m_settings;
     std::unique_ptr<FpropertyChoiceClass> m_player;
+    std::unique_ptr<FpropertyChoiceClass> m_feeds;
     Fblog* m_entryStyle = nullptr;
     std::unique_ptr<FblogDocument> m_newsDocument;
     GradientLayer* m_gradient = nullptr;

@@ -117,6 +117,8 @@ void Fmovie::SaveAllFiles(const QString& folderIn, const QString& nameIn, bool s
         CopyPlayerFiles(folder, FileBaseName(PlayerFileName), false);
         ReplaceCopy(Folders().PhpFolder + QStringLiteral("loader.php"), folder + LoaderFileName);
         CopyImages(folder);
+        if (Feeds() == FeedsKind::Snapshot)
+            TakeFeedSnapshots(folder);
         if (showFilesWindow)
             m_host->showFilesWindow();
         return;
@@ -138,6 +140,27 @@ void Fmovie::CopyPlayerFiles(const QString& folder, const QString& base, bool pr
     if (preview || Player() == PlayerKind::HTML5)
         ReplaceCopy(Folders().SwfFolder + QStringLiteral("rovanel.js"),
                     folder + lowerBase + QStringLiteral(".js"));
+}
+
+QList<FeedSnapshotJob> Fmovie::SnapshotJobs(const QString& folder) const
+{
+    QList<FeedSnapshotJob> jobs;
+    for (const auto& [number, address] : NumberedFeeds()) {
+        const QString scheme = QUrl(address).scheme().toLower();
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+            jobs.append({number, address, folder + feedsnapshots::FileName(BaseName, number)});
+    }
+    return jobs;
+}
+
+void Fmovie::TakeFeedSnapshots(const QString& folder)
+{
+    const QStringList failures = m_host->takeFeedSnapshots(SnapshotJobs(folder));
+    if (!failures.isEmpty())
+        m_host->reportProblem(
+            QStringLiteral("Some feeds could not be copied for the web host; the ticker keeps "
+                           "their previous copies, if any.\n") +
+            failures.join(QLatin1Char('\n')));
 }
 
 QStringList Fmovie::CopiedButtonNames() const
@@ -243,7 +266,15 @@ QStringList Fmovie::UploadFileList() const
 {
     const bool html5 = Player() == PlayerKind::HTML5;
     const QString player = html5 ? ChangeExtension(PlayerFileName, QStringLiteral(".js")) : PlayerFileName;
-    QStringList names = {SettingsFileName, PageFileName, player, LoaderFileName};
+    QStringList names = {SettingsFileName, PageFileName, player};
+    // With copies of the feeds the set needs no PHP: the copies that exist go up instead.
+    if (Feeds() == FeedsKind::Snapshot) {
+        for (const FeedSnapshotJob& job : SnapshotJobs(PublishedFolder))
+            if (QFileInfo(job.target).isFile())
+                names.append(QFileInfo(job.target).fileName());
+    } else {
+        names.append(LoaderFileName);
+    }
     // Only a background picture that is copied is published.
     const QString image = m_entryStyle->BackgroundImageSource();
     if (!image.isEmpty())

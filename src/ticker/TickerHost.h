@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ticker/FeedSnapshots.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -75,4 +77,12 @@ public:
     // ReadSettingsFile raises IoError with the same message, so the command stops; the
     // error event need not show it again).
     virtual void reportProblem(const QString& message) { Q_UNUSED(message); }
+
+    // Copies the ticked web feeds beside the settings file (a ticker with feeds="snapshot");
+    // one message per feed that failed. Without windows the copies are taken at once; the
+    // main window shows their progress and lets the user cancel.
+    virtual QStringList takeFeedSnapshots(const QList<FeedSnapshotJob>& jobs)
+    {
+        return feedsnapshots::Take(jobs);
+    }
 };

@@ -36,6 +36,9 @@ public:
         player = new QComboBox(&panel);
         player->addItems({"HTML5", "Flash"});
         controls.insert("player", player);
+        feeds = new QComboBox(&panel);
+        feeds->addItems({"Loader", "Snapshot"});
+        controls.insert("feeds", feeds);
     }
 
     QWidget* designerControl(const QString& name) override { return controls.value(name); }
@@ -62,6 +65,7 @@ public:
     QCheckBox* headlines;
     ColorPicker* transition;
     QComboBox* player;
+    QComboBox* feeds;
 
     int styleChoice = -1;
     QStringList ticked;

@@ -2,11 +2,12 @@
 // server that sends its pages as UTF-8, whatever letters the ticker's name holds, with the
 // ticker's own button images, and the box fits a narrow screen.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFile, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { embedPage, fixture, launchBrowser, outputSet, settingsText, startStaticServer, tempDir } from './lib/harness.mjs';
+import { promisify } from 'node:util';
+import { embedPage, fixture, launchBrowser, outputSet, serveXml, settingsText, startFeedServer, startStaticServer, tempDir } from './lib/harness.mjs';
 
 const cli = process.env.TK_CLI;
 const skip = cli ? false : 'TK_CLI names no tickerine-cli (run through CTest)';
@@ -111,5 +112,33 @@ test('each face is written as a stack ending in its generic family', async () =>
         const standIn = { Arial: 'Liberation Sans', 'Times New Roman': 'Liberation Serif', 'Courier New': 'Liberation Mono' }[w.face];
         if (!installed(w.face) && installed(standIn)) assert.equal(w.stack, w.standIn, JSON.stringify(w));
     }
+    await tab.close();
+});
+
+// A host without PHP: the tool copies each web feed when it saves, and the player reads the
+// copies, so the page shows the feed's entries even while the feed's own server is down.
+test('with copies of the feeds the page plays from a plain file server while the feed server is down', { skip }, async () => {
+    const feeds = await startFeedServer({ '/news/feed.xml': serveXml(fixture('feed.xml')) });
+    const source = tempDir('tk-source-');
+    const settings = settingsText({ newsurl1: 'news.txt', newsurl2: `${feeds.url}/news/feed.xml`, feeds: 'snapshot' });
+    fs.writeFileSync(path.join(source, 'news.xml'), settings);
+    fs.writeFileSync(path.join(source, 'news.txt'), fixture('my.txt'));
+    const out = tempDir('tk-out-');
+    // Not execFileSync: the feed server answers from this process's event loop.
+    let listed;
+    try {
+        const { stdout } = await promisify(execFile)(cli, ['save', '--open', path.join(source, 'news.xml'), path.join(out, 'news.xml')],
+                                                     { encoding: 'utf8' });
+        listed = stdout.split('\n').filter(Boolean).map((p) => path.basename(p));
+    } finally {
+        await feeds.stop();
+    }
+    assert.deepEqual(listed, ['news.xml', 'news.html', 'news.js', 'news-feed2.xml', 'news.txt', 'x.png']);
+    const server = await serve(out);
+    const tab = await browser.newPage();
+    await tab.goto(`${server.url}news.html`);
+    await tab.waitForFunction(() => document.querySelector('.velmora-rovanel')?.dataset.state === 'running');
+    const titles = await tab.$$eval('.tk-copy:first-child .tk-title', (els) => els.map((e) => e.textContent));
+    assert.deepEqual(titles, ["Tom & Jerry's <show>", 'Second own entry', 'Caf\u00e9 opens', 'Feed headline two']);
     await tab.close();
 });

@@ -140,6 +140,7 @@
             speed: pixelsPerSecond(intAttr(el, 'scrollspeed', 20)),
             pause: pauseSeconds(intAttr(el, 'scrollpause', 50)),
             feeds: readFeedUrls(el),
+            snapshots: (attr(el, 'feeds') || '').toLowerCase() === 'snapshot',
             entry: {
                 x: intAttr(el, 'newsx', 20),
                 y: intAttr(el, 'newsy', 20),
@@ -251,12 +252,17 @@
     }
 
     // Where a feed is read from, and the address its relative links are resolved against.
-    function feedLocation(feed, settingsUrl, scriptUrl) {
+    function feedLocation(feed, settingsUrl, scriptUrl, snapshots) {
         if (!isAbsoluteAddress(feed.address)) {
             var url = new URL(feed.address, settingsUrl).href;
             return { url: url, base: url, viaLoader: false };
         }
         if (!isWebAddress(feed.address)) return null;
+        // A set for hosts without PHP carries a copy of each web feed beside its settings file.
+        if (snapshots) {
+            var copy = new URL(baseName(settingsUrl) + '-feed' + feed.number + '.xml', settingsUrl).href;
+            return { url: copy, base: feed.address, viaLoader: false };
+        }
         var loader = new URL(baseName(scriptUrl) + '.php?feed=' + feed.number, scriptUrl).href;
         return { url: loader, base: feed.address, viaLoader: true };
     }
@@ -1140,7 +1146,7 @@
         feeds.forEach(function (feed, index) {
             var place;
             try {
-                place = feedLocation(feed, ticker.settingsUrl, scriptUrl);
+                place = feedLocation(feed, ticker.settingsUrl, scriptUrl, ticker.settings.snapshots);
             } catch (e) {
                 place = null;
             }

@@ -27,6 +27,8 @@ const QStringList kFontSizes = {"8",  "9",  "10", "11", "12", "13", "14", "15",
                                 "16", "17", "18", "24", "36", "48", "72"};
 // "Bold " keeps its trailing blank: it is the list's own text.
 const QStringList kFontStyles = {"Regular", "Bold ", "Italic", "Bold and Italic"};
+const QStringList kFeedsChoices = {"Read by the server (PHP loader)",
+                                   "Copied when publishing (any web host)"};
 const char* const kImageFilter = "All Images (*.jpg *.jpeg *.bmp *.gif);;JPEG Images (*.jpg) (*.jpg *.jpeg);;"
                                  "PNG Images (*.png) (*.png);;GIFImages (*.gif) (*.gif);;"
                                  "Bitmap Images (*.bmp) (*.bmp);;Any File (*.*)";
@@ -171,6 +173,8 @@ QWidget* TDesignerPanel::buildSettingsPanel()
     form->addWidget(captioned("Headline Pause:", buildTrackBar(m_headlinePause, "Short", "Long")));
     m_player = makeList("playerComboBox", {"HTML5", "Flash"});
     form->addWidget(captioned("Player:", m_player));
+    m_feeds = makeList("feedsComboBox", kFeedsChoices);
+    form->addWidget(captioned("Feeds:", m_feeds));
 
     m_controls = {{"mainwidth", m_width},
                   {"mainheight", m_height},
@@ -187,7 +191,8 @@ QWidget* TDesignerPanel::buildSettingsPanel()
                   {"entryonlyshowheadline", m_onlyHeadlines},
                   {"scrollspeed", m_scrollSpeed},
                   {"scrollpause", m_headlinePause},
-                  {"player", m_player}};
+                  {"player", m_player},
+                  {"feeds", m_feeds}};
     return panel;
 }
 
@@ -280,6 +285,7 @@ void TDesignerPanel::connectHandlers()
     connect(m_scrollSpeed, &QSlider::valueChanged, this, [this] { tickerControlChange(m_scrollSpeed); });
     connect(m_headlinePause, &QSlider::valueChanged, this, [this] { tickerControlChange(m_headlinePause); });
     connect(m_player, &QComboBox::currentIndexChanged, this, [this] { tickerControlChange(m_player); });
+    connect(m_feeds, &QComboBox::currentIndexChanged, this, [this] { tickerControlChange(m_feeds); });
     connect(m_browseImage, &QPushButton::clicked, this, [this] { browseImageButtonClick(); });
     connect(m_fontFace, &QComboBox::currentIndexChanged, this, [this] { fontControlChange(); });
     connect(m_fontSize, &QComboBox::currentIndexChanged, this, [this] { fontControlChange(); });

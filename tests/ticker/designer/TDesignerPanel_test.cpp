@@ -262,7 +262,7 @@ TEST_F(DesignerPanelTest, TheSidePanelScrollsWhenItIsTallerThanItsRoom)
               scroll->viewport()->width());
 }
 
-TEST_F(DesignerPanelTest, ScrollDirectionAndPlayerListsSetTheirSettings)
+TEST_F(DesignerPanelTest, ScrollDirectionPlayerAndFeedsListsSetTheirSettings)
 {
     control<QComboBox>("scrollDirectionComboBox")->setCurrentIndex(0);
     EXPECT_TRUE(m_movie->BoolSetting("newshorz")->GetBool());
@@ -272,6 +272,12 @@ TEST_F(DesignerPanelTest, ScrollDirectionAndPlayerListsSetTheirSettings)
     player->setCurrentIndex(1);
     EXPECT_EQ(player->itemText(1), "Flash");
     EXPECT_EQ(m_movie->Player(), PlayerKind::Flash);
+    auto* feeds = control<QComboBox>("feedsComboBox");
+    EXPECT_EQ(feeds->itemText(0), "Read by the server (PHP loader)");
+    EXPECT_EQ(m_movie->Feeds(), FeedsKind::Loader);
+    feeds->setCurrentIndex(1);
+    EXPECT_EQ(feeds->itemText(1), "Copied when publishing (any web host)");
+    EXPECT_EQ(m_movie->Feeds(), FeedsKind::Snapshot);
     EXPECT_TRUE(m_movie->Modified);
 }
 
