@@ -1,4 +1,6 @@
-// Refilling the "News History" list of the entry editor from a ticker with 10,000 entries.
+// Refilling the "News History" list of the entry editor from a ticker with 10,000 entries,
+// and repainting the list while its selection moves, with one description of a few
+// characters against one of 5 MB (the second should cost about the same as the first).
 #include "mynews/TnewsEditor.h"
 #include "mynews/doc/FblogDocument.h"
 #include "ticker/Fmovie.h"
@@ -8,6 +10,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QTreeWidget>
 
 namespace {
 
@@ -47,6 +50,35 @@ void BM_RefreshNewsHistory(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RefreshNewsHistory)->Unit(benchmark::kMillisecond);
+
+// Arg: the size of one description in bytes.
+void BM_RepaintNewsHistory(benchmark::State& state)
+{
+    TnewsEditor editor;
+    editor.resize(900, 600);
+    editor.show();
+    editor.bringNewsHistoryToFront();
+    EditorHost host(editor);
+    Fmovie movie(nullptr, &host);
+    editor.SetMovie(&movie);
+    FblogDocument& doc = movie.NewsDocument();
+    const QString line = "A line of <b>text</b> in a long description.\r\n";
+    const QString description = line.repeated(std::max<qsizetype>(1, state.range(0) / line.size()));
+    doc.AddEntry("Long", QString(), "3:05 pm", description, "09 Dec 2026", "Author");
+    for (int i = 0; i < 20; ++i) {
+        doc.AddEntry("Short " + QString::number(i), QString(), "3:05 pm", line, "01 Dec 2026", "Author");
+    }
+    movie.RefreshNewsHistory();
+    QApplication::processEvents();
+    auto* list = editor.findChild<QTreeWidget*>("newsHistoryListView");
+    int row = 0;
+    for (auto _ : state) {
+        list->setCurrentItem(list->topLevelItem(row));
+        row = (row + 1) % 3;
+        list->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_RepaintNewsHistory)->Arg(64)->Arg(5 * 1024 * 1024)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -60,4 +60,4 @@ done
 ratio=$(echo "scale=3; $best_publish / $best_curl" | bc)
 upload_ratio=$(echo "scale=3; ($best_publish - $best_save) / $best_curl" | bc)
 printf 'best: tickerine-cli publish %.3f s, save alone %.3f s, curl -T %.3f s\n' "$best_publish" "$best_save" "$best_curl"
-printf 'ratio, whole command: %s; upload part (publish - save): %s (target: at most 1.3)\n' "$ratio" "$upload_ratio"
+printf 'ratio, whole command: %s; upload part (publish - save): %s (target: at most 1.1)\n' "$ratio" "$upload_ratio"

@@ -1,6 +1,9 @@
-// Loading a 10,000-feed catalogue into the feed list, and showing 1,000 ticked addresses over
-// 10,000 lines. Run: build/bench/sources_catalogue_bench (offscreen by default).
+// Loading a 10,000-feed catalogue into the feed list, showing 1,000 ticked addresses over
+// 10,000 lines, and importing an OPML file of 2,000 and 20,000 feeds into the custom group
+// (ten times the feeds should cost about ten times the time, 20,000 well under a second).
+// Run: build/bench/sources_catalogue_bench (offscreen by default).
 #include "sources/TnewsSourcePanel.h"
+#include "sources/core/Opml.h"
 #include "ticker/Fmovie.h"
 
 #include <benchmark/benchmark.h>
@@ -89,6 +92,52 @@ void BM_ShowTickedFeeds(benchmark::State& state)
     state.counters["ticked"] = double(panel.Rows().tickedRows().size());
 }
 BENCHMARK(BM_ShowTickedFeeds)->Unit(benchmark::kMillisecond);
+
+QString WriteOpml(const QTemporaryDir& dir, int feeds)
+{
+    QByteArray bytes = "<?xml version=\"1.0\"?>\r\n<opml version=\"1.0\"><body>\r\n";
+    for (int i = 0; i < feeds; ++i) {
+        // Titles in no order, some of them equal.
+        const QByteArray title = "Imported feed " + QByteArray::number((i * 7919) % (feeds - feeds / 10));
+        bytes += "<outline text=\"" + title + "\" title=\"" + title +
+                 "\" type=\"rss\" xmlUrl=\"http://import" + QByteArray::number(i) + ".example/rss\"/>\r\n";
+    }
+    bytes += "</body></opml>\r\n";
+    const QString path = dir.filePath(QString("import%1.opml").arg(feeds));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+// Arg: the number of feeds in the OPML file.
+void BM_ImportOpml(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString opml = WriteOpml(dir, int(state.range(0)));
+    TnewsSourcePanel panel;
+    panel.resize(400, 600);
+    panel.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        panel.Rows().clear();
+        panel.LoadCatalogue(CataloguePath());
+        panel.Rows().ensureCustomGroup();
+        for (int i = 0; i < 20; ++i) { // a few feeds of the user's own already
+            FRSSsiteData own;
+            own.title = "Own " + QString::number(i * 37 % 20);
+            own.xmlUrl = "http://own.example/";
+            panel.Rows().placeCustomFeed(own);
+        }
+        QApplication::processEvents();
+        state.ResumeTiming();
+        panel.Rows().placeCustomFeeds(ReadOpmlFeeds(opml));
+        panel.SaveCustomCatalogue(dir.filePath("custom.xml"));
+        QApplication::processEvents();
+    }
+    state.counters["lines"] = panel.Rows().size();
+}
+BENCHMARK(BM_ImportOpml)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

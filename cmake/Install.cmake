@@ -17,6 +17,8 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/program/ DESTINATION ${CMAKE_INSTAL
 install(FILES ${TK_LINUX_DATA}/${TK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${TK_LINUX_DATA}/${TK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${TK_LINUX_DATA}/${TK_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# Rendered from the SVG whenever that changes:
+#   rsvg-convert -w 256 -h 256 data/linux/com.velmora.Tickerine.svg -o data/linux/com.velmora.Tickerine.png
 install(FILES ${TK_LINUX_DATA}/${TK_APP_ID}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 install(FILES ${TK_LINUX_DATA}/tickerine-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 

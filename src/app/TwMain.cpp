@@ -346,7 +346,7 @@ void TwMain::FormCreate()
         *folder = existingFolderOr(*folder, start);
     New();
     m_tabs->setCurrentIndex(0);
-    m_showTipsAction->setChecked(QFileInfo::exists(Folders().ProgramFolder + "tips.txt"));
+    m_showTipsAction->setChecked(!FindFileIgnoringCase(Folders().ProgramFolder, "tips.txt").isEmpty());
     m_feeds->SetOpmlDialogFolder(m_opmlFolder);
     guarded("Loading the news sources",
             [this] { m_feeds->LoadCatalogue(Folders().ProgramFolder + "my custom news sources.xml"); });
@@ -371,7 +371,7 @@ void TwMain::restoreSettings()
     QScreen* primary = QGuiApplication::primaryScreen();
     const QRect available = primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768);
     if (!ok || stored.width() <= 0 || stored.height() <= 0) {
-        move(available.center() - QPoint(width() / 2, height() / 2));
+        placeOnFirstStart(available);
         return;
     }
     // A placement on a monitor that is gone today would leave the window out of reach.
@@ -385,6 +385,18 @@ void TwMain::restoreSettings()
         visible ? stored.topLeft() : available.center() - QPoint(stored.width() / 2, stored.height() / 2);
     setGeometry(QRect(topLeft, stored.size()));
     if (readValue("State") == "maximized")
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// Centred on the screen, no larger than its room. A screen too small even for the window's
+// usual smallest size (a laptop at 125 % or 150 %) gets it maximised, so that the frame fits
+// as well.
+void TwMain::placeOnFirstStart(const QRect& available)
+{
+    const QSize fitting = size().boundedTo(available.size());
+    resize(fitting);
+    move(available.center() - QPoint(fitting.width() / 2, fitting.height() / 2));
+    if (MinimumSizeFor(available.size()) != kMinimumSize)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -749,9 +761,9 @@ void TwMain::ShowTipsSwitch()
     // The action has already flipped its mark: rename to match it. A failing rename is
     // passed over.
     if (m_showTipsAction->isChecked())
-        QFile::rename(folder + "tips2.txt", folder + "tips.txt");
+        QFile::rename(FindFileIgnoringCase(folder, "tips2.txt"), folder + "tips.txt");
     else
-        QFile::rename(folder + "tips.txt", folder + "tips2.txt");
+        QFile::rename(FindFileIgnoringCase(folder, "tips.txt"), folder + "tips2.txt");
 }
 
 void TwMain::ShowNewsView(bool myNews)
@@ -856,6 +868,11 @@ void TwMain::freezeDrawing(bool frozen)
 void TwMain::showNewsFeedsView()
 {
     ShowNewsView(false);
+}
+
+void TwMain::showMyNewsView()
+{
+    ShowNewsView(true);
 }
 
 void TwMain::showFilesWindow()

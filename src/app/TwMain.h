@@ -87,6 +87,7 @@ public:
     void fillFontPanel(int fontIndex) override;
     void freezeDrawing(bool frozen) override;
     void showNewsFeedsView() override;
+    void showMyNewsView() override;
     void showTickedFeeds(const QStringList& feedUrls) override;
     void clearNewsHistory() override;
     void addNewsHistoryRow(const QString& title, const QString& dateTime, const QString& author,
@@ -129,6 +130,7 @@ private:
     void rebuildReopenMenu();
     void addRecentFile(const QString& path);
     void restoreSettings();
+    void placeOnFirstStart(const QRect& available);
     void storeSettings();
     // Asks "Save changes to current file?" when the ticker is modified; false on Cancel or
     // when the save that Yes asked for failed.

@@ -1,5 +1,7 @@
 #include "app/TwTips.h"
 
+#include "app/helpers/Helpers.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -64,11 +66,7 @@ TwTips::TwTips(const QString& programFolder, QWidget* parent)
 
 QString TwTips::TipsFilePath(const QString& programFolder)
 {
-    const QDir folder(programFolder);
-    for (const QString& name : folder.entryList(QDir::Files))
-        if (name.compare("TIPS.TXT", Qt::CaseInsensitive) == 0)
-            return folder.filePath(name);
-    return {};
+    return FindFileIgnoringCase(programFolder, "tips.txt");
 }
 
 void TwTips::FormCreate()

@@ -2,6 +2,7 @@
 #include "cli/PublishCommand.h"
 
 #include "app/helpers/AppState.h"
+#include "app/helpers/Helpers.h"
 #include "ticker/Fmovie.h"
 #include "ticker/TickerHost.h"
 
@@ -141,6 +142,7 @@ int PreviewCommand(CliContext& context, const QStringList& args)
 {
     const CommandArgs parsed = ParseCommandArgs(args, 0);
     auto ticker = OpenTicker(parsed.settings);
+    EnsureFolder(Folders().TempFolder, false);
     ticker->SavePreviewFiles();
     context.out << Folders().TempFolder + QStringLiteral("temp.html") << '\n';
     return 0;

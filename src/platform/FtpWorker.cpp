@@ -27,10 +27,12 @@ QString pinOf(const QString& fingerprint)
 
 int debugCallback(CURL*, curl_infotype type, char* data, size_t size, void* user)
 {
+    auto* worker = static_cast<FtpWorker*>(user);
+    worker->noteActivity();
     // The transferred bytes pass through here too; only the conversation is wanted.
     if (type != CURLINFO_HEADER_IN && type != CURLINFO_HEADER_OUT && type != CURLINFO_TEXT)
         return 0;
-    static_cast<FtpWorker*>(user)->debugLine(type, QByteArray(data, qsizetype(size)));
+    worker->debugLine(type, QByteArray(data, qsizetype(size)));
     return 0;
 }
 
@@ -276,8 +278,11 @@ void FtpWorker::trustListedCertificate()
 }
 
 // Runs the handle through a multi handle of our own, which keeps the session's connection
-// between operations. The poll sleeps until a socket is ready, libcurl's own next timeout
-// comes, or wake() is called: nothing waits on a timer of its own.
+// between operations. After a step that did something, the next step runs at once: libcurl
+// 7.88 can end a step having decided to open an FTP data connection without starting it,
+// and without a socket or timer to wake it, and would otherwise sit out its poll's full
+// second. Only a step that did nothing waits, until a socket is ready, libcurl's own next
+// timeout comes, or wake() is called.
 int FtpWorker::perform()
 {
     m_lastProgressMs = 0;
@@ -285,9 +290,10 @@ int FtpWorker::perform()
     curl_multi_add_handle(multi, m_curl);
     int running = 1;
     while (running) {
+        m_activity = false;
         if (curl_multi_perform(multi, &running) != CURLM_OK)
             break;
-        if (running)
+        if (running && !m_activity)
             curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
     int result = CURLE_RECV_ERROR;
@@ -514,6 +520,8 @@ int FtpWorker::upload(QFile& file, const QString& folder, const QString& tempora
     curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, readCallback);
     curl_easy_setopt(m_curl, CURLOPT_READDATA, &file);
     curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
+    // Larger pieces than the default 64 KiB: fewer reads and sends for a large file.
+    curl_easy_setopt(m_curl, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024);
     curl_easy_setopt(m_curl, CURLOPT_POSTQUOTE, rename.list);
     const int code = perform();
     if (code != CURLE_QUOTE_ERROR)
@@ -542,7 +550,8 @@ void FtpWorker::put(const QString& localPath, const QString& remoteName, const Q
         return;
     }
     QFile file(localPath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // libcurl has a buffer of its own; a second one in QFile would only copy the bytes again.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         Q_EMIT done(CURLE_READ_ERROR, "Cannot read " + localPath + ": " + file.errorString(), false);
         return;
     }

@@ -54,6 +54,7 @@ public:
     void wake();
 
     // Called from libcurl's callbacks.
+    void noteActivity() { m_activity = true; }
     void debugLine(int type, const QByteArray& data);
     bool aborted() const;
     void reportProgress(qint64 done, qint64 total);
@@ -90,6 +91,7 @@ private:
     std::shared_ptr<std::atomic<FtpStop>> m_stop;
     bool m_open = false;     // logged in, and not disconnected or lost since
     bool m_cleaning = false; // removing a failed upload's temporary file
+    bool m_activity = false; // libcurl's last step sent, received or reported something
     QString m_errorReply;    // the server's last error reply during the current upload
     CURL* m_curl = nullptr;
     CURLM* m_multi = nullptr; // replaced on the worker's thread only, under m_multiLock

@@ -103,13 +103,14 @@ struct UserStore::Impl {
     int batchDepth = 0;
     std::optional<QJsonObject> batchBase;
     bool batchAbandoned = false;
+    int replacements = 0;
 
     bool load();
     void beginBatch();
     bool endBatch(bool commit);
     void remember();
     bool changedOnDisk() const;
-    bool save(const QJsonObject& newRoot) const;
+    bool save(const QJsonObject& newRoot);
     bool change(const QString& keyPath, bool create, const KeyEdit& edit);
 };
 
@@ -163,14 +164,17 @@ bool UserStore::Impl::load()
     return true;
 }
 
-bool UserStore::Impl::save(const QJsonObject& newRoot) const
+bool UserStore::Impl::save(const QJsonObject& newRoot)
 {
     if (!QDir().mkpath(QFileInfo(filePath).absolutePath()))
         return false;
     const QJsonObject top{{"format", formatTag}, {"version", formatVersion}, {"root", newRoot}};
     const QByteArray bytes = QJsonDocument(top).toJson(QJsonDocument::Indented);
-    // Passwords are kept here (scrambled): the file is for its owner only.
-    return SaveFileAtomically(filePath, bytes, nullptr, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Passwords may be kept here (scrambled): the file is for its owner only.
+    if (!SaveFileAtomically(filePath, bytes, nullptr, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    ++replacements;
+    return true;
 }
 
 bool UserStore::Impl::change(const QString& keyPath, bool create, const KeyEdit& edit)
@@ -371,6 +375,11 @@ bool UserStore::deleteKey(const QString& keyPath)
         parent.insert("keys", keys);
         return true;
     });
+}
+
+int UserStore::fileReplacements() const
+{
+    return d->replacements;
 }
 
 bool UserStore::reload()

@@ -57,6 +57,9 @@ public:
 
     // Re-reads the file (another process may have changed it).
     bool reload();
+    // How often this instance has replaced its file: each change outside a batch, each
+    // committed batch. Tests count changes of the store with it.
+    int fileReplacements() const;
 
 private:
     struct Impl;

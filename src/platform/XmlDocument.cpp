@@ -329,6 +329,16 @@ bool XmlNode::hasAttribute(const QString& name) const
     return isElement() && bool(toPugi(m_node).attribute(toUtf8Name(name).constData()));
 }
 
+std::vector<std::pair<QString, QString>> XmlNode::attributes() const
+{
+    std::vector<std::pair<QString, QString>> result;
+    if (!isElement())
+        return result;
+    for (auto attr = toPugi(m_node).first_attribute(); attr; attr = attr.next_attribute())
+        result.emplace_back(fromUtf8(attr.name()), fromUtf8(attr.value()));
+    return result;
+}
+
 QString XmlNode::attribute(const QString& name) const
 {
     if (!isElement())
@@ -350,6 +360,16 @@ QString XmlNode::text() const
     if (!single || (first.type() != pugi::node_pcdata && first.type() != pugi::node_cdata))
         throw XmlError(notSingleText);
     return fromUtf8(first.value());
+}
+
+std::optional<std::string_view> XmlNode::plainTextUtf8() const
+{
+    if (!isElement())
+        return std::nullopt;
+    const auto first = toPugi(m_node).first_child();
+    if (!first || first.next_sibling() || first.type() != pugi::node_pcdata)
+        return std::nullopt;
+    return std::string_view(first.value());
 }
 
 namespace {

@@ -6,6 +6,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pugi {
@@ -44,6 +47,9 @@ public:
     XmlNode child(const QString& name) const;
 
     bool hasAttribute(const QString& name) const;
+    // Every attribute as name and value (entities decoded), in document order: one pass,
+    // where looking each one up by name would walk the attributes again every time.
+    std::vector<std::pair<QString, QString>> attributes() const;
     // The attribute's value with entities decoded; empty when missing.
     QString attribute(const QString& name) const;
 
@@ -51,6 +57,9 @@ public:
     // without children gives the empty text. Anything else raises XmlError with
     // "Element does not contain a single text node".
     QString text() const;
+    // The UTF-8 text of an element whose only child is one text node (not CDATA), as the
+    // parser holds it, without a copy; valid while the document lives. None otherwise.
+    std::optional<std::string_view> plainTextUtf8() const;
     // The element's serialised markup, the element itself included.
     QString markup() const;
 

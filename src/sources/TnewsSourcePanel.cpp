@@ -235,8 +235,7 @@ void TnewsSourcePanel::ImportOpmlFile()
     if (copy.isEmpty())
         return;
     m_rows.ensureCustomGroup();
-    for (FRSSsiteData& feed : ReadOpmlFeeds(copy))
-        m_rows.placeCustomFeed(std::move(feed));
+    m_rows.placeCustomFeeds(ReadOpmlFeeds(copy));
     SaveCustomCatalogue(CustomCataloguePath());
     Dialogs::information(window(), product::Title, tr("Import Complete."));
 }

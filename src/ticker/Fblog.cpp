@@ -453,7 +453,7 @@ QString FindNamedPicture(const QString& name, const QStringList& folders)
     for (const QString& folder : folders) {
         if (folder.isEmpty())
             continue;
-        const QString path = WithTrailingBackslash(folder) + name;
+        QString path = WithTrailingBackslash(folder) + name;
         const QFileInfo file(path);
         if (!file.isFile())
             continue;

@@ -394,8 +394,13 @@ void Fmovie::SyncControls()
         m_feeds->WriteToControl();
     m_entryStyle->SyncControls();
     m_host->setScrollDirection(BoolSetting(QStringLiteral("newshorz"))->GetBool());
-    m_host->showNewsFeedsView();
-    SetExternal(true);
+    // A new ticker shows the feeds; an opened one the view it was saved in.
+    const bool external = BoolSetting(QStringLiteral("external"))->GetBool();
+    if (external)
+        m_host->showNewsFeedsView();
+    else
+        m_host->showMyNewsView();
+    SetExternal(external);
     m_host->showTickedFeeds(FeedUrls);
 }
 
@@ -454,9 +459,7 @@ void Fmovie::RefreshNewsHistory()
     const QList<FblogItem*>& entries = m_newsDocument->Entries();
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
         FblogItem* entry = *it;
-        QString text = entry->Description();
-        text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         m_host->addNewsHistoryRow(entry->Title(), entry->Date() + QLatin1Char(' ') + entry->Time(),
-                                  entry->Author(), text, entry);
+                                  entry->Author(), blogtext::PreviewText(entry->Description()), entry);
     }
 }

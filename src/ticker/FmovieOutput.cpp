@@ -91,7 +91,9 @@ void ReplaceCopy(const QString& source, const QString& target)
 
 void Fmovie::SetOutputNames(const QString& chosenPath)
 {
-    PreviousOutputFolder = OutputFolder;
+    // An opened ticker that was never saved keeps the folder it was opened from.
+    if (!OutputFolder.isEmpty())
+        PreviousOutputFolder = OutputFolder;
     OutputFolder = WithTrailingBackslash(QFileInfo(chosenPath).path());
     BaseName = LowerAsciiLetters(FileBaseName(chosenPath));
     SettingsFileName = BaseName + QStringLiteral(".xml");

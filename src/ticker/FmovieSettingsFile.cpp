@@ -23,6 +23,41 @@ bool ReadBool(const XmlNode& element, const QString& name)
     return ReadAttrText(element, name).toLower() == QLatin1String("true");
 }
 
+// The number N of an attribute named "newsurlN" as the writer numbers them (decimal, no
+// leading zero), or 0.
+int FeedAddressNumber(const QString& name)
+{
+    static const QLatin1String prefix("newsurl");
+    if (!name.startsWith(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 9)
+        return 0;
+    const QStringView digits = QStringView(name).mid(prefix.size());
+    if (digits.front() == QLatin1Char('0'))
+        return 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    }
+    return digits.toInt();
+}
+
+// newsurl1, newsurl2, ... up to the first one missing or empty, found in one pass over the
+// attributes: the file may name a hundred thousand feeds.
+QStringList NumberedFeedAddresses(const XmlNode& element)
+{
+    const std::vector<std::pair<QString, QString>> attributes = element.attributes();
+    // Only numbers up to the count of attributes can belong to an unbroken run from 1.
+    std::vector<const QString*> byNumber(attributes.size() + 1, nullptr);
+    for (const auto& [name, value] : attributes) {
+        const int number = FeedAddressNumber(name);
+        if (number > 0 && std::size_t(number) < byNumber.size())
+            byNumber[std::size_t(number)] = &value;
+    }
+    QStringList addresses;
+    for (std::size_t i = 1; i < byNumber.size() && byNumber[i] && !byNumber[i]->isEmpty(); ++i)
+        addresses.append(*byNumber[i]);
+    return addresses;
+}
+
 } // namespace
 
 QList<QPair<int, QString>> Fmovie::NumberedFeeds() const
@@ -101,6 +136,9 @@ void Fmovie::ReadSettingsFileUnchecked(const QString& path)
         if (QFileInfo(newsPath).isFile())
             m_newsDocument->ReadRssFile(newsPath);
     }
+    // The entry images lie beside the opened file: a save into another folder copies them
+    // from there.
+    PreviousOutputFolder = folder;
     SyncControls();
     Modified = false;
     RefreshNewsHistory();
@@ -140,12 +178,14 @@ void Fmovie::ReadTickerAttributes(const XmlNode& element)
     readBool("newshorz");
     readBool("bkgdt");
     readBool("bkdrawborder");
-    for (int i = 1;; ++i) {
-        const QString address = ReadAttrText(element, QStringLiteral("newsurl%1").arg(i));
-        if (address.isEmpty())
-            break;
-        FeedUrls.append(address);
-    }
+    // Files of older releases lack these two: the ticker then keeps a new ticker's values.
+    if (element.hasAttribute(QStringLiteral("entryonlyshowheadline")))
+        readBool("entryonlyshowheadline");
+    if (element.hasAttribute(QStringLiteral("external")))
+        readBool("external");
+    SiteName = ReadAttrText(element, QStringLiteral("fn"));
+    RemoteFolder = ReadAttrText(element, QStringLiteral("fd"));
+    FeedUrls.append(NumberedFeedAddresses(element));
     const bool flash = ReadAttrText(element, QStringLiteral("player")).toLower() == QLatin1String("flash");
     SetPlayer(flash ? PlayerKind::Flash : PlayerKind::HTML5);
     const bool snapshot =

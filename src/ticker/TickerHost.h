@@ -44,6 +44,8 @@ public:
     // The feed list: shows the "News Feeds" view (which sets `external` true through the
     // ticker), and ticks the rows of these addresses.
     virtual void showNewsFeedsView() {}
+    // The "My News" view (which sets `external` false through the ticker).
+    virtual void showMyNewsView() {}
     virtual void showTickedFeeds(const QStringList& feedUrls) { Q_UNUSED(feedUrls); }
 
     // The "News History" list of the My News editor.

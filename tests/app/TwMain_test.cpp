@@ -179,6 +179,20 @@ TEST_F(MainWindowTest, OpenReadsTheFileIntoAFreshTicker)
     EXPECT_EQ(m_main->openFolder(), m_dir.path() + "/");
 }
 
+TEST_F(MainWindowTest, OpenShowsTheViewTheTickerWasSavedIn)
+{
+    m_main->ShowNewsView(true);
+    saveAs("mine.xml");
+    ASSERT_TRUE(m_main->New());
+    auto* feeds = m_main->findChild<QWidget*>("newsSourcePanel");
+    EXPECT_FALSE(feeds->isHidden()) << "a new ticker shows the feeds";
+    Dialogs::queueFileName(path("mine.xml"));
+    m_main->Open();
+    EXPECT_TRUE(feeds->isHidden());
+    EXPECT_FALSE(m_main->movie()->BoolSetting("external")->GetBool());
+    EXPECT_FALSE(m_main->movie()->Modified);
+}
+
 TEST_F(MainWindowTest, PreviewWithoutATickedFeedWarnsAndWritesNothing)
 {
     Dialogs::queueButton(QMessageBox::Ok);
@@ -252,7 +266,9 @@ TEST_F(MainWindowTest, WindowSettingsComeBackInTheNextWindow)
     m_main->show();
     m_main->setGeometry(40, 50, 900, 700);
     saveAs("kept.xml");
+    const int replacements = UserStore::instance().fileReplacements();
     ASSERT_TRUE(m_main->close());
+    EXPECT_EQ(UserStore::instance().fileReplacements() - replacements, 1) << "one change of the store";
     m_main.reset();
 
     m_main = std::make_unique<TwMain>();
@@ -275,19 +291,23 @@ TEST_F(MainWindowTest, APlacementOffEveryScreenMovesOntoAVisibleOne)
 
 TEST_F(MainWindowTest, TheTipsSwitchRenamesTheTipsFileBackAndForth)
 {
-    const QString tips = Folders().ProgramFolder + "tips.txt";
-    QFile file(tips);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    m_main = std::make_unique<TwMain>();
-    QAction* toggle = m_main->showTipsAction();
-    ASSERT_TRUE(toggle->isChecked());
-    toggle->trigger();
-    EXPECT_FALSE(QFile::exists(tips));
-    EXPECT_TRUE(QFile::exists(Folders().ProgramFolder + "tips2.txt"));
-    toggle->trigger();
-    EXPECT_TRUE(QFile::exists(tips));
-    EXPECT_TRUE(toggle->isChecked());
+    // The tips window finds its file whatever the letter case; so does the switch.
+    for (const char* name : {"tips.txt", "TIPS.TXT", "Tips.Txt"}) {
+        const QString tips = Folders().ProgramFolder + "tips.txt";
+        QFile file(Folders().ProgramFolder + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        m_main = std::make_unique<TwMain>();
+        QAction* toggle = m_main->showTipsAction();
+        ASSERT_TRUE(toggle->isChecked()) << name;
+        toggle->trigger();
+        EXPECT_FALSE(QFile::exists(Folders().ProgramFolder + name)) << name;
+        EXPECT_TRUE(QFile::exists(Folders().ProgramFolder + "tips2.txt")) << name;
+        toggle->trigger();
+        EXPECT_TRUE(QFile::exists(tips)) << name;
+        EXPECT_TRUE(toggle->isChecked()) << name;
+        ASSERT_TRUE(QFile::remove(tips));
+    }
 }
 
 TEST_F(MainWindowTest, KeyboardShortcutsRunTheirCommands)

@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "support/TestPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -82,6 +83,7 @@ TEST_F(CommandLine, SaveOfAnOpenedTickerTakesItsNewsAndImages)
     EXPECT_TRUE(settings.contains(
         " newsurl1=\"out.txt\"\r\n newsurl2=\"news.txt\"\r\n newsurl3=\"http://f.example/rss\"\r\n"));
     EXPECT_TRUE(readFile(outDir + "out.txt").contains("<title>T</title>"));
+    EXPECT_EQ(readFile(outDir + "p.jpg"), "JPG") << "the image it lists is copied from the opened folder";
 }
 
 // What the save command prints is what publish uploads: a picture from another folder that a
@@ -154,6 +156,27 @@ TEST_F(CommandLine, FailuresGiveTheirStatus)
         else
             EXPECT_TRUE(r.err.contains("tickerine-cli save [--open SETTINGS] OUTPUT"));
     }
+}
+
+// The program may be showing a preview from "temp" while the command line runs: only preview
+// writes there, and it removes nothing.
+TEST(CommandLineProcess, TouchesTempOnlyToWriteAPreview)
+{
+    QTemporaryDir out;
+    const QString temp = programDir() + "/temp/";
+    const QString shown = temp + QStringLiteral("shown-%1.html").arg(QCoreApplication::applicationPid());
+    ASSERT_TRUE(writeFile(shown, "PREVIEW ON SCREEN"));
+    const QString cli = programDir() + "/tickerine-cli";
+    for (const QStringList& args : {QStringList{"save", out.filePath("t.xml")},
+                                    QStringList{"code", out.filePath("t.xml")}, QStringList{"preview"}}) {
+        QProcess process;
+        process.start(cli, args);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        EXPECT_EQ(readFile(shown), "PREVIEW ON SCREEN") << args.join(' ').toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(temp + "temp.html"));
+    QFile::remove(shown);
 }
 
 TEST(CommandLineProcess, RunsWithoutADisplay)

@@ -11,9 +11,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib
 from journey import run, wait_for  # noqa: E402
 from journey.world import read_line  # noqa: E402
 
-UPLOAD_STATUS_FAULT = ("the upload window's status does not yet name the failed file and the "
-                       "server's reason (mended on the upload window's branch)")
-
 
 def start_ftp_server(j, root):
     os.makedirs(root)
@@ -99,9 +96,8 @@ def session(j):
     status = wait_for(lambda: next((label for label in ftp.all("label") if "fail" in label.name.lower()), None),
                       "the upload to end with a failure", 60)
     j.log(f"status: {status.name}")
-    with j.known_fault(UPLOAD_STATUS_FAULT):
-        j.check("news.html" in status.name and "directory" in status.name.lower(),
-                f"the status names news.html and the server's reason: {status.name!r}")
+    j.check("news.html" in status.name and "directory" in status.name.lower(),
+            f"the status names news.html and the server's reason: {status.name!r}")
     ftp.click_button("Close")
     ftp.wait_closed()
 

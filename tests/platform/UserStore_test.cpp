@@ -1,5 +1,6 @@
 #include "platform/UserStore.h"
 
+#include "support/Privileges.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -78,15 +82,18 @@ TEST_F(UserStoreTest, FailedSaveLeavesFileAndMemoryAsTheyWere)
     ASSERT_TRUE(store.writeValue(profiles + "\\A", "Port", "21"));
     const QByteArray before = testsupport::readFile(file());
 
-    // The atomic save writes a temporary file beside the store, so a read-only folder stops it.
+    // The atomic save writes a temporary file beside the store, so a read-only folder stops it
+    // (root included, while it obeys the permission bits).
     QFile::setPermissions(dir.path() + "/cfg", QFile::ReadOwner | QFile::ExeOwner);
-    if (::access(QFile::encodeName(dir.path() + "/cfg").constData(), W_OK) == 0) {
+    std::optional<testsupport::ObeyFilePermissions> obey(std::in_place);
+    if (::faccessat(AT_FDCWD, QFile::encodeName(dir.path() + "/cfg").constData(), W_OK, AT_EACCESS) == 0) {
         QFile::setPermissions(dir.path() + "/cfg", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         GTEST_SKIP() << "this user may write into read-only folders";
     }
     EXPECT_FALSE(store.writeValue(profiles + "\\A", "Port", "99"));
     EXPECT_FALSE(store.openKey("Software\\Velmora Software\\Internet\\Proxy", true));
     EXPECT_FALSE(store.deleteKey(profiles + "\\A"));
+    obey.reset();
     QFile::setPermissions(dir.path() + "/cfg", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     EXPECT_EQ(store.readValue(profiles + "\\A", "Port"), "21");

@@ -197,6 +197,28 @@ TEST_F(NewsSourcePanelTest, BrokenCustomCatalogueStillLetsTheShippedOneLoad)
     EXPECT_EQ(panel->Rows().size(), 6);
 }
 
+// The feeds of a custom catalogue that could not be read are not in the list; the next Add
+// must not destroy them with the file.
+TEST_F(NewsSourcePanelTest, AddOverAnUnreadableCustomCatalogueKeepsItAndSaysWhereOnce)
+{
+    const QByteArray broken = "<newssources><channel name=\"Custom News Sources\"><outline title=\"Mine\"";
+    ASSERT_TRUE(testsupport::writeFile(CustomPath(), broken));
+    Start();
+    Dialogs::queueButton(QMessageBox::Ok);
+    WhenFeedWindowOpens("charlie", "http://charlie.example/rss");
+    Click("addButton");
+    WhenFeedWindowOpens("zulu", "http://zulu.example/rss");
+    Click("addButton");
+
+    ASSERT_EQ(ShownTexts().size(), 1);
+    EXPECT_TRUE(ShownTexts().first().contains("\"my custom news sources.unreadable-1.xml\""))
+        << ShownTexts().first().toStdString();
+    EXPECT_EQ(testsupport::readFile(Folders().ProgramFolder + "my custom news sources.unreadable-1.xml"),
+              broken);
+    EXPECT_EQ(testsupport::readFile(CustomPath()),
+              CustomFile({{"charlie", "http://charlie.example/rss"}, {"zulu", "http://zulu.example/rss"}}));
+}
+
 TEST_F(NewsSourcePanelTest, TicksByTheUserChangeFeedUrlsInTickOrder)
 {
     Start();

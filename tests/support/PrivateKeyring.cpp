@@ -80,6 +80,12 @@ bool PrivateKeyring::startBus()
     }
     m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
     qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toLocal8Bit());
+    // QtKeychain picks its backend by the desktop's name: on a KDE session it would look for
+    // KWallet, which the private bus does not have.
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    qputenv("DESKTOP_SESSION", "gnome");
+    qunsetenv("KDE_FULL_SESSION");
+    qunsetenv("KDE_SESSION_VERSION");
     return true;
 }
 

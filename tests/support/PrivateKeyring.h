@@ -8,8 +8,8 @@ namespace testsupport {
 
 // A session bus of its own (dbus-daemon) with a GNOME keyring on it, unlocked with a test
 // password, in a private runtime and data folder: the real user's keyring is never reached.
-// start() points this process's DBUS_SESSION_BUS_ADDRESS at the private bus; the destructor
-// stops both daemons.
+// start() points this process's DBUS_SESSION_BUS_ADDRESS at the private bus (and names a GNOME
+// desktop, so QtKeychain asks the Secret Service); the destructor stops both daemons.
 class PrivateKeyring {
 public:
     PrivateKeyring();

@@ -136,7 +136,7 @@ TEST_F(InstalledProgramTest, TheCommandLineSavesFromAReadOnlyPrefixAsAnotherUser
     for (const QString& path : listed)
         EXPECT_TRUE(QFileInfo(path).isFile()) << qPrintable(path);
     EXPECT_TRUE(QFileInfo(m_home.path() + "/site/news.php").isFile()) << "the shipped loader was copied";
-    EXPECT_TRUE(QFileInfo(m_home.path() + "/.cache/tickerine/temp").isDir());
+    EXPECT_FALSE(QFileInfo::exists(m_home.path() + "/.cache/tickerine/temp")) << "only a preview uses temp";
     EXPECT_TRUE(QFileInfo(userData() + "newssources.xml").isFile()) << "the catalogue is the user's own copy";
 }
 
@@ -165,7 +165,7 @@ TEST_F(InstalledProgramTest, TheProgramStartsFromAReadOnlyPrefixAsAnotherUser)
     for (const char* file : {"newssources.xml", "tips.txt", "help.html"})
         EXPECT_TRUE(QFileInfo(userData() + file).isFile()) << file;
     EXPECT_TRUE(QFileInfo(userData() + "opml").isDir());
-    EXPECT_TRUE(QFileInfo(m_home.path() + "/.cache/tickerine/temp").isDir());
+    EXPECT_FALSE(QFileInfo::exists(m_home.path() + "/.cache/tickerine/temp")) << "only a preview uses temp";
     EXPECT_FALSE(QFileInfo::exists(prefix() + "/bin/temp")) << "nothing is made beside the program";
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -38,7 +39,7 @@ protected:
         EXPECT_TRUE(QFile::copy(testsupport::programDir() + "/tickerine", folder + "/tickerine"));
         return folder + "/tickerine";
     }
-    QProcess* start(const QString& program)
+    QProcess* start(const QString& program, const QStringList& extraEnvironment = {})
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -49,6 +50,8 @@ protected:
         env.insert("XDG_RUNTIME_DIR", m_home.filePath("runtime"));
         env.insert("TICKERINE_STARTUP_TIMESTAMP", "1");
         env.insert("TICKERINE_NO_DIALOGS", "1");
+        for (const QString& pair : extraEnvironment)
+            env.insert(pair.section('=', 0, 0), pair.section('=', 1));
         process->setProcessEnvironment(env);
         process->start(program, {});
         EXPECT_TRUE(process->waitForStarted(10000));
@@ -116,6 +119,23 @@ TEST_F(StartupTest, AFolderThatCannotBeMadeEndsTheStartWithItsNameAndReason)
     EXPECT_TRUE(message.contains(QFileInfo(program).absolutePath() + "/php")) << qPrintable(message);
     EXPECT_TRUE(message.contains("File exists")) << qPrintable(message);
     EXPECT_FALSE(process->readAllStandardOutput().contains("main-window-shown"));
+}
+
+// The offscreen screen is 800 x 800 pixels; at 150 % it offers 533 x 533, less than the
+// window's usual 831 x 666. The program's pictures of its tabs show the window as it is.
+TEST_F(StartupTest, AtOneHundredAndFiftyPercentTheWindowFitsTheScreen)
+{
+    const QString program = copyProgram("scaled");
+    const QString shots = m_home.filePath("shots");
+    QDir().mkpath(shots);
+    QProcess* process = start(program, {"QT_SCALE_FACTOR=1.5", "TICKERINE_SCREENSHOTS=" + shots});
+    ASSERT_TRUE(process->waitForFinished(60000));
+    for (const char* name : {"tab-create-and-upload.png", "tab-designer.png"}) {
+        const QImage picture(shots + "/" + name);
+        ASSERT_FALSE(picture.isNull()) << name;
+        EXPECT_LE(picture.width(), 800) << name;
+        EXPECT_LE(picture.height(), 800) << name;
+    }
 }
 
 } // namespace

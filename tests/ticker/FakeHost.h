@@ -44,6 +44,8 @@ public:
     QWidget* designerControl(const QString& name) override { return controls.value(name); }
     void setEntryStyleChoice(int index) override { styleChoice = index; }
     void showTickedFeeds(const QStringList& urls) override { ticked = urls; }
+    void showNewsFeedsView() override { view = "News Feeds"; }
+    void showMyNewsView() override { view = "My News"; }
     void clearNewsHistory() override { historyRows.clear(); }
     void addNewsHistoryRow(const QString& title, const QString& dateTime, const QString&, const QString& text,
                            FblogItem*) override
@@ -69,6 +71,7 @@ public:
 
     int styleChoice = -1;
     QStringList ticked;
+    QString view;
     QStringList historyRows;
     bool fontPanelVisible = false;
     int filledFont = -1;

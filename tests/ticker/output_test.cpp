@@ -336,6 +336,28 @@ TEST_F(OutputSet, PlayerAndLoaderAreNeverMissing)
     EXPECT_EQ(filesIn(outDir), QStringList({"my.html", "my.php", "my.swf", "my.txt", "my.xml"}));
 }
 
+// After Open the entry images lie beside the opened file: saving into another folder copies
+// them from there, so every file on the upload list exists.
+TEST_F(OutputSet, SavingAnOpenedTickerElsewhereCopiesItsEntryImages)
+{
+    const QString in = program.path() + "/in/";
+    ASSERT_TRUE(writeFile(in + "news.txt",
+                          "<rss><channel><item><title>T</title><pubDate>09 Dec 2026  </pubDate>"
+                          "<description>&lt;img src=\"p.jpg\"&gt;</description></item>"
+                          "</channel></rss>"));
+    ASSERT_TRUE(writeFile(in + "p.jpg", "JPG"));
+    ASSERT_TRUE(writeFile(in + "news.xml", "<velmoranews newsurl1=\"news.txt\"></velmoranews>"));
+    Fmovie ticker;
+    ticker.ReadSettingsFile(in + "news.xml");
+    ticker.SetOutputNames(outDir + "moved.xml");
+    ticker.SaveAllFiles("", "", false);
+    EXPECT_EQ(readFile(outDir + "p.jpg"), "JPG");
+    const QStringList upload = ticker.UploadFileList();
+    EXPECT_TRUE(upload.contains(outDir + "p.jpg"));
+    for (const QString& path : upload)
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+}
+
 TEST_F(OutputSet, PreviewUsesTheBrowserPlayerAndKeepsThePublishedFolder)
 {
     Fmovie ticker;

@@ -144,6 +144,42 @@ TEST_F(SettingsFile, RoundTripKeepsEverySetting)
     EXPECT_FALSE(reread.Modified);
 }
 
+// Save, open, save again: what the file holds about the view, the headlines and the last
+// upload comes back, and the second file equals the first.
+TEST_F(SettingsFile, ViewHeadlinesAndLastUploadComeBack)
+{
+    FakeHost host;
+    Fmovie ticker(nullptr, &host);
+    EXPECT_EQ(host.view, "News Feeds"); // a new ticker starts with the feeds
+    ticker.SetExternal(false);
+    ticker.BoolSetting("entryonlyshowheadline")->SetBool(true);
+    ticker.SiteName = "My Site";
+    ticker.RemoteFolder = "/www/news";
+    ticker.AddFeedUrl("http://ticked.example/rss");
+    const QString written = ticker.WriteSettingsXml();
+    const QString path = write(written.toUtf8());
+
+    FakeHost host2;
+    Fmovie reread(nullptr, &host2);
+    reread.ReadSettingsFile(path);
+    EXPECT_EQ(reread.WriteSettingsXml(), written);
+    EXPECT_FALSE(reread.BoolSetting("external")->GetBool());
+    EXPECT_EQ(host2.view, "My News");
+    EXPECT_TRUE(host2.headlines->isChecked());
+    EXPECT_EQ(reread.SiteName, "My Site");
+    EXPECT_EQ(reread.RemoteFolder, "/www/news");
+    EXPECT_FALSE(reread.Modified);
+
+    // A file without them opens as a new ticker would show it.
+    FakeHost host3;
+    Fmovie old(nullptr, &host3);
+    old.ReadSettingsFile(write(settingsWith(" mainwidth=\"300\"\r\n")));
+    EXPECT_TRUE(old.BoolSetting("external")->GetBool());
+    EXPECT_EQ(host3.view, "News Feeds");
+    EXPECT_FALSE(old.BoolSetting("entryonlyshowheadline")->GetBool());
+    EXPECT_TRUE(old.SiteName.isEmpty() && old.RemoteFolder.isEmpty());
+}
+
 TEST_F(SettingsFile, MissingAttributesReadAsTheirFileDefaults)
 {
     Fmovie ticker;
@@ -227,6 +263,42 @@ TEST_F(SettingsFile, ReadsMyNewsBesideTheSettingsFile)
     ticker.ReadSettingsFile(write(settingsWith(" newsurl1=\"my.txt\"\r\n")));
     ASSERT_EQ(ticker.NewsDocument().Entries().size(), 1);
     EXPECT_EQ(host.historyRows, QStringList{"Hello|09 Dec 2026 3:05 pm|Line1 Line2"});
+}
+
+TEST_F(SettingsFile, FeedAddressesRunByNumberToTheFirstGap)
+{
+    const struct {
+        const char* what;
+        QByteArray attributes;
+        QStringList expected;
+    } cases[] = {
+        {"any attribute order",
+         " newsurl3=\"c\" newsurl1=\"a\" mainwidth=\"300\" newsurl2=\"b\"",
+         {"a", "b", "c"}},
+        {"an empty one ends the run", " newsurl1=\"a\" newsurl2=\"\" newsurl3=\"c\"", {"a"}},
+        {"other spellings are not numbers",
+         " newsurl1=\"a\" newsurl02=\"x\" NEWSURL2=\"y\" newsurl-2=\"z\" newsurl=\"w\" newsurl2x=\"v\""
+         " newsurl4294967298=\"u\"",
+         {"a"}},
+        {"no first one", " newsurl2=\"b\"", {}},
+    };
+    for (const auto& c : cases) {
+        Fmovie ticker;
+        ticker.ReadSettingsFile(write(settingsWith(c.attributes)));
+        EXPECT_EQ(ticker.FeedUrls, c.expected) << c.what;
+    }
+
+    // Thousands of them, written from the last to the first.
+    QByteArray many;
+    QStringList expected;
+    for (int i = 3000; i >= 1; --i)
+        many +=
+            " newsurl" + QByteArray::number(i) + "=\"http://f" + QByteArray::number(i) + ".example/\"\r\n";
+    for (int i = 1; i <= 3000; ++i)
+        expected.append("http://f" + QString::number(i) + ".example/");
+    Fmovie ticker;
+    ticker.ReadSettingsFile(write(settingsWith(many)));
+    EXPECT_EQ(ticker.FeedUrls, expected);
 }
 
 TEST_F(SettingsFile, BrokenFileLeavesAFreshTickerAndNamesTheFile)

@@ -430,11 +430,13 @@ function podcast(count) {
         const parts = [`<title>Episode ${i} &amp; guests</title>`, `<link>https://example.test/e/${i}</link>`,
                        `<description><![CDATA[<p>Notes of episode ${i}</p>]]></description>`,
                        `<pubDate>Thu, 10 Dec 2026 08:00:00 GMT</pubDate>`, `<dc:creator>Host ${i}</dc:creator>`,
-                       `<content:encoded><![CDATA[<p>All of episode ${i}</p>]]></content:encoded>`];
+                       `<content:encoded><![CDATA[<p>All of episode ${i}</p>]]></content:encoded>`,
+                       // Kept: an item without a link takes its address from a permanent guid.
+                       `<guid isPermaLink="false">ep-${i}</guid>`];
         const bulk = [`<enclosure url="https://cdn.example.test/${i}.mp3" length="52428800" type="audio/mpeg"/>`,
                       `<itunes:summary>${'Chapters, sponsors and links. '.repeat(120)}</itunes:summary>`,
                       `<media:content url="https://cdn.example.test/${i}.mp4"><media:thumbnail/></media:content>`,
-                      `<guid isPermaLink="false">ep-${i}</guid>`, `<itunes:duration>3600</itunes:duration>`];
+                      `<itunes:duration>3600</itunes:duration>`];
         shown.push(`<item>${parts.join('')}</item>`);
         items.push(`<item>${parts.slice(0, 2).join('')}${bulk.slice(0, 3).join('\n')}${parts.slice(2).join('')}`
                    + `${bulk.slice(3).join('')}</item>`);

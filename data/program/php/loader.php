@@ -358,7 +358,7 @@ const TK_FEED_NAMESPACES = ['', 'http://my.netscape.com/rdf/simple/0.9/', 'http:
 const TK_ENTRY_NAMES = ['item', 'entry'];
 /* The parts of an entry that the player shows, by namespace; every other child of an entry
  * (enclosures, media, iTunes, comments, categories ...) is left out. */
-const TK_FEED_PARTS = ['title', 'link', 'description', 'author', 'pubDate', 'content', 'summary', 'published',
+const TK_FEED_PARTS = ['title', 'link', 'guid', 'description', 'author', 'pubDate', 'content', 'summary', 'published',
     'updated', 'issued', 'modified'];
 const TK_MODULE_PARTS = [
     'http://purl.org/dc/elements/1.1/' => ['creator', 'date'],

@@ -27,12 +27,13 @@ const AppFolders& Folders()
 namespace {
 
 // The program's own folder holds everything, as in a build or an unpacked copy.
-AppFolders ownFolders(const QString& programFolder)
+AppFolders ownFolders(const QString& programFolder, TempAtStart temp)
 {
     AppFolders f;
     f.ProgramFolder = programFolder;
     // The order is fixed: a failure names the first folder that could not be made.
-    f.TempFolder = EnsureFolder(f.ProgramFolder + "temp/", true);
+    f.TempFolder = temp == TempAtStart::Empty ? EnsureFolder(f.ProgramFolder + "temp/", true)
+                                              : f.ProgramFolder + "temp/";
     f.PhpFolder = EnsureFolder(f.ProgramFolder + "php/", false);
     f.SwfFolder = EnsureFolder(f.ProgramFolder + "swf/", false);
     f.ButtonsFolder = EnsureFolder(f.ProgramFolder + "buttons/", false);
@@ -50,11 +51,12 @@ QString userFolder(const QString& path)
 
 // An installed program reads the shipped data where it lies and keeps what it changes in
 // the user's own folders, so every user has their own catalogue, temp and tips choice.
-AppFolders installedFolders(const QString& shared)
+AppFolders installedFolders(const QString& shared, TempAtStart temp)
 {
     AppFolders f;
     f.ProgramFolder = userFolder(installed::UserDataFolder());
-    f.TempFolder = EnsureFolder(userFolder(installed::UserCacheFolder()) + "temp/", true);
+    const QString cache = userFolder(installed::UserCacheFolder());
+    f.TempFolder = temp == TempAtStart::Empty ? EnsureFolder(cache + "temp/", true) : cache + "temp/";
     f.PhpFolder = EnsureFolder(shared + "php/", false);
     f.SwfFolder = EnsureFolder(shared + "swf/", false);
     f.ButtonsFolder = EnsureFolder(shared + "buttons/", false);
@@ -68,9 +70,9 @@ AppFolders installedFolders(const QString& shared)
 
 // For a program installed under a prefix (see InstalledLayout.h), ProgramFolder, temp and
 // opml are the user's own folders and the other four are the shipped ones.
-void InitFolders(const QString& programFolder)
+void InitFolders(const QString& programFolder, TempAtStart temp)
 {
     const QString own = WithTrailingBackslash(programFolder);
     const QString shared = installed::SharedDataFolder(own);
-    folders() = shared.isEmpty() ? ownFolders(own) : installedFolders(shared);
+    folders() = shared.isEmpty() ? ownFolders(own, temp) : installedFolders(shared, temp);
 }

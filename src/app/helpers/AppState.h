@@ -15,10 +15,14 @@ struct AppFolders {
 
 // The folder paths; empty until InitFolders ran.
 const AppFolders& Folders();
+// What start-up does to the temp folder. The program empties it (it owns the preview there);
+// the command line may run while the program shows a preview from it, so it leaves it alone
+// and makes it only when it writes a preview.
+enum class TempAtStart { Empty, LeaveAlone };
 // Sets ProgramFolder and makes the six sub-folders in the order temp, php, swf, buttons,
-// backgrounds, opml (emptying temp of files). Raises IoError naming the folder that could
-// not be made and the system's reason.
-void InitFolders(const QString& programFolder);
+// backgrounds, opml (emptying temp of files, or with LeaveAlone neither making nor emptying
+// it). Raises IoError naming the folder that could not be made and the system's reason.
+void InitFolders(const QString& programFolder, TempAtStart temp = TempAtStart::Empty);
 
 // The designer's updating flag: raised while the program itself paints the ticker or
 // writes into Designer controls, so that change handlers ignore those writes.

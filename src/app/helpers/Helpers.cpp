@@ -274,6 +274,17 @@ bool IsPlainFileName(const QString& name)
     return true;
 }
 
+QString FindFileIgnoringCase(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    if (QFileInfo(dir.filePath(name)).isFile())
+        return dir.filePath(name);
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    return {};
+}
+
 void OpenWithShell(const QString& target)
 {
     Shell::open(target);

@@ -41,6 +41,9 @@ QString UniqueFileName(const QString& a, const QString& b, const QString& c);
 // A file name without any folder part: not empty, no "/" or "\", no ":" (drive letters, URL
 // schemes), not "." or "..", no control characters. "a..b.jpg" is one.
 bool IsPlainFileName(const QString& name);
+// The path of the file directly in folder whose name equals name without regard to letter
+// case ("TIPS.TXT" for "tips.txt"); the exact name wins when both are there. Empty when none.
+QString FindFileIgnoringCase(const QString& folder, const QString& name);
 // Hands a file, folder or URL to the desktop's default handler; reports nothing.
 void OpenWithShell(const QString& target);
 

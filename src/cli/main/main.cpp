@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     try {
-        InitFolders(ExeFolder());
+        InitFolders(ExeFolder(), TempAtStart::LeaveAlone);
     } catch (const TickerineError& error) {
         err << error.message() << '\n';
         return 1;

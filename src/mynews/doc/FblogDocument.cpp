@@ -10,52 +10,82 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
+using Flush = std::function<void(QString&)>;
+
 // The escaping of blogtext::Escape, appended in one pass: the RSS text of thousands of
-// entries is built without a temporary string per field.
-void appendEscaped(QString& out, const QString& text)
+// entries is built without a temporary string per field. Runs without special characters
+// are appended whole. With a flush, a long text goes out in pieces as it is escaped, so that
+// a description of many megabytes never sits in memory escaped as a whole.
+void appendEscapedSlice(QString& out, QStringView text)
 {
-    for (const QChar c : WithXmlCharsOnly(text)) {
-        switch (c.unicode()) {
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QLatin1String entity;
+        switch (text[i].unicode()) {
         case '&':
-            out += QLatin1String("&amp;");
+            entity = QLatin1String("&amp;");
             break;
         case '<':
-            out += QLatin1String("&lt;");
+            entity = QLatin1String("&lt;");
             break;
         case '>':
-            out += QLatin1String("&gt;");
+            entity = QLatin1String("&gt;");
             break;
         case '\'':
-            out += QLatin1String("&apos;");
+            entity = QLatin1String("&apos;");
             break;
         case '"':
-            out += QLatin1String("&quot;");
+            entity = QLatin1String("&quot;");
             break;
         default:
-            out += c;
+            continue;
         }
+        out += text.mid(run, i - run);
+        out += entity;
+        run = i + 1;
+    }
+    out += text.mid(run);
+}
+
+// Characters XML does not allow are left out, so the file stays well-formed.
+void appendEscaped(QString& out, const QString& value, const Flush& flush = nullptr)
+{
+    const QString clean = WithXmlCharsOnly(value); // shares the text when it is clean
+    const QStringView text = clean;
+    if (!flush) {
+        appendEscapedSlice(out, text);
+        return;
+    }
+    constexpr qsizetype Slice = 16 * 1024;
+    for (qsizetype from = 0; from < text.size(); from += Slice) {
+        appendEscapedSlice(out, text.mid(from, std::min(Slice, text.size() - from)));
+        flush(out);
     }
 }
 
 // A field's line of an item, or nothing when the field is empty.
-void appendElement(QString& out, QLatin1String open, QLatin1String close, const QString& value)
+void appendElement(QString& out, QLatin1String open, QLatin1String close, const QString& value,
+                   const Flush& flush = nullptr)
 {
     if (value.isEmpty()) {
         return;
     }
     out += open;
-    appendEscaped(out, value);
+    appendEscaped(out, value, flush);
     out += close;
 }
 
-void appendItem(QString& out, const FblogItem& entry)
+void appendItem(QString& out, const FblogItem& entry, const Flush& flush)
 {
     out += QLatin1String("<item>\r\n");
     appendElement(out, QLatin1String("<title>"), QLatin1String("</title>\r\n"), entry.Title());
@@ -70,15 +100,66 @@ void appendItem(QString& out, const FblogItem& entry)
         out += QLatin1String("</pubDate>\r\n");
     }
     appendElement(out, QLatin1String("<description>"), QLatin1String("</description>\r\n"),
-                  entry.Description());
+                  entry.Description(), flush);
     out += QLatin1String("</item>\r\n");
 }
 
 // Parsers hand line ends back as single line feeds; the editor and the list work with CR LF.
-QString withCrLf(QString text)
+// One pass: QString::replace moves the rest of the text for every thousand matches.
+QString withCrLf(const QString& text)
 {
-    text.replace(CrLf, QStringLiteral("\n"));
-    text.replace(QLatin1Char('\n'), CrLf);
+    if (!text.contains(QLatin1Char('\n'))) {
+        return text;
+    }
+    QString out;
+    out.reserve(text.size() + text.size() / 8 + 16);
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\n')) {
+            out += CrLf;
+        } else if (c == QLatin1Char('\r') && i + 1 < size && text[i + 1] == QLatin1Char('\n')) {
+            out += CrLf;
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A description that is one plain text: the parser's UTF-8 decoded straight into its final
+// text, line feeds as CR LF. Serialising it and resolving the entities again would give the
+// same, at three times the memory. None when the text holds control characters, which the
+// serialiser writes as character references.
+std::optional<QString> plainDescription(const XmlNode& element)
+{
+    const std::optional<std::string_view> utf8 = element.plainTextUtf8();
+    if (!utf8) {
+        return std::nullopt;
+    }
+    qsizetype lineFeeds = 0;
+    for (const char c : *utf8) {
+        if (c == '\n') {
+            ++lineFeeds;
+        } else if (uchar(c) < 32 && c != '\t') {
+            return std::nullopt;
+        }
+    }
+    // No byte gives more than one UTF-16 unit.
+    QString text(qsizetype(utf8->size()) + lineFeeds, Qt::Uninitialized);
+    QChar* const begin = text.data();
+    QChar* out = begin;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    std::size_t from = 0;
+    for (std::size_t lf = utf8->find('\n'); lf != std::string_view::npos; lf = utf8->find('\n', from)) {
+        out = decoder.appendToBuffer(out, QByteArrayView(utf8->data() + from, qsizetype(lf - from)));
+        *out++ = QLatin1Char('\r');
+        *out++ = QLatin1Char('\n');
+        from = lf + 1;
+    }
+    out = decoder.appendToBuffer(out, QByteArrayView(utf8->data() + from, qsizetype(utf8->size() - from)));
+    text.truncate(out - begin);
     return text;
 }
 
@@ -124,6 +205,7 @@ void splitPubDate(const QString& pubDate, QString& date, QString& time)
 
 struct ItemTexts {
     QString title, author, pubDate, description;
+    bool descriptionResolved = false; // taken as plain text, not as escaped markup
 };
 
 ItemTexts readItem(const XmlNode& item)
@@ -138,7 +220,9 @@ ItemTexts readItem(const XmlNode& item)
         } else if (name == QLatin1String("pubDate")) {
             texts.pubDate = child.text();
         } else if (name == QLatin1String("description")) {
-            texts.description = descriptionMarkup(child);
+            std::optional<QString> plain = plainDescription(child);
+            texts.descriptionResolved = plain.has_value();
+            texts.description = plain ? std::move(*plain) : descriptionMarkup(child);
         }
     }
     return texts;
@@ -205,8 +289,9 @@ FblogDocument::FblogDocument()
 
 FblogDocument::~FblogDocument() = default;
 
-FblogItem* FblogDocument::AddEntry(const QString& title, const QString& link, const QString& time,
-                                   const QString& description, const QString& date, const QString& author)
+FblogItem* FblogDocument::makeEntry(const QString& title, const QString& link, const QString& time,
+                                    QString description, const QString& date, const QString& author,
+                                    bool descriptionResolved)
 {
     FblogData data;
     data.Title = blogtext::ResolveEntities(title);
@@ -214,19 +299,39 @@ FblogItem* FblogDocument::AddEntry(const QString& title, const QString& link, co
     data.Link = link;
     data.Date = blogtext::ResolveEntities(date);
     data.Time = blogtext::ResolveEntities(time);
-    data.Description = blogtext::ResolveEntities(description);
+    data.Description = descriptionResolved ? std::move(description) : blogtext::ResolveEntities(description);
     m_owned.push_back(std::unique_ptr<FblogItem>(new FblogItem(std::move(data))));
-    FblogItem* entry = m_owned.back().get();
+    return m_owned.back().get();
+}
+
+FblogItem* FblogDocument::AddEntry(const QString& title, const QString& link, const QString& time,
+                                   const QString& description, const QString& date, const QString& author)
+{
+    FblogItem* entry = makeEntry(title, link, time, description, date, author);
     // The position comes from the date as given, before resolving.
-    m_entries.insert(insertPosition(blogtext::DateValue(date)), entry);
+    const std::optional<QDate> value = blogtext::DateValue(date);
+    const int position = insertPosition(value);
+    m_entries.insert(position, entry);
+    noteInserted(position, value.has_value());
     return entry;
 }
 
-int FblogDocument::insertPosition(const std::optional<QDate>& date) const
+int FblogDocument::insertPosition(const std::optional<QDate>& date)
 {
     const int count = int(m_entries.size());
     if (!date) {
         return count;
+    }
+    if (!m_orderKnown) {
+        refreshOrder();
+    }
+    if (m_orderKnown) {
+        const auto begin = m_entries.cbegin();
+        const auto end = begin + m_readableEnd;
+        const auto found =
+            std::partition_point(begin, end, [&](const FblogItem* e) { return *e->DateValue() < *date; });
+        // Past the readable entries the walk meets an unreadable date, or the end: append.
+        return found == end ? count : int(found - begin);
     }
     for (int i = 0; i < count; ++i) {
         const std::optional<QDate>& existing = m_entries[i]->DateValue();
@@ -240,9 +345,46 @@ int FblogDocument::insertPosition(const std::optional<QDate>& date) const
     return count;
 }
 
+void FblogDocument::noteInserted(int position, bool readable)
+{
+    if (!m_orderKnown) {
+        return;
+    }
+    // A readable date lands inside the ordered run, or at its end when nothing follows it.
+    if (readable && position <= m_readableEnd) {
+        ++m_readableEnd;
+    }
+}
+
+void FblogDocument::refreshOrder()
+{
+    const int count = int(m_entries.size());
+    int end = 0;
+    while (end < count && m_entries[end]->DateValue()) {
+        ++end;
+    }
+    m_readableEnd = end;
+    m_orderKnown = true;
+    for (int i = 1; i < end; ++i) {
+        if (*m_entries[i]->DateValue() < *m_entries[i - 1]->DateValue()) {
+            m_orderKnown = false;
+            return;
+        }
+    }
+}
+
 void FblogDocument::DeleteEntry(const FblogItem* entry)
 {
-    m_entries.removeOne(const_cast<FblogItem*>(entry));
+    const qsizetype index = m_entries.indexOf(const_cast<FblogItem*>(entry));
+    if (index < 0) {
+        return;
+    }
+    m_entries.removeAt(index);
+    if (index < m_readableEnd) {
+        --m_readableEnd;
+    } else if (index == m_readableEnd) {
+        m_orderKnown = false; // the entries behind it now follow the ordered run
+    }
 }
 
 bool FblogDocument::Contains(const FblogItem* entry) const
@@ -264,7 +406,11 @@ bool FblogDocument::SetEntryData(FblogItem* entry, const FblogData& data)
     if (!Contains(entry)) {
         return false;
     }
+    const std::optional<QDate> before = entry->DateValue();
     entry->setData(data);
+    if (entry->DateValue() != before) {
+        m_orderKnown = false;
+    }
     return true;
 }
 
@@ -287,7 +433,7 @@ void FblogDocument::appendRss(bool preview, QString& out, const std::function<vo
     out += QLatin1String("<?xml version=\"1.0\"?>") + CrLf + QLatin1String("<rss version=\"2.0\">") + CrLf +
            QLatin1String("<channel>") + CrLf;
     const auto item = [&](const FblogItem& entry) {
-        appendItem(out, entry);
+        appendItem(out, entry, itemDone);
         if (itemDone) {
             itemDone(out);
         }
@@ -343,23 +489,96 @@ void FblogDocument::ReadRssFile(const QString& path)
         return;
     }
     const XmlDocument doc = XmlDocument::loadFile(path);
-    for (const XmlNode& rss : namedChildren(doc.topLevelNodes(), QStringLiteral("rss"))) {
-        for (const XmlNode& channel : namedChildren(rss.children(), QStringLiteral("channel"))) {
-            const std::vector<XmlNode> nodes = channel.children();
-            for (std::size_t i = 0; i < nodes.size(); ++i) {
-                if (!nodes[i].isElement() || nodes[i].name() != QLatin1String("item")) {
-                    continue;
-                }
-                const ItemTexts texts = readItem(nodes[i]);
-                QString date, time;
-                splitPubDate(texts.pubDate, date, time);
-                AddEntry(texts.title, QString(), time, texts.description, date, texts.author);
-                if (i == 0) {
-                    m_defaultAuthor = texts.author;
+    std::vector<Pending> pending;
+    try {
+        for (const XmlNode& rss : namedChildren(doc.topLevelNodes(), QStringLiteral("rss"))) {
+            for (const XmlNode& channel : namedChildren(rss.children(), QStringLiteral("channel"))) {
+                const std::vector<XmlNode> nodes = channel.children();
+                for (std::size_t i = 0; i < nodes.size(); ++i) {
+                    if (!nodes[i].isElement() || nodes[i].name() != QLatin1String("item")) {
+                        continue;
+                    }
+                    ItemTexts texts = readItem(nodes[i]);
+                    QString date, time;
+                    splitPubDate(texts.pubDate, date, time);
+                    FblogItem* entry = makeEntry(texts.title, QString(), time, std::move(texts.description),
+                                                 date, texts.author, texts.descriptionResolved);
+                    pending.push_back({entry, blogtext::DateValue(date)});
+                    if (i == 0) {
+                        m_defaultAuthor = texts.author;
+                    }
                 }
             }
         }
+    } catch (...) {
+        insertAll(pending); // the entries read before the fault stay
+        throw;
     }
+    insertAll(pending);
+}
+
+void FblogDocument::insertAll(const std::vector<Pending>& pending)
+{
+    if (!m_orderKnown) {
+        refreshOrder();
+    }
+    if (!m_orderKnown) {
+        for (const Pending& p : pending) {
+            const int position = insertPosition(p.date);
+            m_entries.insert(position, p.entry);
+            noteInserted(position, p.date.has_value());
+        }
+        return;
+    }
+    // One insertion after the other places a readable date before the first entry of the
+    // ordered run that is not earlier; one later than the whole run is appended, which puts
+    // it behind the unreadable dates once there are any. So the ordered run takes every date
+    // not later than its last one, later additions of a day first, and the rest follows in
+    // the order read.
+    struct Placed {
+        QDate date;
+        std::size_t sequence;
+        FblogItem* entry;
+    };
+    const int count = int(m_entries.size());
+    // Invalid while the ordered run is empty: every date read is then later.
+    QDate last = m_readableEnd > 0 ? *m_entries[m_readableEnd - 1]->DateValue() : QDate();
+    bool tailStarted = m_readableEnd < count;
+    std::vector<Placed> ordered;
+    QList<FblogItem*> tail;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const Pending& p = pending[i];
+        if (!p.date) {
+            tail.append(p.entry);
+            tailStarted = true;
+        } else if (last.isValid() && !(last < *p.date)) {
+            ordered.push_back({*p.date, i, p.entry});
+        } else if (tailStarted) {
+            tail.append(p.entry);
+        } else {
+            ordered.push_back({*p.date, i, p.entry});
+            last = *p.date;
+        }
+    }
+    std::sort(ordered.begin(), ordered.end(), [](const Placed& a, const Placed& b) {
+        return a.date < b.date || (a.date == b.date && a.sequence > b.sequence);
+    });
+    QList<FblogItem*> merged;
+    merged.reserve(count + qsizetype(pending.size()));
+    int old = 0;
+    for (const Placed& p : ordered) {
+        // A new entry goes in front of the entries of its own day already there.
+        while (old < m_readableEnd && *m_entries[old]->DateValue() < p.date) {
+            merged.append(m_entries[old++]);
+        }
+        merged.append(p.entry);
+    }
+    merged.append(m_entries.mid(old, m_readableEnd - old));
+    const int readableEnd = int(merged.size());
+    merged.append(m_entries.mid(m_readableEnd));
+    merged.append(tail);
+    m_entries = std::move(merged);
+    m_readableEnd = readableEnd;
 }
 
 QStringList FblogDocument::ListEntryImages() const
@@ -399,26 +618,44 @@ namespace blogtext {
 
 QString Escape(const QString& text)
 {
-    QString out = WithXmlCharsOnly(text);
-    out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    out.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    out.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    out.replace(QLatin1Char('\''), QLatin1String("&apos;"));
-    out.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    appendEscaped(out, text);
     return out;
 }
 
 QString ResolveEntities(const QString& text)
 {
+    // One pass, equivalent to replacing "&lt;", "&gt;", "&apos;", "&quot;" and then "&amp;"
+    // one after the other: an entity starts at its only "&" and ends at its only ";", so two
+    // never overlap, and no replacement but the last one's can start a new entity.
     if (!text.contains(QLatin1Char('&'))) {
         return text;
     }
-    QString out = text;
-    out.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    out.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    out.replace(QLatin1String("&apos;"), QLatin1String("'"));
-    out.replace(QLatin1String("&quot;"), QLatin1String("\""));
-    out.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    static const std::array<std::pair<QLatin1String, QChar>, 5> entities = {{
+        {QLatin1String("&lt;"), QLatin1Char('<')},
+        {QLatin1String("&gt;"), QLatin1Char('>')},
+        {QLatin1String("&apos;"), QLatin1Char('\'')},
+        {QLatin1String("&quot;"), QLatin1Char('"')},
+        {QLatin1String("&amp;"), QLatin1Char('&')},
+    }};
+    QString out;
+    out.reserve(text.size());
+    const QStringView view(text);
+    qsizetype from = 0;
+    for (qsizetype amp = text.indexOf(QLatin1Char('&')); amp >= 0;
+         amp = text.indexOf(QLatin1Char('&'), amp + 1)) {
+        for (const auto& [entity, character] : entities) {
+            if (view.mid(amp).startsWith(entity)) {
+                out += view.mid(from, amp - from);
+                out += character;
+                from = amp + entity.size();
+                amp = from - 1;
+                break;
+            }
+        }
+    }
+    out += view.mid(from);
     return out;
 }
 
@@ -441,10 +678,39 @@ int smallNumber(const QString& part)
     return part.toInt();
 }
 
+// The date of a text in the exact form the editor writes ("09 Dec 2026"), read without the
+// replacements below, which would give the same. canonical is false for any other form.
+std::optional<QDate> canonicalDateValue(const QString& text, bool& canonical)
+{
+    canonical = false;
+    if (text.size() != 11 || text[2] != QLatin1Char(' ') || text[6] != QLatin1Char(' ')) {
+        return std::nullopt;
+    }
+    const int day = smallNumber(text.left(2));
+    const int year = smallNumber(text.mid(7));
+    const QStringView name = QStringView(text).mid(3, 3);
+    const auto month = std::find_if(MonthNames.begin(), MonthNames.end(),
+                                    [&](const char* m) { return name == QLatin1String(m); });
+    if (day < 0 || year < 0 || month == MonthNames.end()) {
+        return std::nullopt;
+    }
+    canonical = true;
+    const QDate date(year, int(month - MonthNames.begin()) + 1, day);
+    if (!date.isValid() || year < 1) {
+        return std::nullopt;
+    }
+    return date;
+}
+
 } // namespace
 
 std::optional<QDate> DateValue(const QString& dateText)
 {
+    bool canonical = false;
+    const std::optional<QDate> quick = canonicalDateValue(dateText, canonical);
+    if (canonical) {
+        return quick;
+    }
     // Month names become numbers and spaces separators: "09 Dec 2026" -> "09/12/2026",
     // read in day, month, year order. Pinned to English names and "/" whatever the locale.
     QString numeric = dateText;
@@ -504,6 +770,32 @@ std::optional<QTime> TimeValue(const QString& timeText)
     }
     const bool pm = match.captured(3).compare(QLatin1String("pm"), Qt::CaseInsensitive) == 0;
     return QTime(hour % 12 + (pm ? 12 : 0), minute);
+}
+
+QString PreviewText(const QString& description)
+{
+    // Only as much of the description as the preview can show is looked at.
+    QString text;
+    text.reserve(PreviewLength + 2);
+    const qsizetype size = description.size();
+    qsizetype i = 0;
+    while (i < size && text.size() <= PreviewLength) {
+        if (description[i] == QLatin1Char('\r') && i + 1 < size && description[i + 1] == QLatin1Char('\n')) {
+            text += QLatin1Char(' ');
+            i += 2;
+        } else {
+            text += description[i++];
+        }
+    }
+    if (i == size) {
+        return text;
+    }
+    qsizetype keep = PreviewLength;
+    if (text[keep - 1].isHighSurrogate()) {
+        --keep; // keep characters whole
+    }
+    text.truncate(keep);
+    return text + QChar(0x2026);
 }
 
 bool IsSafeImageReference(const QString& reference)

@@ -95,12 +95,31 @@ public:
     void SetDefaultAuthor(const QString& author) { m_defaultAuthor = author; }
 
 private:
-    int insertPosition(const std::optional<QDate>& date) const;
+    // A new entry with its texts resolved (the description unless descriptionResolved), owned
+    // by the document but not yet in the list.
+    FblogItem* makeEntry(const QString& title, const QString& link, const QString& time, QString description,
+                         const QString& date, const QString& author, bool descriptionResolved = false);
+    int insertPosition(const std::optional<QDate>& date);
+    void noteInserted(int position, bool readable);
+    // Finds the first unreadable date and whether the entries before it are in date order.
+    void refreshOrder();
+    // Puts entries read from a file into the list where one AddEntry after the other would.
+    struct Pending {
+        FblogItem* entry;
+        std::optional<QDate> date; // from the date text as given
+    };
+    void insertAll(const std::vector<Pending>& pending);
     // Appends the RSS text to out; itemDone, when set, runs after every item.
     void appendRss(bool preview, QString& out, const std::function<void(QString&)>& itemDone) const;
 
     std::vector<std::unique_ptr<FblogItem>> m_owned;
     QList<FblogItem*> m_entries;
+    // The insertion walk stops at the first entry whose date is not earlier, or at the first
+    // unreadable date. While the entries before that first unreadable date (m_readableEnd)
+    // are known to be in date order, the walk's answer is found by binary search; editing
+    // or deleting entries can break that order, and it is then checked again.
+    bool m_orderKnown = true;
+    int m_readableEnd = 0;
     std::unique_ptr<FblogItem> m_sample;
     QString m_defaultAuthor;
 };
@@ -119,6 +138,11 @@ QString DateText(const QDate& date);
 QString TimeText(const QTime& time);
 // "3:05 pm" -> 15:05; empty when the text does not read as a time of day.
 std::optional<QTime> TimeValue(const QString& timeText);
+// The News History's "Text" of a description: its line breaks as spaces, cut after
+// PreviewLength characters with an ellipsis, so that a huge description costs no more to
+// show than a short one.
+inline constexpr qsizetype PreviewLength = 300;
+QString PreviewText(const QString& description);
 // True when an image reference names a file below the output folder.
 bool IsSafeImageReference(const QString& reference);
 } // namespace blogtext

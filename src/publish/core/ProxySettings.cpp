@@ -31,6 +31,8 @@ bool loadProxySettings(UserStore& store)
 bool loadProxySettings(UserStore& store, SecretStore& secrets)
 {
     const QString key = QLatin1String(ProxyKey);
+    // Another running copy may have saved since this one last looked.
+    store.reload();
     if (!store.openKey(key, true))
         return false;
     const auto text = [&](const char* name) {

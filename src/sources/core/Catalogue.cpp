@@ -171,15 +171,26 @@ QByteArray CustomCatalogueBytes(const std::vector<const FRSSsiteData*>& rows)
     return bytes;
 }
 
-int CompareTitles(const QString& a, const QString& b)
+QByteArray TitleKey(const QString& title)
 {
-    const QByteArray x = a.toUtf8();
-    const QByteArray y = b.toUtf8();
-    const qsizetype common = std::min(x.size(), y.size());
+    QByteArray key = title.toUtf8();
+    for (char& c : key)
+        c = char(FoldLetter(uchar(c)));
+    return key;
+}
+
+int CompareTitleKeys(const QByteArray& a, const QByteArray& b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
-        const int diff = int(FoldLetter(uchar(x[i]))) - int(FoldLetter(uchar(y[i])));
+        const int diff = int(uchar(a[i])) - int(uchar(b[i]));
         if (diff != 0)
             return diff;
     }
-    return int(x.size() > y.size()) - int(x.size() < y.size());
+    return int(a.size() > b.size()) - int(a.size() < b.size());
+}
+
+int CompareTitles(const QString& a, const QString& b)
+{
+    return CompareTitleKeys(TitleKey(a), TitleKey(b));
 }

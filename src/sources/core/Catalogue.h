@@ -43,3 +43,7 @@ QByteArray CustomCatalogueBytes(const std::vector<const FRSSsiteData*>& rows);
 // Title order of the user's feeds: byte by byte over the UTF-8 text with only the letters
 // a to z folded to upper case. Negative, zero or positive like strcmp.
 int CompareTitles(const QString& a, const QString& b);
+// The same order on keys made once per title: CompareTitleKeys(TitleKey(a), TitleKey(b))
+// has the sign of CompareTitles(a, b).
+QByteArray TitleKey(const QString& title);
+int CompareTitleKeys(const QByteArray& a, const QByteArray& b);

@@ -5,6 +5,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <iterator>
+
 FeedListModel::FeedListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 int FeedListModel::rowCount(const QModelIndex& parent) const
@@ -122,14 +125,95 @@ void FeedListModel::ensureCustomGroup()
 
 int FeedListModel::placeCustomFeed(FRSSsiteData row)
 {
+    const QByteArray key = TitleKey(row.title);
     int place = 1;
     while (place < size() && !m_lines[size_t(place)].row.isGroup &&
-           CompareTitles(m_lines[size_t(place)].row.title, row.title) < 0)
+           CompareTitleKeys(TitleKey(m_lines[size_t(place)].row.title), key) < 0)
         ++place;
     place = std::min(place, size());
     row.custom = true;
     insertLine(place, std::move(row));
     return place;
+}
+
+int FeedListModel::customGroupEnd() const
+{
+    int end = 1;
+    while (end < size() && !m_lines[size_t(end)].row.isGroup)
+        ++end;
+    return std::min(end, size());
+}
+
+void FeedListModel::placeCustomFeeds(std::vector<FRSSsiteData> rows)
+{
+    if (rows.empty())
+        return;
+    // One placement walks the group to the first title not smaller than its own. That line is
+    // always one whose title is larger than every title before it (a "record"), so only the
+    // records matter: each new feed goes into the gap before the first record not smaller
+    // than it, or at the group's end. Within a gap the new feeds end up in title order, a
+    // later one before an earlier one of the same title.
+    const int end = customGroupEnd();
+    std::vector<QByteArray> recordKeys;
+    std::vector<int> recordLines;
+    for (int i = 1; i < end; ++i) {
+        QByteArray key = TitleKey(m_lines[size_t(i)].row.title);
+        if (recordKeys.empty() || CompareTitleKeys(key, recordKeys.back()) > 0) {
+            recordKeys.push_back(std::move(key));
+            recordLines.push_back(i);
+        }
+    }
+    struct Placed {
+        int gap; // the line the feed goes before
+        QByteArray key;
+        std::size_t sequence;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        QByteArray key = TitleKey(rows[i].title);
+        const auto record =
+            std::partition_point(recordKeys.begin(), recordKeys.end(),
+                                 [&](const QByteArray& r) { return CompareTitleKeys(r, key) < 0; });
+        const int gap = record == recordKeys.end() ? end : recordLines[size_t(record - recordKeys.begin())];
+        placed.push_back({gap, std::move(key), i});
+    }
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        if (a.gap != b.gap)
+            return a.gap < b.gap;
+        const int order = CompareTitleKeys(a.key, b.key);
+        return order != 0 ? order < 0 : a.sequence > b.sequence;
+    });
+    const auto lineOf = [&](const Placed& p) {
+        FRSSsiteData& row = rows[p.sequence];
+        row.custom = true;
+        return Line{std::move(row), false};
+    };
+    if (placed.front().gap == placed.back().gap) {
+        // One block of new lines: the view keeps its selection and scroll position.
+        const int first = placed.front().gap;
+        beginInsertRows({}, first, first + int(placed.size()) - 1);
+        std::vector<Line> block;
+        block.reserve(placed.size());
+        for (const Placed& p : placed)
+            block.push_back(lineOf(p));
+        m_lines.insert(m_lines.begin() + first, std::make_move_iterator(block.begin()),
+                       std::make_move_iterator(block.end()));
+        endInsertRows();
+        return;
+    }
+    beginResetModel();
+    std::vector<Line> lines;
+    lines.reserve(m_lines.size() + placed.size());
+    auto next = placed.begin();
+    for (int i = 0; i <= size(); ++i) {
+        for (; next != placed.end() && next->gap == i; ++next)
+            lines.push_back(lineOf(*next));
+        if (i < size())
+            lines.push_back(std::move(m_lines[size_t(i)]));
+    }
+    m_lines = std::move(lines);
+    endResetModel();
 }
 
 void FeedListModel::updateFeed(int index, const QString& title, const QString& xmlUrl)

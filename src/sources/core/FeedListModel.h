@@ -40,6 +40,9 @@ public:
     // Places a new custom feed in the custom group by title (see CompareTitles) and returns
     // its index. The custom group must exist.
     int placeCustomFeed(FRSSsiteData row);
+    // Places many new custom feeds exactly where placing them one after the other would,
+    // comparing each title's key once instead of walking the group for every feed.
+    void placeCustomFeeds(std::vector<FRSSsiteData> rows);
     void updateFeed(int index, const QString& title, const QString& xmlUrl);
     void removeLine(int index);
 
@@ -60,5 +63,7 @@ private:
         bool ticked = false;
     };
     void insertLine(int index, FRSSsiteData row);
+    // The end of the custom group: the next group header, or the end of the list.
+    int customGroupEnd() const;
     std::vector<Line> m_lines;
 };

@@ -7,12 +7,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -72,6 +74,8 @@ ColorPicker* makePicker(const QString& name)
 {
     auto* picker = new ColorPicker;
     picker->setObjectName(name);
+    // Its height is its size hint's: a page squeezed to its smallest would flatten it.
+    picker->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return picker;
 }
 
@@ -101,7 +105,7 @@ QWidget* captioned(const QString& caption, QWidget* control)
 TDesignerPanel::TDesignerPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName("designerPanel");
-    setFixedWidth(200);
+    setFixedWidth(PanelWidth);
     m_pages = new QTabWidget(this);
     m_pages->setObjectName("designerPageControl");
     auto* page = new QWidget;
@@ -121,6 +125,7 @@ TDesignerPanel::TDesignerPanel(QWidget* parent) : QWidget(parent)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(page);
+    scroll->verticalScrollBar()->installEventFilter(this);
     m_pages->addTab(scroll, "Settings");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -291,6 +296,17 @@ void TDesignerPanel::connectHandlers()
     connect(m_fontSize, &QComboBox::currentIndexChanged, this, [this] { fontControlChange(); });
     connect(m_fontStyle, &QComboBox::currentIndexChanged, this, [this] { fontControlChange(); });
     connect(m_fontColor, &ColorPicker::changed, this, [this] { fontControlChange(); });
+}
+
+// The scroll bar takes its width from the page: the panel grows by that much while it shows,
+// so that no control is cut at the right.
+bool TDesignerPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        const auto* bar = static_cast<QScrollBar*>(watched);
+        setFixedWidth(PanelWidth + (event->type() == QEvent::Show ? bar->sizeHint().width() : 0));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TDesignerPanel::setDocument(DesignerDocument* document)

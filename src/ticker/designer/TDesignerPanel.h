@@ -22,6 +22,9 @@ class QTabWidget;
 class TDesignerPanel : public QWidget {
     Q_OBJECT
 public:
+    // The panel's width while its page needs no scroll bar.
+    static constexpr int PanelWidth = 200;
+
     explicit TDesignerPanel(QWidget* parent = nullptr);
 
     // The document the controls act on; none while there is no current ticker.
@@ -51,6 +54,9 @@ public:
     void tickerControlChange(QWidget* control);
     void browseImageButtonClick();
     void fontControlChange();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildSettingsPanel();

@@ -56,6 +56,20 @@ TEST(FileNames, UniqueFileNameSkipsExistingNumbers)
     EXPECT_EQ(UniqueFileName(folder, "feeds", ".opml"), folder + "feeds(3).opml");
 }
 
+TEST(FileNames, FindFileIgnoringCase)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    EXPECT_EQ(FindFileIgnoringCase(folder, "tips.txt"), "");
+    touch(folder + "TIPS.TXT");
+    ASSERT_TRUE(QDir(folder).mkdir("tips2.txt"));
+    EXPECT_EQ(FindFileIgnoringCase(folder, "tips.txt"), folder + "TIPS.TXT");
+    EXPECT_EQ(FindFileIgnoringCase(folder, "Tips.Txt"), folder + "TIPS.TXT");
+    EXPECT_EQ(FindFileIgnoringCase(folder, "tips2.txt"), "") << "a folder is not a file";
+    touch(folder + "tips.txt");
+    EXPECT_EQ(FindFileIgnoringCase(folder, "tips.txt"), folder + "tips.txt") << "the exact name wins";
+}
+
 TEST(Folders, EnsureFolderCreatesClearsAndReportsFailure)
 {
     QTemporaryDir dir;

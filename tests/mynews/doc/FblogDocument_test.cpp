@@ -114,6 +114,25 @@ TEST_F(FblogDocumentTest, WriteRssFileUsesPreviewFlagAndUtf8WithoutBom)
     EXPECT_EQ(readFile(dir.filePath("preview.txt")).count("<item>"), 3);
 }
 
+// Long descriptions are written in pieces; the file is still exactly the RSS text, and reads
+// back as the same entries.
+TEST_F(FblogDocumentTest, LongDescriptionsWriteAndReadWhole)
+{
+    const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80");
+    add("plain", "02 Jan 2026", "",
+        QString("x").repeated(100000) + "&amp;" + QString("\r\ny").repeated(30000));
+    add("dense", "01 Jan 2026", "", QString("<b>\"&'" + smiley + "</b>\r\n").repeated(20000) + "&amp;amp;");
+    doc.WriteRssFile(dir.path() + "/", "news.txt");
+    EXPECT_EQ(readFile(dir.filePath("news.txt")), doc.BuildRssText(false).toUtf8());
+
+    FblogDocument back;
+    back.ReadRssFile(dir.filePath("news.txt"));
+    ASSERT_EQ(back.Entries().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(back.Entries()[i]->Description(), doc.Entries()[i]->Description()) << i;
+    }
+}
+
 TEST_F(FblogDocumentTest, FailedWriteKeepsThePreviousFileAndRaises)
 {
     ASSERT_TRUE(writeFile(dir.filePath("news.txt"), "previous"));
@@ -225,11 +244,80 @@ TEST(BlogText, DateConversion)
         {"09 Dec 2026 x", QDate()},
         {"32 Dec 2026", QDate()},
         {"09  Dec 2026", QDate()},
+        {"00 Jan 2026", QDate()},
+        {"09 Dec 0026", QDate(26, 12, 9)},
+        {"09 Dec 0000", QDate()},
+        {"9a Dec 2026", QDate()},
+        {"09 DEC 2026", QDate()},
+        {"09 Dec 26", QDate(2026, 12, 9)},
+        {"09/Dec/2026", QDate(2026, 12, 9)},
     };
     for (const auto& c : cases) {
         const std::optional<QDate> value = blogtext::DateValue(c.text);
         EXPECT_EQ(value.value_or(QDate()), c.expected) << c.text;
     }
+}
+
+TEST(BlogText, EntitiesResolveOnceAndEscapeBack)
+{
+    const struct {
+        const char* text;
+        const char* resolved;
+    } cases[] = {
+        {"&lt;b&gt;x&lt;/b&gt;", "<b>x</b>"},
+        {"&amp;lt;", "&lt;"}, // the ampersand goes last: no second round
+        {"&amp;amp;&amp;", "&amp;&"},
+        {"&&lt;&;&gt", "&<&;&gt"},                 // a lone ampersand, an unfinished entity
+        {"&apos;&quot;&#38;&LT;", "'\"&#38;&LT;"}, // numeric and upper-case ones stay
+        {"&l&lt;t;", "&l<t;"},
+        {"no entities", "no entities"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(blogtext::ResolveEntities(c.text), QString(c.resolved)) << c.text;
+    }
+    EXPECT_EQ(blogtext::Escape("Tom & Jerry's <show> \"x\""),
+              "Tom &amp; Jerry&apos;s &lt;show&gt; &quot;x&quot;");
+
+    // A long text of many entities, as a large description holds.
+    const QString many = QString("&lt;p&gt;a &amp;amp; b\r\n").repeated(20000);
+    EXPECT_EQ(blogtext::ResolveEntities(many), QString("<p>a &amp; b\r\n").repeated(20000));
+    EXPECT_EQ(blogtext::ResolveEntities(blogtext::Escape(many)), many);
+}
+
+TEST(BlogText, PreviewTextIsOneBoundedLine)
+{
+    const qsizetype n = blogtext::PreviewLength;
+    const QString ellipsis(QChar(0x2026));
+    const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    const struct {
+        QString description;
+        QString preview;
+    } cases[] = {
+        {"Extra!\r\nHuns invade France!", "Extra! Huns invade France!"},
+        {"a\nb\rc", "a\nb\rc"}, // only CR LF pairs become spaces
+        {"", ""},
+        {QString(n, 'x'), QString(n, 'x')},
+        {QString(n + 1, 'x'), QString(n + 1, 'x')}, // one over: a CR LF there would still fit
+        {QString(n + 2, 'x'), QString(n, 'x') + ellipsis},
+        {QString(n - 1, 'x') + "\r\n" + QString(5, 'y'), QString(n - 1, 'x') + " " + ellipsis},
+        {QString(n - 1, 'x') + smiley + "tail", QString(n - 1, 'x') + ellipsis}, // no half character
+        {QString("<b>bold</b>\r\n").repeated(500000),
+         QString("<b>bold</b> ").repeated(30).left(n) + ellipsis},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(blogtext::PreviewText(c.description), c.preview) << c.description.left(40).toStdString();
+    }
+}
+
+TEST_F(FblogDocumentTest, DescriptionLineEndsReadAsCrLf)
+{
+    // The parser gives "\n" for CR LF and a lone CR alike; the description holds CR LF.
+    const QString path = dir.filePath("lines.txt");
+    writeFile(path, Head + "<item><description>a\r\nb\nc\rd\r\r\ne</description></item>\r\n" + Tail);
+    doc.ReadRssFile(path);
+    ASSERT_EQ(doc.Entries().size(), 1);
+    EXPECT_EQ(doc.Entries()[0]->Description(), "a\r\nb\r\nc\r\nd\r\n\r\ne");
 }
 
 TEST(BlogText, TimeTextsRoundTrip)
@@ -333,6 +421,133 @@ TEST_F(FblogDocumentTest, ReadingKeepsSelfClosingMarkupAndTheWrittenFileStaysWel
                          "</description>"));
     EXPECT_TRUE(written.contains("<title>Typed</title>"));
     EXPECT_TRUE(written.contains("<description>xy</description>"));
+}
+
+// The order of many entries, added one by one or read from a file, is the order of the
+// plain insertion walk: before the first entry whose date is not earlier, appended when the
+// walk meets an unreadable date. Dates repeat often and some cannot be read.
+class EntryOrderTest : public FblogDocumentTest {
+protected:
+    struct Model {
+        QStringList titles;
+        std::vector<std::optional<QDate>> dates;
+
+        void add(const QString& title, const QString& date)
+        {
+            const std::optional<QDate> value = blogtext::DateValue(date);
+            qsizetype at = titles.size();
+            for (qsizetype i = 0; value && i < titles.size(); ++i) {
+                if (!dates[size_t(i)]) {
+                    break;
+                }
+                if (!(*dates[size_t(i)] < *value)) {
+                    at = i;
+                    break;
+                }
+            }
+            titles.insert(at, title);
+            dates.insert(dates.begin() + at, value);
+        }
+        void remove(qsizetype i)
+        {
+            titles.removeAt(i);
+            dates.erase(dates.begin() + i);
+        }
+    };
+
+    // Entries numbered from first on, with dates from a handful of days, a late one and
+    // unreadable texts, in a fixed pseudo-random sequence.
+    static std::vector<std::pair<QString, QString>> entries(int first, int count, unsigned seed)
+    {
+        static const QStringList dates = {"03 Jan 2026", "01 Jan 2026", "02 Jan 2026", "02 Jan 2026",
+                                          "01 Feb 2026", "31 Dec 2025", "not a date",  "",
+                                          "03 Jan 2026", "01 Jan 2031"};
+        std::vector<std::pair<QString, QString>> out;
+        for (int i = 0; i < count; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            out.emplace_back("e" + QString::number(first + i),
+                             dates[int((seed >> 16) % unsigned(dates.size()))]);
+        }
+        return out;
+    }
+
+    QString writeFile(const std::vector<std::pair<QString, QString>>& items)
+    {
+        QByteArray rss = Head;
+        for (const auto& [title, date] : items) {
+            rss += "<item><title>" + title.toUtf8() + "</title><pubDate>" + date.toUtf8() +
+                   "  1:00 pm</pubDate></item>\r\n";
+        }
+        rss += Tail;
+        const QString path = dir.filePath("order.txt");
+        testsupport::writeFile(path, rss);
+        return path;
+    }
+};
+
+TEST_F(EntryOrderTest, AddingAndReadingFollowTheInsertionWalk)
+{
+    Model model;
+    for (const auto& [title, date] : entries(0, 300, 7)) {
+        add(title, date);
+        model.add(title, date);
+    }
+    ASSERT_EQ(titles(), model.titles);
+
+    // Read into a document that already holds entries, unreadable ones among them.
+    const auto more = entries(300, 300, 11);
+    for (const auto& [title, date] : more) {
+        model.add(title, date);
+    }
+    doc.ReadRssFile(writeFile(more));
+    EXPECT_EQ(titles(), model.titles);
+
+    // Read into an empty document.
+    FblogDocument fresh;
+    Model freshModel;
+    for (const auto& [title, date] : more) {
+        freshModel.add(title, date);
+    }
+    fresh.ReadRssFile(writeFile(more));
+    QStringList freshTitles;
+    for (const FblogItem* e : fresh.Entries()) {
+        freshTitles << e->Title();
+    }
+    EXPECT_EQ(freshTitles, freshModel.titles);
+}
+
+TEST_F(EntryOrderTest, DeletedAndEditedEntriesStillGuideTheWalk)
+{
+    Model model;
+    for (const auto& [title, date] : entries(0, 60, 3)) {
+        add(title, date);
+        model.add(title, date);
+    }
+    // Deleting the first unreadable entry joins the entries behind it to the readable ones.
+    const qsizetype unreadable =
+        std::find(model.dates.begin(), model.dates.end(), std::nullopt) - model.dates.begin();
+    ASSERT_LT(unreadable + 1, doc.Entries().size());
+    ASSERT_TRUE(model.dates[size_t(unreadable + 1)].has_value());
+    doc.DeleteEntry(doc.Entries()[unreadable]);
+    model.remove(unreadable);
+    for (const auto& [title, date] : entries(60, 40, 9)) {
+        add(title, date);
+        model.add(title, date);
+    }
+    ASSERT_EQ(titles(), model.titles);
+
+    // An edited date leaves its entry in place, out of order.
+    FblogData data;
+    ASSERT_TRUE(doc.GetEntryData(doc.Entries()[2], data));
+    data.Date = "01 Jan 2040";
+    ASSERT_TRUE(doc.SetEntryData(doc.Entries()[2], data));
+    model.dates[2] = blogtext::DateValue(data.Date);
+    const auto more = entries(100, 40, 5);
+    for (const auto& [title, date] : more) {
+        model.add(title, date);
+    }
+    doc.ReadRssFile(writeFile(more));
+    EXPECT_EQ(titles(), model.titles);
 }
 
 // --- images --------------------------------------------------------------------------------

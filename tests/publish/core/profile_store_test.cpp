@@ -185,7 +185,9 @@ TEST_F(StoreFixture, PasswordsLiveInTheKeyringWhereOneAnswers)
 
     again.find("New")->ItemName = "Renamed";
     again.find("Old")->Password = "changed";
+    const int replacements = store.fileReplacements();
     ASSERT_TRUE(again.saveProfiles());
+    EXPECT_EQ(store.fileReplacements() - replacements, 1) << "a rename is one change of the store";
     EXPECT_EQ(store.subKeyNames(Key), (QStringList{"NoSave", "Old", "Renamed"}));
     ASSERT_EQ(keyring.entries.size(), 2);
     EXPECT_TRUE(keyring.entries.firstKey().startsWith("site:old#"));

@@ -17,7 +17,9 @@ TEST(ProxySettings, FirstUseMakesTheKeyAndPasswordsRoundTripScrambled)
     EXPECT_EQ(proxySettings().type, "");
 
     proxySettings() = ProxySettings{"proxy.example", "me", "pa55", "0", ""};
+    const int replacements = store.fileReplacements();
     ASSERT_TRUE(saveProxySettings(store));
+    EXPECT_EQ(store.fileReplacements() - replacements, 1) << "one change of the store";
     EXPECT_EQ(store.readValue(ProxyKey, "proxyport"), "0");
     EXPECT_EQ(store.readValue(ProxyKey, "proxytype"), "");
     EXPECT_NE(store.readValue(ProxyKey, "proxypassword"), "pa55");

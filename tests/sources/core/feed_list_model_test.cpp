@@ -90,6 +90,52 @@ TEST(CustomFeedPlacement, CreatesTheGroupAtTheTopWhenMissing)
     EXPECT_EQ(Titles(empty), (QStringList{"Custom News Sources", "zz", "zzz"}));
 }
 
+// Many feeds placed at once land where placing them one by one would, also in a custom group
+// that is not in title order (as an edited title leaves it), with equal titles, letter case
+// and non-ASCII titles; the groups below are not touched.
+TEST(CustomFeedPlacement, ManyAtOnceLandWhereOneByOneWould)
+{
+    const QStringList existing = {"Mike", "alpha", "Zulu", "kilo", "Zulu", "\u00c9cho"};
+    const QStringList titles = {"zulu",   "Alpha",     "bravo", "Mike", "ALPHA", "a",    "",     "\u00e9cho",
+                                "yankee", "\u00c9cho", "kilo",  "Kilo", "zz",    "Zulu", "mike", "Lima"};
+    const auto fill = [&](FeedListModel& model, bool withExisting) {
+        std::vector<FRSSsiteData> rows = {Group("Custom News Sources")};
+        if (withExisting) {
+            for (const QString& t : existing)
+                rows.push_back(Feed(t, {}, true));
+        }
+        rows.push_back(Group("World"));
+        rows.push_back(Feed("BBC"));
+        model.appendRows(rows);
+    };
+    for (const bool withExisting : {true, false}) {
+        for (int count : {1, 3, int(titles.size())}) {
+            FeedListModel one;
+            FeedListModel all;
+            fill(one, withExisting);
+            fill(all, withExisting);
+            std::vector<FRSSsiteData> rows;
+            for (int i = 0; i < count; ++i) {
+                one.placeCustomFeed(Feed(titles[i], "http://" + QString::number(i)));
+                rows.push_back(Feed(titles[i], "http://" + QString::number(i)));
+            }
+            QSignalSpy inserted(&all, &FeedListModel::rowsInserted);
+            QSignalSpy reset(&all, &FeedListModel::modelReset);
+            all.placeCustomFeeds(rows);
+            ASSERT_EQ(all.size(), one.size());
+            for (int i = 0; i < one.size(); ++i) {
+                EXPECT_EQ(all.row(i).title, one.row(i).title)
+                    << withExisting << " " << count << " line " << i;
+                EXPECT_EQ(all.row(i).xmlUrl, one.row(i).xmlUrl)
+                    << withExisting << " " << count << " line " << i;
+                EXPECT_EQ(all.row(i).custom, one.row(i).custom) << i;
+            }
+            // The view hears of the new lines: one block, or a reset when they are scattered.
+            EXPECT_EQ(inserted.size() + reset.size(), 1);
+        }
+    }
+}
+
 TEST(FeedTicks, ProgramTicksFollowTheFirstMatchAndAreNotReported)
 {
     FeedListModel model;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QScrollArea>
@@ -257,9 +258,17 @@ TEST_F(DesignerPanelTest, TheSidePanelScrollsWhenItIsTallerThanItsRoom)
     scroll->ensureWidgetVisible(fontSize);
     const QPoint inViewport = fontSize->mapTo(scroll->viewport(), QPoint(0, fontSize->height() - 1));
     EXPECT_TRUE(scroll->viewport()->rect().contains(inViewport));
-    EXPECT_GE(fontSize->mapTo(scroll->viewport(), QPoint(fontSize->width() - 1, 0)).x(), 0);
-    EXPECT_LE(fontSize->mapTo(scroll->viewport(), QPoint(fontSize->width() - 1, 0)).x(),
-              scroll->viewport()->width());
+    // Nothing is cut at the right, and no picker is flattened.
+    for (QWidget* each :
+         {static_cast<QWidget*>(control<QSpinBox>("heightSpinEdit")),
+          static_cast<QWidget*>(control<QCheckBox>("dashedCheckBox")), static_cast<QWidget*>(fontSize)}) {
+        const int right = each->mapTo(scroll->viewport(), QPoint(each->width(), 0)).x();
+        EXPECT_LE(right, scroll->viewport()->width()) << qPrintable(each->objectName());
+    }
+    for (const char* name :
+         {"bkColorPicker", "borderColorPicker", "transitionColorPicker", "fontColorPicker"})
+        EXPECT_GE(control<ColorPicker>(name)->height(), control<ColorPicker>(name)->sizeHint().height())
+            << name;
 }
 
 TEST_F(DesignerPanelTest, ScrollDirectionPlayerAndFeedsListsSetTheirSettings)

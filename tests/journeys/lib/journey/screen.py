@@ -143,9 +143,50 @@ class Element:
     def is_showing(self):
         return showing(self.acc)
 
+    def clipping_ancestor(self):
+        """The nearest enclosing control that cuts this one's middle off (a scrolled panel's
+        view), or None when the middle can be seen."""
+        x, y = self.centre()
+        acc = self.acc.parent
+        while acc is not None and acc.getRole() not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG,
+                                                         pyatspi.ROLE_WINDOW, pyatspi.ROLE_APPLICATION):
+            try:
+                ax, ay, aw, ah = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            except NotImplementedError:
+                ax, ay, aw, ah = x, y, 1, 1
+            if aw > 0 and ah > 0 and not (ax <= x < ax + aw and ay <= y < ay + ah):
+                return (ax, ay, aw, ah), acc.parent
+            acc = acc.parent
+        return None, None
+
+    def scroll_into_view(self):
+        """Turns the mouse wheel over a scrolled panel, as a person would, until this control
+        is in sight."""
+        for _ in range(40):
+            view, frame = self.clipping_ancestor()
+            if view is None:
+                return
+            ax, ay, aw, ah = view
+            # Over the scroll bar beside the view where there is one: a wheel over a drop-down
+            # list or a number box would change its value instead.
+            wheel_x = ax + aw // 2
+            try:
+                fx, _, fw, _ = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                if fx + fw > ax + aw + 4:
+                    wheel_x = (ax + aw + fx + fw) // 2
+            except Exception:  # noqa: BLE001 - no frame around the view: turn the wheel over it
+                pass
+            _, y = self.centre()
+            self.screen.log(f"scroll towards {self}")
+            self.screen.mouse(wheel_x, ay + ah // 2, 5 if y >= ay + ah else 4)
+            pause_for_paint(0.1)
+            if self.centre()[1] == y:
+                return  # the panel cannot scroll further: click where the control is
+
     def click(self, button=1, repeat=1, at=None):
         """A mouse click in the middle of the control (or at (dx, dy) from its top left)."""
         wait_for(self.is_showing, f"{self} to show", 10)
+        self.scroll_into_view()
         if at:
             x, y, _, _ = self.extents()
             x, y = x + at[0], y + at[1]

@@ -199,6 +199,20 @@ class World:
                          stdout=subprocess.PIPE)
         self.bus_address = read_line(bus.stdout, "the session bus address", 30)
 
+    def start_keyring(self):
+        """An unlocked keyring, as a desktop session has one: without it the bus would start a
+        keyring that asks for a new password in a window of its own."""
+        keyring = self.spawn("keyring", ["gnome-keyring-daemon", "--foreground", "--unlock",
+                                         "--components=secrets"],
+                             env=self.env(XDG_CURRENT_DESKTOP="GNOME"), stdin=subprocess.PIPE)
+        keyring.stdin.write(b"journey")
+        keyring.stdin.close()
+        ask = ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+               "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.freedesktop.secrets"]
+        wait_for(lambda: "boolean true" in subprocess.run(ask, env=self.env(), capture_output=True, text=True,
+                                                           timeout=5).stdout,
+                 "the keyring on the session bus", 30)
+
     def start_accessibility_bus(self):
         self.spawn("at-spi-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         ask = ["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "--reply-timeout=2000",
@@ -220,6 +234,7 @@ class World:
         self.make_folders()
         self.start_x()
         self.start_bus()
+        self.start_keyring()
         self.start_accessibility_bus()
         self.start_window_manager()
 
