@@ -15,6 +15,7 @@
 #include "sources/TaddFeedWin.h"
 #include "sources/Tfeedinfowin.h"
 #include "sources/TnewsSourcePanel.h"
+#include "ticker/WebFonts.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -68,6 +69,8 @@ void ConfigureApplication(QApplication& app, const QString& programPath)
     app.setWindowIcon(QIcon::fromTheme(desktopId));
     // The main window may sit in the tray while no window shows; closing it ends the run.
     app.setQuitOnLastWindowClosed(false);
+    // The Designer draws the web-safe faces as visitors' browsers do.
+    webfonts::InstallSubstitutes();
 }
 
 // The embedded browser refuses to start as root while its sandbox is on, and it ends the

@@ -981,6 +981,11 @@ void TwMain::startPublishWindows()
         StartPublishWindows(*m_movie, this);
 }
 
+QStringList TwMain::takeFeedSnapshots(const QList<FeedSnapshotJob>& jobs)
+{
+    return feedsnapshots::TakeWithProgress(jobs, this);
+}
+
 void TwMain::reportProblem(const QString& message)
 {
     Dialogs::warning(this, product::Title, message);

@@ -105,6 +105,7 @@ public:
     void showFilesWindow() override;
     void startPublishWindows() override;
     void reportProblem(const QString& message) override;
+    QStringList takeFeedSnapshots(const QList<FeedSnapshotJob>& jobs) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

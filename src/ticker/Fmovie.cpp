@@ -81,7 +81,10 @@ void Fmovie::CreateSettings()
     Add<FpropertyIntClass>(QStringLiteral("scrollpause"));
     m_player = std::make_unique<FpropertyChoiceClass>(
         QStringLiteral("player=\""), m_host->designerControl(QStringLiteral("player")), QStringLiteral("\""),
-        QStringList{QStringLiteral("Flash"), QStringLiteral("HTML5")});
+        QStringList{QStringLiteral("HTML5"), QStringLiteral("Flash")});
+    m_feeds = std::make_unique<FpropertyChoiceClass>(
+        QStringLiteral("feeds=\""), m_host->designerControl(QStringLiteral("feeds")), QStringLiteral("\""),
+        QStringList{QStringLiteral("Loader"), QStringLiteral("Snapshot")});
 }
 
 void Fmovie::ApplyDefaults()
@@ -103,7 +106,8 @@ void Fmovie::ApplyDefaults()
     BoolSetting(QStringLiteral("external"))->SetBool(true);
     IntSetting(QStringLiteral("scrollspeed"))->SetInt(30);
     IntSetting(QStringLiteral("scrollpause"))->SetInt(60);
-    m_player->SetChoice(int(PlayerKind::Flash));
+    m_player->SetChoice(int(PlayerKind::HTML5));
+    m_feeds->SetChoice(int(FeedsKind::Loader));
 }
 
 void Fmovie::ResetToNew()
@@ -132,6 +136,8 @@ FpropertyBaseClass* Fmovie::Setting(const QString& name) const
     for (const auto& setting : m_settings)
         if (setting->Name() == name)
             return setting.get();
+    if (name == QLatin1String("feeds"))
+        return m_feeds.get();
     return name == QLatin1String("player") ? m_player.get() : nullptr;
 }
 
@@ -158,6 +164,16 @@ PlayerKind Fmovie::Player() const
 void Fmovie::SetPlayer(PlayerKind kind)
 {
     m_player->SetChoice(int(kind));
+}
+
+FeedsKind Fmovie::Feeds() const
+{
+    return FeedsKind(m_feeds->GetChoice());
+}
+
+void Fmovie::SetFeeds(FeedsKind kind)
+{
+    m_feeds->SetChoice(int(kind));
 }
 
 void Fmovie::SetExternal(bool external)
@@ -355,6 +371,8 @@ void Fmovie::ControlChanged(QWidget* control)
             }
         if (!found && m_player->EditControl() == control)
             found = m_player.get();
+        if (!found && m_feeds->EditControl() == control)
+            found = m_feeds.get();
         if (!found)
             return;
         m_lastControl = control;
@@ -372,6 +390,8 @@ void Fmovie::SyncControls()
             setting->WriteToControl();
     if (m_player->EditControl())
         m_player->WriteToControl();
+    if (m_feeds->EditControl())
+        m_feeds->WriteToControl();
     m_entryStyle->SyncControls();
     m_host->setScrollDirection(BoolSetting(QStringLiteral("newshorz"))->GetBool());
     // A new ticker shows the feeds; an opened one the view it was saved in.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/helpers/Helpers.h"
+#include "ticker/FeedSnapshots.h"
 #include "ticker/Properties.h"
 #include "ticker/SizingBand.h"
 
+#include <QPair>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -19,9 +21,16 @@ class GradientLayer;
 class TickerHost;
 class XmlNode;
 
-// Which player the output set embeds. The settings file says " player="html5"" (after the
-// last font line) only for HTML5, so files of Flash tickers keep their old bytes.
-enum class PlayerKind { Flash = 0, HTML5 = 1 };
+// Which player the output set embeds. A settings file without `player` is an HTML5 ticker, so
+// a new ticker's file keeps its default bytes; Flash, which current browsers no longer play,
+// is written as " player="flash"" after the last font line. An old " player="html5"" still
+// reads as HTML5.
+enum class PlayerKind { HTML5 = 0, Flash = 1 };
+
+// Where visitors' browsers get the ticked web feeds: through the PHP loader on the server
+// (the default, not written), or from copies taken when the set is saved, for hosts without
+// PHP (written as " feeds="snapshot"" after the player line).
+enum class FeedsKind { Loader = 0, Snapshot = 1 };
 
 // The ticker document: the data of the ticker the user works on and, at the same time, its
 // preview panel at real size on the Designer canvas. It owns its settings, its entry style,
@@ -29,7 +38,7 @@ enum class PlayerKind { Flash = 0, HTML5 = 1 };
 //
 // Designer binding: every setting is bound at creation to host->designerControl(name),
 // where name is its attribute ("mainwidth", "entrybkalpha", ...). The "Player:" list is
-// designerControl("player"): a QComboBox with the items "Flash", "HTML5" in that order;
+// designerControl("player"): a QComboBox with the items "HTML5", "Flash" in that order;
 // its change handler calls ControlChanged(list) like the other controls.
 class Fmovie : public QWidget {
     Q_OBJECT
@@ -49,6 +58,8 @@ public:
     FpropertyChoiceClass* PlayerSetting() const { return m_player.get(); }
     PlayerKind Player() const;
     void SetPlayer(PlayerKind kind);
+    FeedsKind Feeds() const;
+    void SetFeeds(FeedsKind kind);
     // `external`: the ticker shows the ticked feeds (true) or My News (false).
     void SetExternal(bool external);
 
@@ -91,6 +102,8 @@ public:
     void SavePreviewFiles();
     void StartPublish();
     QStringList UploadFileList() const;
+    // The ticked web feeds with their copies in folder (base + "-feed" + N + ".xml").
+    QList<FeedSnapshotJob> SnapshotJobs(const QString& folder) const;
 
     // --- fields --------------------------------------------------------------------------
     bool Modified = false;
@@ -133,15 +146,21 @@ private:
     void ReadTickerAttributes(const XmlNode& element);
     void ReadSettingsFileUnchecked(const QString& path);
     QString FeedAttributes() const;
+    // The feed addresses as the settings file numbers them (newsurl1, newsurl2, ...).
+    QList<QPair<int, QString>> NumberedFeeds() const;
+    void TakeFeedSnapshots(const QString& folder);
     void HandleMoveGesture(QMouseEvent* event);
     void ResizeByMouse(const QPoint& globalPos);
     void CopyImages(const QString& folder) const;
+    // The custom next and back button pictures that the output set gets a copy of.
+    QStringList CopiedButtonNames() const;
     void CopyPlayerFiles(const QString& folder, const QString& base, bool preview) const;
 
     std::unique_ptr<TickerHost> m_nullHost;
     TickerHost* m_host;
     SettingList m_settings;
     std::unique_ptr<FpropertyChoiceClass> m_player;
+    std::unique_ptr<FpropertyChoiceClass> m_feeds;
     Fblog* m_entryStyle = nullptr;
     std::unique_ptr<FblogDocument> m_newsDocument;
     GradientLayer* m_gradient = nullptr;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QUrl>
 
 namespace {
 
@@ -52,10 +53,11 @@ QByteArray ToLatin1WithReferences(const QString& text)
 }
 
 // The browser player's snippet: its box, and the script that reads the settings file of the
-// same base name.
+// same base name. The names are percent-encoded UTF-8, so they reach the server intact
+// whatever character set it names for the page.
 QString Html5Code(int width, int height, const QString& fileName)
 {
-    const QString base = ChangeExtension(fileName, QString());
+    const QString base = QString::fromLatin1(QUrl::toPercentEncoding(ChangeExtension(fileName, QString())));
     return QStringLiteral("<div class=\"velmora-rovanel\" style=\"width:%1px;height:%2px;\"></div>\r\n"
                           "<script src=\"%3.js\" data-settings=\"%3.xml\"></script>")
         .arg(QString::number(width), QString::number(height), base);
@@ -117,6 +119,8 @@ void Fmovie::SaveAllFiles(const QString& folderIn, const QString& nameIn, bool s
         CopyPlayerFiles(folder, FileBaseName(PlayerFileName), false);
         ReplaceCopy(Folders().PhpFolder + QStringLiteral("loader.php"), folder + LoaderFileName);
         CopyImages(folder);
+        if (Feeds() == FeedsKind::Snapshot)
+            TakeFeedSnapshots(folder);
         if (showFilesWindow)
             m_host->showFilesWindow();
         return;
@@ -138,6 +142,36 @@ void Fmovie::CopyPlayerFiles(const QString& folder, const QString& base, bool pr
     if (preview || Player() == PlayerKind::HTML5)
         ReplaceCopy(Folders().SwfFolder + QStringLiteral("rovanel.js"),
                     folder + lowerBase + QStringLiteral(".js"));
+}
+
+QList<FeedSnapshotJob> Fmovie::SnapshotJobs(const QString& folder) const
+{
+    QList<FeedSnapshotJob> jobs;
+    for (const auto& [number, address] : NumberedFeeds()) {
+        const QString scheme = QUrl(address).scheme().toLower();
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+            jobs.append({number, address, folder + feedsnapshots::FileName(BaseName, number)});
+    }
+    return jobs;
+}
+
+void Fmovie::TakeFeedSnapshots(const QString& folder)
+{
+    const QStringList failures = m_host->takeFeedSnapshots(SnapshotJobs(folder));
+    if (!failures.isEmpty())
+        m_host->reportProblem(
+            QStringLiteral("Some feeds could not be copied for the web host; the ticker keeps "
+                           "their previous copies, if any.\n") +
+            failures.join(QLatin1Char('\n')));
+}
+
+QStringList Fmovie::CopiedButtonNames() const
+{
+    QStringList names;
+    for (const FblogImage* button : {m_entryStyle->NextButton(), m_entryStyle->BackButton()})
+        if (IsPlainFileName(button->FileName) && !button->Picture().isNull() && !button->FullPath.isEmpty())
+            names.append(button->FileName);
+    return names;
 }
 
 void Fmovie::CopyImages(const QString& folder) const
@@ -232,14 +266,26 @@ void Fmovie::StartPublish()
 
 QStringList Fmovie::UploadFileList() const
 {
-    const QString player = Player() == PlayerKind::HTML5
-                               ? ChangeExtension(PlayerFileName, QStringLiteral(".js"))
-                               : PlayerFileName;
-    QStringList names = {SettingsFileName, PageFileName, player, LoaderFileName};
+    const bool html5 = Player() == PlayerKind::HTML5;
+    const QString player = html5 ? ChangeExtension(PlayerFileName, QStringLiteral(".js")) : PlayerFileName;
+    QStringList names = {SettingsFileName, PageFileName, player};
+    // With copies of the feeds the set needs no PHP: the copies that exist go up instead.
+    if (Feeds() == FeedsKind::Snapshot) {
+        for (const FeedSnapshotJob& job : SnapshotJobs(PublishedFolder))
+            if (QFileInfo(job.target).isFile())
+                names.append(QFileInfo(job.target).fileName());
+    } else {
+        names.append(LoaderFileName);
+    }
     // Only a background picture that is copied is published.
     const QString image = m_entryStyle->BackgroundImageSource();
     if (!image.isEmpty())
         names.append(QFileInfo(image).fileName());
+    // The HTML5 player shows the ticker's own button pictures; the Flash player never did.
+    if (html5)
+        for (const QString& button : CopiedButtonNames())
+            if (!names.contains(button))
+                names.append(button);
     if (!m_newsDocument->Entries().isEmpty())
         names.append(MyNewsFileName);
     for (const QString& reference : m_newsDocument->ListEntryImages())

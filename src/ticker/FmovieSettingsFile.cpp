@@ -60,20 +60,28 @@ QStringList NumberedFeedAddresses(const XmlNode& element)
 
 } // namespace
 
-QString Fmovie::FeedAttributes() const
+QList<QPair<int, QString>> Fmovie::NumberedFeeds() const
 {
-    QString text;
+    QList<QPair<int, QString>> feeds;
     int counter = 1;
     // A preview of a My News ticker without entries writes its sample entry into the news file
     // (see WriteRssFile); naming that file lets the preview show it instead of an empty box.
     const bool previewSample = PreviewFlag && !BoolSetting(QStringLiteral("external"))->GetBool();
     if (!m_newsDocument->Entries().isEmpty() || previewSample)
-        text += AttributeLine(QStringLiteral("newsurl%1").arg(counter++), EscapeXmlText(MyNewsFileName));
+        feeds.append({counter++, MyNewsFileName});
     for (const QString& address : FeedUrls) {
         if (address == MyNewsFileName)
             continue;
-        text += AttributeLine(QStringLiteral("newsurl%1").arg(counter++), EscapeXmlText(address));
+        feeds.append({counter++, address});
     }
+    return feeds;
+}
+
+QString Fmovie::FeedAttributes() const
+{
+    QString text;
+    for (const auto& [number, address] : NumberedFeeds())
+        text += AttributeLine(QStringLiteral("newsurl%1").arg(number), EscapeXmlText(address));
     return text;
 }
 
@@ -86,8 +94,11 @@ QString Fmovie::WriteSettingsXml() const
     text += AttributeLine(QStringLiteral("fd"), EscapeXmlText(RemoteFolder));
     text += FeedAttributes();
     text += m_entryStyle->WriteEntryAttributes();
-    if (Player() == PlayerKind::HTML5)
+    if (Player() == PlayerKind::Flash)
         text += m_player->GetAttributeText();
+    // The preview reads web feeds through its own loader, never from copies.
+    if (Feeds() == FeedsKind::Snapshot && !PreviewFlag)
+        text += m_feeds->GetAttributeText();
     text += QStringLiteral("></velmoranews>");
     return text;
 }
@@ -175,6 +186,9 @@ void Fmovie::ReadTickerAttributes(const XmlNode& element)
     SiteName = ReadAttrText(element, QStringLiteral("fn"));
     RemoteFolder = ReadAttrText(element, QStringLiteral("fd"));
     FeedUrls.append(NumberedFeedAddresses(element));
-    const bool html5 = ReadAttrText(element, QStringLiteral("player")).toLower() == QLatin1String("html5");
-    SetPlayer(html5 ? PlayerKind::HTML5 : PlayerKind::Flash);
+    const bool flash = ReadAttrText(element, QStringLiteral("player")).toLower() == QLatin1String("flash");
+    SetPlayer(flash ? PlayerKind::Flash : PlayerKind::HTML5);
+    const bool snapshot =
+        ReadAttrText(element, QStringLiteral("feeds")).toLower() == QLatin1String("snapshot");
+    SetFeeds(snapshot ? FeedsKind::Snapshot : FeedsKind::Loader);
 }

@@ -115,7 +115,7 @@ protected:
     const char* ClassName() const override { return "FpropertyColorClass"; }
 };
 
-// A choice among fixed items ("Flash", "HTML5"), bound to a drop-down list whose items are
+// A choice among fixed items ("HTML5", "Flash"), bound to a drop-down list whose items are
 // in the same order. The value is the item's index; the file form is the item's lower-case
 // text.
 class FpropertyChoiceClass : public FpropertyBaseClass {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ticker/FeedSnapshots.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +21,7 @@ public:
     // The Designer control bound to the setting with this attribute name ("mainwidth",
     // "entrybkalpha", ...), or none. Several names may share one control ("Transparency:").
     // Kinds: QSpinBox or QDoubleSpinBox, QSlider, QLineEdit, QCheckBox, ColorPicker; and for
-    // "player" ("Player:") a QComboBox with the items "Flash", "HTML5" in that order. Change
+    // "player" ("Player:") a QComboBox with the items "HTML5", "Flash" in that order. Change
     // handlers pass the control to Fmovie::ControlChanged or Fblog::ControlChanged.
     virtual QWidget* designerControl(const QString& attributeName)
     {
@@ -77,4 +79,12 @@ public:
     // ReadSettingsFile raises IoError with the same message, so the command stops; the
     // error event need not show it again).
     virtual void reportProblem(const QString& message) { Q_UNUSED(message); }
+
+    // Copies the ticked web feeds beside the settings file (a ticker with feeds="snapshot");
+    // one message per feed that failed. Without windows the copies are taken at once; the
+    // main window shows their progress and lets the user cancel.
+    virtual QStringList takeFeedSnapshots(const QList<FeedSnapshotJob>& jobs)
+    {
+        return feedsnapshots::Take(jobs);
+    }
 };

@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, GetCodeOfASavedTickerShowsItsCodeWithoutSavingAgain)
         m_main->htmlWindow()->accept();
     });
     m_main->GetCode();
-    EXPECT_TRUE(code.contains("my.swf"));
+    EXPECT_TRUE(code.contains("my.js"));
     EXPECT_FALSE(QFile::exists(path("my.xml")));
     EXPECT_TRUE(m_main->movie()->Modified);
 }

@@ -53,7 +53,8 @@ protected:
         writeFile(outDir + "in/p.jpg", "JPG");
         writeFile(outDir + "in/news.xml",
                   "<?xml version=\"1.0\"?>\r\n<velmoranews mainwidth=\"300\" mainheight=\"50\""
-                  " newsurl1=\"news.txt\" newsurl2=\"http://f.example/rss\"></velmoranews>");
+                  " newsurl1=\"news.txt\" newsurl2=\"http://f.example/rss\" player=\"flash\">"
+                  "</velmoranews>");
         return outDir + "in/news.xml";
     }
 
@@ -66,7 +67,7 @@ TEST_F(CommandLine, SaveWritesTheSetAndPrintsTheUploadList)
 {
     const Result r = run({"save", outDir + "My.Ticker.XML"});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, outDir + "my.xml\n" + outDir + "my.html\n" + outDir + "my.swf\n" + outDir + "my.php\n");
+    EXPECT_EQ(r.out, outDir + "my.xml\n" + outDir + "my.html\n" + outDir + "my.js\n" + outDir + "my.php\n");
     EXPECT_EQ(readFile(outDir + "my.xml"), readFile(testDataDir() + "/ticker/default.xml"));
     EXPECT_TRUE(QFileInfo::exists(outDir + "my.txt"));
 }
@@ -94,7 +95,7 @@ TEST_F(CommandLine, SaveLeavesOutPicturesFromOtherFolders)
     ASSERT_TRUE(picture.save(outDir + "private.png"));
     writeFile(outDir + "in/evil.xml",
               "<velmoranews entrybkimage=\"../private.png\" nextbutton=\"/etc/hostname\""
-              " backbutton=\"../../x/y.png\"></velmoranews>");
+              " backbutton=\"../../x/y.png\" player=\"flash\"></velmoranews>");
     ASSERT_TRUE(QDir().mkpath(outDir + "out"));
     const Result r = run({"save", "--open", outDir + "in/evil.xml", outDir + "out/o.xml"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();

@@ -23,7 +23,7 @@ protected:
     {
         InitFolders(program.path() + "/");
         testsupport::writeFile(Folders().SwfFolder + "rovanel.swf", QByteArray(50000, 'S'));
-        testsupport::writeFile(Folders().SwfFolder + "rovanel.js", "JS");
+        testsupport::writeFile(Folders().SwfFolder + "rovanel.js", QByteArray(50000, 'J'));
         testsupport::writeFile(Folders().PhpFolder + "loader.php", "<?php");
         UserStore::setInstanceFile(program.path() + "/store.json");
         qputenv("TICKERINE_PASSWORD", "secret");
@@ -67,7 +67,7 @@ TEST_F(PublishCommandTest, UploadsTheSetAndRecordsTheTarget)
     ASSERT_TRUE(server.start());
     QDir(server.root()).mkdir("site");
     ASSERT_EQ(run(hostArgs(server, "ftp")), 0) << errors.toStdString() << output.toStdString();
-    for (const char* name : {"ticker.html", "ticker.swf", "ticker.php"})
+    for (const char* name : {"ticker.html", "ticker.js", "ticker.php"})
         EXPECT_EQ(testsupport::readFile(server.root() + "/site/" + name),
                   testsupport::readFile(out.path() + "/" + name))
             << name;
@@ -117,11 +117,11 @@ TEST_F(PublishCommandTest, NamesEachFailedFileAndTheServersReason)
 {
     TestFtpServer server;
     ASSERT_TRUE(server.start());
-    QDir(server.root()).mkpath("site/ticker.swf/in-the-way");
+    QDir(server.root()).mkpath("site/ticker.js/in-the-way");
     EXPECT_EQ(run(hostArgs(server, "ftp")), 1);
     EXPECT_TRUE(errors.contains(QRegularExpression("Upload failed: 1 of \\d+ files did not arrive.")))
         << errors.toStdString();
-    EXPECT_TRUE(errors.contains(QRegularExpression("ticker.swf: 550 .+"))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QRegularExpression("ticker.js: 550 .+"))) << errors.toStdString();
     EXPECT_TRUE(QFileInfo(server.root() + "/site/ticker.html").isFile());
     EXPECT_EQ(QDir(server.root() + "/site").entryList({"*part*"}, QDir::Files | QDir::Hidden), QStringList());
 }

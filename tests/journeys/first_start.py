@@ -58,13 +58,13 @@ def session(j):
     save.type_path(os.path.join(folder, "news.xml"))
     files = app.window("Files")
     j.step("The Files window lists the set; close it")
-    for name in ("news.xml", "news.html", "news.swf"):
+    for name in ("news.xml", "news.html", "news.js"):
         files.item(name)
     files.dismiss()
 
     j.step("The output set is in the new folder and its settings say what was chosen")
     present = sorted(os.listdir(folder))
-    for name in ("news.xml", "news.html", "news.swf", "news.php"):
+    for name in ("news.xml", "news.html", "news.js", "news.php"):
         j.check(name in present, f"{name} written (folder holds {present})")
     settings = settings_of(os.path.join(folder, "news.xml"))
     for attribute, value in (("mainwidth", "468"), ("mainheight", "60"), ("newshorz", "true"),

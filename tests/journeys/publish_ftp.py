@@ -56,7 +56,7 @@ def session(j):
     app.click("Save...")
     app.dialog("Save").type_path(os.path.join(folder, "news.xml"))
     files = app.window("Files")
-    names = [files.item(n).name for n in ("news.xml", "news.html", "news.swf", "news.php")]
+    names = [files.item(n).name for n in ("news.xml", "news.html", "news.js", "news.php")]
     files.click_button("Upload Now")
 
     j.step("No site yet: the wizard opens by itself")

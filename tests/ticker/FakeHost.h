@@ -34,8 +34,11 @@ public:
         transition = new ColorPicker(&panel);
         controls.insert("bkcolor", transition);
         player = new QComboBox(&panel);
-        player->addItems({"Flash", "HTML5"});
+        player->addItems({"HTML5", "Flash"});
         controls.insert("player", player);
+        feeds = new QComboBox(&panel);
+        feeds->addItems({"Loader", "Snapshot"});
+        controls.insert("feeds", feeds);
     }
 
     QWidget* designerControl(const QString& name) override { return controls.value(name); }
@@ -64,6 +67,7 @@ public:
     QCheckBox* headlines;
     ColorPicker* transition;
     QComboBox* player;
+    QComboBox* feeds;
 
     int styleChoice = -1;
     QStringList ticked;

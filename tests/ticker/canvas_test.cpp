@@ -221,7 +221,7 @@ TEST_F(Canvas, ControlChangesReachTheirSettings)
 
     host.player->setCurrentIndex(1);
     ticker->ControlChanged(host.player);
-    EXPECT_EQ(ticker->Player(), PlayerKind::HTML5);
+    EXPECT_EQ(ticker->Player(), PlayerKind::Flash);
 
     QWidget unbound;
     ticker->ControlChanged(&unbound);
@@ -233,7 +233,7 @@ TEST_F(Canvas, SyncShowsEverySettingInTheDesigner)
     ticker->IntSetting("scrollpause")->SetInt(120);
     ticker->EntryStyle().IntSetting("entrybkgdtclr2a")->SetInt(33);
     ticker->EntryStyle().StringSetting("entrybkimage")->SetText("a.png");
-    ticker->SetPlayer(PlayerKind::HTML5);
+    ticker->SetPlayer(PlayerKind::Flash);
     ticker->AddFeedUrl("http://x.example/");
     ticker->SyncControls();
     EXPECT_EQ(host.pause->value(), 120);

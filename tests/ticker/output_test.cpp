@@ -70,25 +70,46 @@ TEST_F(OutputSet, NamesComeFromTheChosenFileLowerCased)
     EXPECT_EQ(ticker.PreviousOutputFolder, outDir);
 }
 
+// A new ticker is an HTML5 ticker with the default settings file; a Flash ticker gets the
+// Flash player in its place.
 TEST_F(OutputSet, SaveWritesTheWholeSetAndListsItForUpload)
 {
-    Fmovie ticker;
-    ticker.SetOutputNames(outDir + "News Ticker.XML");
-    ticker.SaveAllFiles("", "", false);
-    EXPECT_EQ(filesIn(outDir), QStringList({"news ticker.html", "news ticker.php", "news ticker.swf",
-                                            "news ticker.txt", "news ticker.xml"}));
-    EXPECT_EQ(readFile(outDir + "news ticker.xml"), fixture("default.xml"));
-    EXPECT_EQ(readFile(outDir + "news ticker.swf"), "SWF-PLAYER");
-    EXPECT_EQ(readFile(outDir + "news ticker.php"), "PHP-LOADER");
-    EXPECT_EQ(ticker.PublishedFolder, outDir);
-    // Without entries the news file is written but not uploaded.
-    EXPECT_EQ(ticker.UploadFileList(), QStringList({outDir + "news ticker.xml", outDir + "news ticker.html",
-                                                    outDir + "news ticker.swf", outDir + "news ticker.php"}));
+    const struct {
+        PlayerKind player;
+        const char* playerFile;
+        QByteArray playerBytes;
+        QByteArray playerLine;
+    } cases[] = {{PlayerKind::HTML5, "news ticker.js", "JS-PLAYER", ""},
+                 {PlayerKind::Flash, "news ticker.swf", "SWF-PLAYER", " player=\"flash\"\r\n"}};
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        Fmovie ticker;
+        if (c.player == PlayerKind::Flash)
+            ticker.SetPlayer(c.player);
+        ticker.SetOutputNames(folder + "News Ticker.XML");
+        ticker.SaveAllFiles("", "", false);
+        QStringList files = {"news ticker.html", "news ticker.php", c.playerFile, "news ticker.txt",
+                             "news ticker.xml"};
+        files.sort();
+        EXPECT_EQ(filesIn(folder), files);
+        QByteArray settings = fixture("default.xml");
+        settings.insert(settings.size() - QByteArray("></velmoranews>").size(), c.playerLine);
+        EXPECT_EQ(readFile(folder + "news ticker.xml"), settings);
+        EXPECT_EQ(readFile(folder + c.playerFile), c.playerBytes);
+        EXPECT_EQ(readFile(folder + "news ticker.php"), "PHP-LOADER");
+        EXPECT_EQ(ticker.PublishedFolder, folder);
+        // Without entries the news file is written but not uploaded.
+        EXPECT_EQ(ticker.UploadFileList(),
+                  QStringList({folder + "news ticker.xml", folder + "news ticker.html", folder + c.playerFile,
+                               folder + "news ticker.php"}));
+    }
 }
 
 TEST_F(OutputSet, PageAndEmbedCodeAreByteExact)
 {
     Fmovie ticker;
+    ticker.SetPlayer(PlayerKind::Flash);
     ticker.resize(400, 300);
     ticker.SetOutputNames(outDir + "my.xml");
     ticker.SaveAllFiles("", "", false);
@@ -108,18 +129,66 @@ TEST_F(OutputSet, PageAndEmbedCodeAreByteExact)
     EXPECT_FALSE(ticker.UploadFileList().contains(outDir + "my.swf"));
 }
 
-TEST_F(OutputSet, PageIsLatin1WithReferencesForOtherCharacters)
+// A page may be served as Latin-1 or as UTF-8: the names it gives the browser are
+// percent-encoded UTF-8, which reads the same in both.
+TEST_F(OutputSet, PageNamesItsFilesPercentEncoded)
 {
     Fmovie ticker;
-    ticker.SetPlayer(PlayerKind::HTML5);
-    ticker.SaveHTMLFile(outDir, "café€.html");
-    const QByteArray page = readFile(outDir + "café€.html");
-    EXPECT_TRUE(page.contains("<script src=\"caf\xE9&#8364;.js\"")) << page.toStdString();
+    ticker.SaveHTMLFile(outDir, "Nachrichten Ü€.html");
+    const QByteArray page = readFile(outDir + "nachrichten Ü€.html");
+    EXPECT_TRUE(page.contains("<script src=\"Nachrichten%20%C3%9C%E2%82%AC.js\" "
+                              "data-settings=\"Nachrichten%20%C3%9C%E2%82%AC.xml\"></script>"))
+        << page.toStdString();
+    for (const char c : page)
+        EXPECT_LT(uchar(c), 0x80) << page.toStdString();
+    EXPECT_TRUE(ticker.EmbedCode("a&b\"c.html").contains("src=\"a%26b%22c.js\""));
+}
+
+// The HTML5 player shows the ticker's own button pictures, so they are copied and uploaded
+// with it (once, when both buttons share a picture); a Flash set copies them but never
+// uploaded them.
+TEST_F(OutputSet, CustomButtonsAreUploadedWithTheHtml5Player)
+{
+    const QString in = program.path() + "/in/";
+    writePicture(in + "next.png");
+    writePicture(in + "back.png");
+    const struct {
+        QByteArray back;
+        PlayerKind player;
+        QStringList uploaded;
+    } cases[] = {
+        {"back.png", PlayerKind::HTML5, {"next.png", "back.png"}},
+        {"next.png", PlayerKind::HTML5, {"next.png"}},
+        {"back.png", PlayerKind::Flash, {}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(writeFile(in + "s.xml", "<velmoranews nextbutton=\"next.png\" backbutton=\"" + c.back +
+                                                "\"></velmoranews>"));
+        Fmovie ticker;
+        ticker.ReadSettingsFile(in + "s.xml");
+        ticker.SetPlayer(c.player);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        ticker.SetOutputNames(folder + "t.xml");
+        ticker.SaveAllFiles("", "", false);
+        EXPECT_TRUE(QFileInfo::exists(folder + "next.png"));
+        EXPECT_TRUE(QFileInfo::exists(folder + c.back));
+        const QStringList upload = ticker.UploadFileList().mid(4);
+        QStringList expected;
+        for (const QString& name : c.uploaded)
+            expected.append(folder + name);
+        EXPECT_EQ(upload, expected) << c.back.toStdString();
+    }
+    // The built-in buttons are drawn by the player itself: nothing to upload.
+    Fmovie plain;
+    plain.SetOutputNames(outDir + "p.xml");
+    EXPECT_EQ(plain.UploadFileList().size(), 4);
 }
 
 TEST_F(OutputSet, EntryImagesAreCopiedOnceAndListedWhenSafe)
 {
     Fmovie ticker;
+    ticker.SetPlayer(PlayerKind::Flash);
     const QString source = program.path() + "/src/";
     QDir().mkpath(source);
     ASSERT_TRUE(writeFile(source + "photo.jpg", "NEW"));
@@ -190,7 +259,7 @@ TEST_F(OutputSet, PicturesNamedBySettingsFileComeOnlyFromItsFolder)
         const QString settings = in + "s.xml";
         ASSERT_TRUE(writeFile(settings, "<velmoranews entrybkimage=\"" + c.name.toUtf8() +
                                             "\" nextbutton=\"" + c.name.toUtf8() + "\" backbutton=\"" +
-                                            c.name.toUtf8() + "\"></velmoranews>"));
+                                            c.name.toUtf8() + "\" player=\"flash\"></velmoranews>"));
         FakeHost host;
         Fmovie ticker(nullptr, &host);
         ticker.ReadSettingsFile(settings);
@@ -238,6 +307,7 @@ TEST_F(OutputSet, PicturesNamedBySettingsFileComeOnlyFromItsFolder)
 TEST_F(OutputSet, PlayerAndLoaderAreNeverMissing)
 {
     Fmovie ticker;
+    ticker.SetPlayer(PlayerKind::Flash);
     ticker.SetOutputNames(outDir + "my.xml");
     ticker.SaveAllFiles("", "", false);
     const QByteArray big(8 * 1024 * 1024, 'P');
@@ -291,6 +361,7 @@ TEST_F(OutputSet, SavingAnOpenedTickerElsewhereCopiesItsEntryImages)
 TEST_F(OutputSet, PreviewUsesTheBrowserPlayerAndKeepsThePublishedFolder)
 {
     Fmovie ticker;
+    ticker.SetPlayer(PlayerKind::Flash);
     ticker.SetOutputNames(outDir + "my.xml");
     ticker.SaveAllFiles("", "", false);
     ticker.SavePreviewFiles();
@@ -330,7 +401,7 @@ TEST_F(OutputSet, FailedWriteRaisesAndStopsAtThatStep)
     ASSERT_TRUE(writeFile(outDir + "my.xml", "PREVIOUS"));
     EXPECT_THROW(ticker.SaveAllFiles("", "", false), IoError);
     EXPECT_EQ(readFile(outDir + "my.xml"), fixture("default.xml")); // written before the page
-    EXPECT_FALSE(QFileInfo::exists(outDir + "my.swf"));             // after it: not reached
+    EXPECT_FALSE(QFileInfo::exists(outDir + "my.js"));              // after it: not reached
     EXPECT_TRUE(QFileInfo(outDir + "my.html").isDir());
     EXPECT_THROW(ticker.SaveXMLFile(outDir + "missing/", "a.xml"), IoError);
 }

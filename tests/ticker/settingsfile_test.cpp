@@ -129,7 +129,7 @@ TEST_F(SettingsFile, RoundTripKeepsEverySetting)
     entry.Font(4).Font.setItalic(true);
     entry.Font(4).Color = 0x00123456;
     ticker.AddFeedUrl("http://feeds.example/a&b");
-    ticker.SetPlayer(PlayerKind::HTML5);
+    ticker.SetPlayer(PlayerKind::Flash);
     const QString written = ticker.WriteSettingsXml();
     const QString path = write(written.toUtf8());
 
@@ -201,7 +201,7 @@ TEST_F(SettingsFile, MissingAttributesReadAsTheirFileDefaults)
     EXPECT_EQ(e("entrybkalpha"), 50);
     EXPECT_FALSE(ticker.EntryStyle().BoolSetting("entrydrawborder")->GetBool());
     EXPECT_EQ(ticker.FeedUrls, QStringList{"a"});
-    EXPECT_EQ(ticker.Player(), PlayerKind::Flash);
+    EXPECT_EQ(ticker.Player(), PlayerKind::HTML5);
     // Fonts keep their style but take the size of a missing attribute.
     const Fblog& entry = ticker.EntryStyle();
     EXPECT_TRUE(entry.Font(1).Font.bold());
@@ -229,21 +229,26 @@ TEST_F(SettingsFile, ValueFormsAreReadAsTheFileWritesThem)
     EXPECT_FALSE(entry.Font(5).Font.underline());
     EXPECT_EQ(ticker.Player(), PlayerKind::HTML5);
 
-    // Only "html5" in any letter case chooses the browser player.
-    ticker.ReadSettingsFile(write(settingsWith(" player=\"flash5\"\r\n")));
+    // Only "flash" in any letter case chooses the Flash player.
+    ticker.ReadSettingsFile(write(settingsWith(" player=\"FLASH\"\r\n")));
     EXPECT_EQ(ticker.Player(), PlayerKind::Flash);
+    ticker.ReadSettingsFile(write(settingsWith(" player=\"flash5\"\r\n")));
+    EXPECT_EQ(ticker.Player(), PlayerKind::HTML5);
 }
 
-TEST_F(SettingsFile, OnlyHtml5AddsThePlayerLineAfterTheLastFont)
+// A new ticker is an HTML5 ticker whose file is the default file; only Flash adds a line.
+TEST_F(SettingsFile, OnlyFlashAddsThePlayerLineAfterTheLastFont)
 {
     Fmovie ticker;
-    ticker.SetPlayer(PlayerKind::HTML5);
-    const QByteArray flash = fixture("default.xml");
-    QByteArray html5 = flash;
-    html5.insert(html5.size() - QByteArray("></velmoranews>").size(), " player=\"html5\"\r\n");
+    EXPECT_EQ(ticker.Player(), PlayerKind::HTML5);
+    const QByteArray html5 = fixture("default.xml");
     EXPECT_EQ(ticker.WriteSettingsXml().toUtf8(), html5);
     ticker.SetPlayer(PlayerKind::Flash);
+    QByteArray flash = html5;
+    flash.insert(flash.size() - QByteArray("></velmoranews>").size(), " player=\"flash\"\r\n");
     EXPECT_EQ(ticker.WriteSettingsXml().toUtf8(), flash);
+    ticker.SetPlayer(PlayerKind::HTML5);
+    EXPECT_EQ(ticker.WriteSettingsXml().toUtf8(), html5);
 }
 
 TEST_F(SettingsFile, ReadsMyNewsBesideTheSettingsFile)

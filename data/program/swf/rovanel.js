@@ -140,6 +140,7 @@
             speed: pixelsPerSecond(intAttr(el, 'scrollspeed', 20)),
             pause: pauseSeconds(intAttr(el, 'scrollpause', 50)),
             feeds: readFeedUrls(el),
+            snapshots: (attr(el, 'feeds') || '').toLowerCase() === 'snapshot',
             entry: {
                 x: intAttr(el, 'newsx', 20),
                 y: intAttr(el, 'newsy', 20),
@@ -251,12 +252,17 @@
     }
 
     // Where a feed is read from, and the address its relative links are resolved against.
-    function feedLocation(feed, settingsUrl, scriptUrl) {
+    function feedLocation(feed, settingsUrl, scriptUrl, snapshots) {
         if (!isAbsoluteAddress(feed.address)) {
             var url = new URL(feed.address, settingsUrl).href;
             return { url: url, base: url, viaLoader: false };
         }
         if (!isWebAddress(feed.address)) return null;
+        // A set for hosts without PHP carries a copy of each web feed beside its settings file.
+        if (snapshots) {
+            var copy = new URL(baseName(settingsUrl) + '-feed' + feed.number + '.xml', settingsUrl).href;
+            return { url: copy, base: feed.address, viaLoader: false };
+        }
         var loader = new URL(baseName(scriptUrl) + '.php?feed=' + feed.number, scriptUrl).href;
         return { url: loader, base: feed.address, viaLoader: true };
     }
@@ -547,7 +553,7 @@
 
     var STYLE_ID = 'velmora-rovanel-style';
     var CSS = [
-        '.velmora-rovanel{position:relative;overflow:hidden;box-sizing:border-box;padding:0;margin:0;text-align:left;line-height:normal;letter-spacing:normal;word-spacing:normal;text-transform:none;text-indent:0;white-space:normal;}',
+        '.velmora-rovanel{position:relative;overflow:hidden;box-sizing:border-box;max-width:100%;padding:0;margin:0;text-align:left;line-height:normal;letter-spacing:normal;word-spacing:normal;text-transform:none;text-indent:0;white-space:normal;}',
         '.velmora-rovanel *{box-sizing:border-box;margin:0;padding:0;line-height:normal;letter-spacing:normal;}',
         '.velmora-rovanel canvas{position:absolute;left:0;top:0;display:block;}',
         '.velmora-rovanel .tk-entrybox{position:absolute;overflow:hidden;}',
@@ -679,7 +685,27 @@
     function cssString(text) {
         return '"' + text.replace(/["\\\n\r]/g, ' ') + '"';
     }
-    // Where a visitor lacks the face, the nearest generic family keeps its character.
+    // Where a visitor lacks a web-safe face, the font of the same metrics that the Designer
+    // drew it with (the tool keeps the same table), then the nearest generic family.
+    var STAND_INS = {
+        'arial': 'Liberation Sans',
+        'verdana': 'DejaVu Sans',
+        'tahoma': 'DejaVu Sans',
+        'trebuchet ms': 'DejaVu Sans',
+        'georgia': 'DejaVu Serif',
+        'times new roman': 'Liberation Serif',
+        'courier new': 'Liberation Mono'
+    };
+    var GENERIC_FAMILIES = ['sans-serif', 'serif', 'monospace', 'cursive', 'fantasy', 'system-ui'];
+    function fontStack(face) {
+        var name = face.trim();
+        if (GENERIC_FAMILIES.indexOf(name.toLowerCase()) >= 0) return name.toLowerCase();
+        var stack = [cssString(name)];
+        var standIn = STAND_INS[name.toLowerCase()];
+        if (standIn) stack.push(cssString(standIn));
+        stack.push(genericFamily(name));
+        return stack.join(', ');
+    }
     function genericFamily(face) {
         if (/courier|consolas|lucida console|mono/i.test(face)) return 'monospace';
         if (/comic sans/i.test(face)) return 'cursive';
@@ -688,7 +714,7 @@
         return 'sans-serif';
     }
     function applyFont(el, font, underline) {
-        el.style.fontFamily = cssString(font.face) + ', ' + genericFamily(font.face);
+        el.style.fontFamily = fontStack(font.face);
         el.style.fontSize = font.size + 'pt';
         el.style.color = font.color;
         el.style.fontWeight = font.bold ? 'bold' : 'normal';
@@ -758,6 +784,8 @@
         entryBox.style.top = s.entry.y + 'px';
         entryBox.style.width = s.entry.width + 'px';
         entryBox.style.height = s.entry.height + 'px';
+        // In a box narrower than designed (a phone), the entry box keeps the designed margins.
+        entryBox.style.maxWidth = 'calc(100% - ' + Math.max(s.entry.x, s.width - s.entry.width) + 'px)';
         this.drawEntryBackground(entryBox);
         this.viewport = element('div', 'tk-viewport', entryBox);
         this.live = element('div', 'tk-live', box);
@@ -1118,7 +1146,7 @@
         feeds.forEach(function (feed, index) {
             var place;
             try {
-                place = feedLocation(feed, ticker.settingsUrl, scriptUrl);
+                place = feedLocation(feed, ticker.settingsUrl, scriptUrl, ticker.settings.snapshots);
             } catch (e) {
                 place = null;
             }

@@ -1,6 +1,7 @@
 #include "app/helpers/AppState.h"
 #include "app/helpers/Helpers.h"
 #include "cli/Commands.h"
+#include "ticker/WebFonts.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     // The ticker is a widget, but the command line never shows a window.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    webfonts::InstallSubstitutes();
     QTextStream out(stdout);
     QTextStream err(stderr);
     try {

@@ -28,13 +28,17 @@ void FmovieDesigner::SetMainWidth(int width)
     m_movie->resize(width, m_movie->height());
 }
 
-// With the flag raised neither resize handler stores anything, so `newsheight` keeps its
-// value until the next resize made without the flag.
+// The ticker is resized with the flag raised, so its handler leaves the spin edit alone
+// while the user types; the entry box's size and position settings then follow its new
+// bounds, as after a Width change (a banner must not keep the entry box of a taller ticker).
 void FmovieDesigner::SetMainHeight(int height)
 {
     m_movie->IntSetting("mainheight")->SetInt(height);
-    UpdatingGuard guard;
-    m_movie->resize(m_movie->width(), height);
+    {
+        UpdatingGuard guard;
+        m_movie->resize(m_movie->width(), height);
+    }
+    m_movie->EntryStyle().EntryResized();
 }
 
 void FmovieDesigner::SetNewsHorz(bool horizontal)

@@ -4,6 +4,7 @@
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/DroppedFiles.h"
 #include "ticker/ColorPicker.h"
+#include "ticker/WebFonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +12,6 @@
 #include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +33,8 @@ const QStringList kFontSizes = {"8",  "9",  "10", "11", "12", "13", "14", "15",
 // "Bold " keeps its trailing blank: it is the list's own text.
 const QStringList kFontStyles = {"Regular", "Bold ", "Italic", "Bold and Italic"};
 const QStringList kPictureSuffixes = {"jpg", "jpeg", "png", "gif", "bmp"};
+const QStringList kFeedsChoices = {"Read by the server (PHP loader)",
+                                   "Copied when publishing (any web host)"};
 const char* const kImageFilter = "All Images (*.jpg *.jpeg *.bmp *.gif);;JPEG Images (*.jpg) (*.jpg *.jpeg);;"
                                  "PNG Images (*.png) (*.png);;GIFImages (*.gif) (*.gif);;"
                                  "Bitmap Images (*.bmp) (*.bmp);;Any File (*.*)";
@@ -122,6 +124,7 @@ const QHash<QString, QString>& stepNames()
                                                   {"scrollSpeedTrackBar", "Scroll Speed"},
                                                   {"headlinePauseTrackBar", "Headline Pause"},
                                                   {"playerComboBox", "Player"},
+                                                  {"feedsComboBox", "Feeds"},
                                                   {"fontFaceComboBox", "Font Face"},
                                                   {"fontColorPicker", "Font Color"},
                                                   {"fontSizeComboBox", "Font Size"},
@@ -205,8 +208,10 @@ QWidget* TDesignerPanel::buildSettingsPanel()
     form->addWidget(captioned("Scroll Speed:", buildTrackBar(m_scrollSpeed, "Fast", "Slow")));
     m_headlinePause = makeTrackBar("headlinePauseTrackBar", 0, 300, kPauseHint);
     form->addWidget(captioned("Headline Pause:", buildTrackBar(m_headlinePause, "Short", "Long")));
-    m_player = makeList("playerComboBox", {"Flash", "HTML5"});
+    m_player = makeList("playerComboBox", {"HTML5", "Flash"});
     form->addWidget(captioned("Player:", m_player));
+    m_feeds = makeList("feedsComboBox", kFeedsChoices);
+    form->addWidget(captioned("Feeds:", m_feeds));
 
     m_controls = {{"mainwidth", m_width},
                   {"mainheight", m_height},
@@ -223,7 +228,8 @@ QWidget* TDesignerPanel::buildSettingsPanel()
                   {"entryonlyshowheadline", m_onlyHeadlines},
                   {"scrollspeed", m_scrollSpeed},
                   {"scrollpause", m_headlinePause},
-                  {"player", m_player}};
+                  {"player", m_player},
+                  {"feeds", m_feeds}};
     return panel;
 }
 
@@ -296,13 +302,7 @@ QWidget* TDesignerPanel::buildFontPanel()
 
 void TDesignerPanel::fillFontFaces()
 {
-    QStringList faces;
-    for (const QString& family : QFontDatabase::families()) {
-        // Symbol fonts draw pictures in place of letters: no use for news text.
-        if (!QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol))
-            faces << family;
-    }
-    m_fontFace->addItems(faces);
+    m_fontFace->addItems(webfonts::FontFaceChoices());
     m_fontFace->setCurrentIndex(-1);
 }
 
@@ -326,6 +326,7 @@ void TDesignerPanel::connectHandlers()
     connect(m_player, &QComboBox::currentIndexChanged, this, [this] { tickerControlChange(m_player); });
     for (QSlider* slider : {m_scrollSpeed, m_headlinePause})
         connect(slider, &QSlider::sliderPressed, this, [this] { ++m_dragCount; });
+    connect(m_feeds, &QComboBox::currentIndexChanged, this, [this] { tickerControlChange(m_feeds); });
     connect(m_browseImage, &QPushButton::clicked, this, [this] { browseImageButtonClick(); });
     connect(m_fontFace, &QComboBox::currentIndexChanged, this, [this] { fontControlChange(m_fontFace); });
     connect(m_fontSize, &QComboBox::currentIndexChanged, this, [this] { fontControlChange(m_fontSize); });

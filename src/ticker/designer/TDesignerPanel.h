@@ -106,6 +106,7 @@ private:
     QSlider* m_scrollSpeed = nullptr;
     QSlider* m_headlinePause = nullptr;
     QComboBox* m_player = nullptr;
+    QComboBox* m_feeds = nullptr;
 
     QComboBox* m_fontFace = nullptr;
     ColorPicker* m_fontColor = nullptr;

@@ -89,13 +89,22 @@ TEST_F(DesignerPanelTest, WidthResizesTheTickerAndTheEntryBoxFollows)
     EXPECT_TRUE(m_movie->Modified);
 }
 
-TEST_F(DesignerPanelTest, HeightResizesTheTickerButNewsHeightKeepsItsValue)
+// A 468 x 60 banner typed into the spin edits is saved with an entry box of its own size,
+// not with the 198-pixel box of the new ticker.
+TEST_F(DesignerPanelTest, HeightResizesTheTickerAndTheEntryBoxFollows)
 {
-    const int before = entryInt("newsheight");
-    typeInto(control<QSpinBox>("heightSpinEdit"), 150);
-    EXPECT_EQ(m_movie->height(), 150);
-    EXPECT_EQ(m_movie->IntSetting("mainheight")->GetInt(), 150);
-    EXPECT_EQ(entryInt("newsheight"), before);
+    typeInto(control<QSpinBox>("widthSpinEdit"), 468);
+    typeInto(control<QSpinBox>("heightSpinEdit"), 60);
+    EXPECT_EQ(m_movie->height(), 60);
+    EXPECT_EQ(m_movie->IntSetting("mainheight")->GetInt(), 60);
+    EXPECT_EQ(control<QSpinBox>("heightSpinEdit")->value(), 60);
+    EXPECT_EQ(m_movie->EntryStyle().geometry(), QRect(1, 1, 466, 58));
+    EXPECT_EQ(
+        QList<int>({entryInt("newsx"), entryInt("newsy"), entryInt("newswidth"), entryInt("newsheight")}),
+        QList<int>({1, 1, 466, 58}));
+    const QString written = m_movie->WriteSettingsXml();
+    EXPECT_TRUE(written.contains(" newsheight=\"58\"\r\n") && written.contains(" mainheight=\"60\"\r\n"))
+        << written.toStdString();
     EXPECT_TRUE(m_movie->Modified);
 }
 
@@ -201,9 +210,10 @@ TEST_F(DesignerPanelTest, AFaceOrSizeThatIsNotListedIsShownAndTheOtherControlsSt
     auto* face = control<QComboBox>("fontFaceComboBox");
     auto* size = control<QComboBox>("fontSizeComboBox");
     auto* style = control<QComboBox>("fontStyleComboBox");
-    // A new ticker's faces are "Arial", installed or not.
+    // A new ticker's faces are "Arial", which the list offers first, installed or not.
+    EXPECT_EQ(face->itemText(0), "Arial");
     m_movie->SelectObject(m_movie->EntryStyle().Label(1), 1);
-    EXPECT_EQ(face->currentText().toLower(), "arial");
+    EXPECT_EQ(face->currentIndex(), 0);
 
     EntryFont& text = m_movie->EntryStyle().Font(4);
     text.Font.setFamily("No Such Face Anywhere");
@@ -261,12 +271,22 @@ TEST_F(DesignerPanelTest, TheSidePanelScrollsWhenItIsTallerThanItsRoom)
             << name;
 }
 
-TEST_F(DesignerPanelTest, ScrollDirectionAndPlayerListsSetTheirSettings)
+TEST_F(DesignerPanelTest, ScrollDirectionPlayerAndFeedsListsSetTheirSettings)
 {
     control<QComboBox>("scrollDirectionComboBox")->setCurrentIndex(0);
     EXPECT_TRUE(m_movie->BoolSetting("newshorz")->GetBool());
-    control<QComboBox>("playerComboBox")->setCurrentIndex(1);
+    auto* player = control<QComboBox>("playerComboBox");
+    EXPECT_EQ(player->itemText(0), "HTML5");
     EXPECT_EQ(m_movie->Player(), PlayerKind::HTML5);
+    player->setCurrentIndex(1);
+    EXPECT_EQ(player->itemText(1), "Flash");
+    EXPECT_EQ(m_movie->Player(), PlayerKind::Flash);
+    auto* feeds = control<QComboBox>("feedsComboBox");
+    EXPECT_EQ(feeds->itemText(0), "Read by the server (PHP loader)");
+    EXPECT_EQ(m_movie->Feeds(), FeedsKind::Loader);
+    feeds->setCurrentIndex(1);
+    EXPECT_EQ(feeds->itemText(1), "Copied when publishing (any web host)");
+    EXPECT_EQ(m_movie->Feeds(), FeedsKind::Snapshot);
     EXPECT_TRUE(m_movie->Modified);
 }
 

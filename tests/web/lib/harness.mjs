@@ -137,6 +137,30 @@ async function startPool(servers) {
     return { port: proxy.address().port, close: () => proxy.close() };
 }
 
+// A plain file server (no PHP) on a folder, as the cheapest web hosts are. Pages go out with
+// `pageType` as their Content-Type, so a test can name the character set a server adds.
+const staticTypes = { '.xml': 'application/xml', '.js': 'text/javascript', '.png': 'image/png', '.txt': 'text/plain' };
+export async function startStaticServer(dir, { pageType = 'text/html; charset=UTF-8' } = {}) {
+    const server = http.createServer((request, response) => {
+        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).slice(1);
+        const file = path.join(dir, name);
+        if (name.includes('/') || name.includes('..') || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+            response.writeHead(404);
+            response.end();
+            return;
+        }
+        const extension = path.extname(name).toLowerCase();
+        const type = extension === '.html' ? pageType : staticTypes[extension] || 'application/octet-stream';
+        response.writeHead(200, { 'Content-Type': type });
+        response.end(fs.readFileSync(file));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    return {
+        url: `http://127.0.0.1:${server.address().port}/`,
+        stop: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
+    };
+}
+
 // A feed server whose answers the test chooses per path.
 export async function startFeedServer(routes) {
     const server = http.createServer((request, response) => {
