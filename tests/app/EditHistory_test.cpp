@@ -120,14 +120,14 @@ TEST_F(EditHistoryTest, DesignerStepsGoBackAndForthThroughTheControls)
     border->click();
     player->setCurrentIndex(1);
     ASSERT_EQ(stack().count(), 4);
-    EXPECT_EQ(plain(m_main->undoAction()), "Undo Player HTML5");
+    EXPECT_EQ(plain(m_main->undoAction()), "Undo Player Flash");
 
     m_main->movie()->Modified = false;
     undo();
     EXPECT_EQ(player->currentIndex(), 0);
-    EXPECT_EQ(m_main->movie()->Player(), PlayerKind::Flash);
+    EXPECT_EQ(m_main->movie()->Player(), PlayerKind::HTML5);
     EXPECT_TRUE(m_main->movie()->Modified);
-    EXPECT_EQ(plain(m_main->redoAction()), "Redo Player HTML5");
+    EXPECT_EQ(plain(m_main->redoAction()), "Redo Player Flash");
     undo();
     EXPECT_EQ(border->isChecked(), oldBorder);
     EXPECT_EQ(m_main->movie()->EntryStyle().BoolSetting("entrydrawborder")->GetBool(), oldBorder);
