@@ -246,6 +246,8 @@ describe('motion', () => {
         const page = await openTicker({ scrollpause: '0' });
         await waitState(page, 'running');
         async function stillFor(ms) {
+            // A pause takes effect at the next frame of the animation.
+            await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
             const a = await stripOffset(page);
             await page.waitForTimeout(ms);
             return (await stripOffset(page)).y === a.y;
@@ -284,17 +286,23 @@ describe('motion', () => {
     test('tells screen readers each headline when the strip stops at it', async () => {
         const page = await openTicker(); // stops of one second
         await waitState(page, 'running');
-        // Where the strip is at the moment the live region changes.
+        // Where the strip is at the moment the live region changes, and where the entry it
+        // names sits. On a busy machine the first stop may pass before the observer is there.
         const seen = await page.evaluate(() => new Promise((resolve) => {
             const live = document.querySelector('.tk-live');
             setTimeout(() => resolve({ text: 'no announcement within 10 s' }), 10000);
-            new MutationObserver(() => resolve({
-                text: live.textContent,
-                offset: -new DOMMatrix(getComputedStyle(document.querySelector('.tk-strip')).transform).m42,
-                top: document.querySelectorAll('.tk-copy:first-child .tk-entry')[1].offsetTop,
-            })).observe(live, { childList: true, characterData: true, subtree: true });
+            new MutationObserver(() => {
+                const entries = [...document.querySelectorAll('.tk-copy:first-child .tk-entry')];
+                const named = entries.find((e) => e.querySelector('.tk-title')?.textContent === live.textContent);
+                resolve({
+                    text: live.textContent,
+                    offset: -new DOMMatrix(getComputedStyle(document.querySelector('.tk-strip')).transform).m42,
+                    top: named ? named.offsetTop : -1,
+                });
+            }).observe(live, { childList: true, characterData: true, subtree: true });
         }));
-        assert.deepEqual(seen, { text: 'Second own entry', offset: seen.top, top: seen.top });
+        assert.notEqual(seen.top, -1, `announced: ${seen.text}`);
+        assert.equal(seen.offset, seen.top, `${seen.text} announced at ${seen.offset}, its entry sits at ${seen.top}`);
     });
 
     test('the stops follow the entries when their size changes', async () => {

@@ -1010,8 +1010,15 @@
         var at = loopPosition(loop, now);
         var next = at.index + 1;
         var wait = loop.arrivals[next] - loop.arrivals[at.index] - at.since;
+        var due = now + wait;
         // A little late rather than early, so that the next turn of this timer looks past this stop.
+        // The animation runs apart from this page's timers and may start late on a busy machine:
+        // the announcement waits until the strip has really reached the stop.
         this.announceTimer = window.setTimeout(function () {
+            if (self.time() < due) {
+                self.scheduleAnnounce();
+                return;
+            }
             self.announce(self.entries[next % count]);
             self.scheduleAnnounce();
         }, Math.max(0, wait * 1000) + 20);
