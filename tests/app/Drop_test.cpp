@@ -1,3 +1,4 @@
+#include "app/AppTestWorld.h"
 #include "app/TickerHistory.h"
 #include "app/TwMain.h"
 #include "app/helpers/AppState.h"
@@ -76,12 +77,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        QDir(m_dir.path()).mkpath("program");
         QDir(m_dir.path()).mkpath("files");
-        InitFolders(m_dir.path() + "/program/");
-        UserStore::setInstanceFile(m_dir.path() + "/store.json");
-        Dialogs::clearQueue();
-        Dialogs::expectQueued(true);
+        testsupport::UseOwnProgramFolder(m_dir.path());
         m_main = std::make_unique<TwMain>();
         m_main->resize(831, 666);
         m_main->show();

@@ -1,3 +1,4 @@
+#include "app/AppTestWorld.h"
 #include "app/TickerHistory.h"
 #include "app/TwMain.h"
 #include "app/helpers/AppState.h"
@@ -50,12 +51,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        QDir(m_dir.path()).mkpath("program");
-        InitFolders(m_dir.path() + "/program/");
+        testsupport::UseOwnProgramFolder(m_dir.path());
         ASSERT_TRUE(testsupport::writeFile(m_dir.path() + "/program/newssources.xml", kCatalogue));
-        UserStore::setInstanceFile(m_dir.path() + "/store.json");
-        Dialogs::clearQueue();
-        Dialogs::expectQueued(true);
         m_main = std::make_unique<TwMain>();
         m_main->resize(831, 666);
         m_main->show();

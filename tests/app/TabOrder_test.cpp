@@ -1,3 +1,4 @@
+#include "app/AppTestWorld.h"
 #include "app/ThtmlWindow.h"
 #include "app/TwMain.h"
 #include "app/TwinAbout.h"
@@ -69,11 +70,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        QDir(m_dir.path()).mkpath("program");
-        InitFolders(m_dir.path() + "/program/");
-        UserStore::setInstanceFile(m_dir.path() + "/store.json");
-        Dialogs::clearQueue();
-        Dialogs::expectQueued(true);
+        testsupport::UseOwnProgramFolder(m_dir.path());
         m_main = std::make_unique<TwMain>();
         m_main->resize(900, 700);
         m_main->show();

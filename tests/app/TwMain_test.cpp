@@ -1,3 +1,4 @@
+#include "app/AppTestWorld.h"
 #include "app/ThtmlWindow.h"
 #include "app/TpreviewWindow.h"
 #include "app/TwMain.h"
@@ -37,11 +38,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        QDir(m_dir.path()).mkpath("program");
-        InitFolders(m_dir.path() + "/program/");
-        UserStore::setInstanceFile(m_dir.path() + "/store.json");
-        Dialogs::clearQueue();
-        Dialogs::expectQueued(true);
+        testsupport::UseOwnProgramFolder(m_dir.path());
         m_main = std::make_unique<TwMain>();
     }
     void TearDown() override
