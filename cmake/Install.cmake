@@ -37,7 +37,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION web)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so dpkg-shlibdeps cannot see them: Qt's window-system plugins and the
-# desktop's opener for the manual, links and folders.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, xdg-utils")
+# Loaded at run time, so dpkg-shlibdeps cannot see them: Qt's window-system and SVG plugins
+# (the tool bar's images), the desktop's opener for the manual, links and folders, and the
+# stand-ins the Designer draws for the web-safe faces a visitor's browser has.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, xdg-utils, fonts-liberation2, fonts-dejavu-core")
 include(CPack)
