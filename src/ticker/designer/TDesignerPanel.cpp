@@ -157,7 +157,8 @@ TDesignerPanel::TDesignerPanel(QWidget* parent) : QWidget(parent)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(page);
-    scroll->verticalScrollBar()->installEventFilter(this);
+    m_pageScrollBar = scroll->verticalScrollBar();
+    m_pageScrollBar->installEventFilter(this);
     m_pages->addTab(scroll, "Settings");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -349,10 +350,8 @@ bool TDesignerPanel::eventFilter(QObject* watched, QEvent* event)
             useDroppedPicture(path);
         return true;
     }
-    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
-        const auto* bar = static_cast<QScrollBar*>(watched);
-        setFixedWidth(PanelWidth + (event->type() == QEvent::Show ? bar->sizeHint().width() : 0));
-    }
+    if (watched == m_pageScrollBar && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        setFixedWidth(PanelWidth + (event->type() == QEvent::Show ? m_pageScrollBar->sizeHint().width() : 0));
     return QWidget::eventFilter(watched, event);
 }
 

@@ -9,6 +9,7 @@
 class ColorPicker;
 class QCheckBox;
 class QComboBox;
+class QScrollBar;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -88,6 +89,7 @@ private:
     QWidget* m_solidPanel = nullptr;
     QWidget* m_gradientPanel = nullptr;
     QWidget* m_imagePanel = nullptr;
+    QScrollBar* m_pageScrollBar = nullptr;
 
     QSpinBox* m_width = nullptr;
     QSpinBox* m_height = nullptr;

@@ -141,8 +141,11 @@ TEST_F(DesignerPanelTest, StyleChoiceSetsTheBackgroundAndShowsItsSubPanel)
     Fblog& entry = m_movie->EntryStyle();
     entry.StringSetting("entrybkimage")->SetText("tile.png");
     entry.ImageFolder = "/somewhere/";
+    const int panelWidth = m_panel->width();
     style->setCurrentIndex(2);
     EXPECT_EQ(m_panel->visibleStyleSubPanel(), 2);
+    // Only the page's scroll bar widens the panel, not a sub-panel that shows.
+    EXPECT_EQ(m_panel->width(), panelWidth);
     EXPECT_FALSE(entry.BoolSetting("entrydrawbk")->GetBool());
     EXPECT_FALSE(entry.BoolSetting("entrybkgdt")->GetBool());
     EXPECT_EQ(entry.StringSetting("entrybkimage")->GetText(), "tile.png");
