@@ -1,6 +1,6 @@
 // 1,000 successive changes of the "Scroll Speed:" track bar, each going through the
 // Designer's change handler and the ticker's ControlChanged, as a user's drag delivers them.
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "ticker/Fmovie.h"
 #include "ticker/TickerHost.h"
 #include "ticker/designer/FmovieDesigner.h"

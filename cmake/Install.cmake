@@ -1,6 +1,6 @@
 # Install rules and the Debian package. An installed Tickerine is laid out as a Linux desktop
 # expects: the programs in bin/, the shipped data in share/tickerine/ (found from bin/ as
-# ../share/tickerine; see src/app/helpers/InstalledLayout.h), the desktop entry, AppStream
+# ../share/tickerine; see src/common/InstalledLayout.h), the desktop entry, AppStream
 # metadata, icons and the manual page where the desktop and man look for them.
 include(GNUInstallDirs)
 

@@ -1,6 +1,6 @@
 #include "app/TApplication.h"
 
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "platform/Errors.h"
 #include "platform/gui/Dialogs.h"
 

@@ -1,6 +1,6 @@
 #include "app/ThtmlWindow.h"
 
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "platform/gui/PaletteShades.h"
 
 #include <QApplication>

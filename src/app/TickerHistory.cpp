@@ -1,6 +1,6 @@
 #include "app/TickerHistory.h"
 
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "ticker/Fmovie.h"
 #include "ticker/TickerHost.h"
 

@@ -1,6 +1,6 @@
 #include "app/TwTips.h"
 
-#include "app/helpers/Helpers.h"
+#include "common/Helpers.h"
 #include "platform/gui/PaletteShades.h"
 
 #include <QCheckBox>

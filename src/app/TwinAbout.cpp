@@ -1,7 +1,7 @@
 #include "app/TwinAbout.h"
 
-#include "app/helpers/AppState.h"
-#include "app/helpers/Helpers.h"
+#include "common/AppState.h"
+#include "common/Helpers.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "cli/Commands.h"
 #include "cli/PublishCommand.h"
 
-#include "app/helpers/AppState.h"
-#include "app/helpers/Helpers.h"
+#include "common/AppState.h"
+#include "common/Helpers.h"
 #include "ticker/Fmovie.h"
 #include "ticker/TickerHost.h"
 

@@ -1,6 +1,6 @@
 #include "mynews/TnewsEditor.h"
 
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "mynews/TlinkWindow.h"
 #include "mynews/doc/FblogDocument.h"
 #include "platform/Clock.h"

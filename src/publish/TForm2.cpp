@@ -1,7 +1,7 @@
 #include "publish/TForm2.h"
 
-#include "app/helpers/AppState.h"
-#include "app/helpers/Helpers.h"
+#include "common/AppState.h"
+#include "common/Helpers.h"
 #include "platform/gui/PaletteShades.h"
 #include "ticker/Fmovie.h"
 

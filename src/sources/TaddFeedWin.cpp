@@ -1,6 +1,6 @@
 #include "sources/TaddFeedWin.h"
 
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "platform/gui/Dialogs.h"
 #include "sources/CommandGuard.h"
 #include "sources/core/Catalogue.h"

@@ -1,6 +1,6 @@
 #include "sources/Tfeedinfowin.h"
 
-#include "app/helpers/Helpers.h"
+#include "common/Helpers.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "sources/TnewsSourcePanel.h"
 
-#include "app/helpers/AppState.h"
-#include "app/helpers/Helpers.h"
+#include "common/AppState.h"
+#include "common/Helpers.h"
 #include "platform/gui/Dialogs.h"
 #include "sources/CommandGuard.h"
 #include "sources/FeedLineDelegate.h"

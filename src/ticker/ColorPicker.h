@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/helpers/Helpers.h"
+#include "common/Helpers.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "ticker/Fblog.h"
 
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "mynews/doc/FblogDocument.h"
 #include "platform/Clock.h"
 #include "platform/XmlDocument.h"

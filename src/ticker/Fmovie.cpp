@@ -1,6 +1,6 @@
 #include "ticker/Fmovie.h"
 
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "mynews/doc/FblogDocument.h"
 #include "ticker/Fblog.h"
 #include "ticker/GradientLayer.h"

@@ -3,7 +3,7 @@
 #include "platform/SafeWrite.h"
 #include "ticker/Fmovie.h"
 
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "mynews/doc/FblogDocument.h"
 #include "ticker/Fblog.h"
 #include "ticker/TickerHost.h"

@@ -1,7 +1,7 @@
 // The settings file of a ticker: writing its text and reading it back.
 #include "ticker/Fmovie.h"
 
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "mynews/doc/FblogDocument.h"
 #include "platform/XmlDocument.h"
 #include "ticker/Fblog.h"

@@ -1,7 +1,7 @@
 #include "app/AppTestWorld.h"
 #include "app/ThtmlWindow.h"
 #include "app/TwTips.h"
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "platform/UserStore.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/PaletteShades.h"

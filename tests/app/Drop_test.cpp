@@ -1,7 +1,7 @@
 #include "app/AppTestWorld.h"
 #include "app/TickerHistory.h"
 #include "app/TwMain.h"
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "platform/UserStore.h"
 #include "platform/gui/Dialogs.h"
 #include "sources/TnewsSourcePanel.h"

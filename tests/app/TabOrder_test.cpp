@@ -2,7 +2,7 @@
 #include "app/ThtmlWindow.h"
 #include "app/TwMain.h"
 #include "app/TwinAbout.h"
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "mynews/TlinkWindow.h"
 #include "platform/UserStore.h"
 #include "platform/gui/Dialogs.h"

@@ -1,5 +1,5 @@
-#include "app/helpers/AppState.h"
 #include "cli/Commands.h"
+#include "common/AppState.h"
 #include "support/TestPaths.h"
 
 #include <QCoreApplication>

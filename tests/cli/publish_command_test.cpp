@@ -1,5 +1,5 @@
-#include "app/helpers/AppState.h"
 #include "cli/Commands.h"
+#include "common/AppState.h"
 #include "platform/UserStore.h"
 #include "publish/core/ServerProfileStore.h"
 #include "support/FtpServers.h"

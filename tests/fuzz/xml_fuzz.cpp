@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the XML reader and walks whatever it accepts the way the
 // document readers do: names, attributes through the attribute helpers, texts and markup.
-#include "app/helpers/Helpers.h"
+#include "common/Helpers.h"
 #include "platform/XmlDocument.h"
 
 #include <QByteArray>

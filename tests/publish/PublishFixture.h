@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "platform/UserStore.h"
 #include "platform/gui/Dialogs.h"
 #include "support/TestPaths.h"

@@ -1,4 +1,4 @@
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "platform/Shell.h"
 #include "platform/gui/Dialogs.h"
 #include "sources/FeedLineDelegate.h"

@@ -1,4 +1,4 @@
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "ticker/FakeHost.h"
 #include "ticker/Fblog.h"
 #include "ticker/Fmovie.h"

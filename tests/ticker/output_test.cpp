@@ -1,4 +1,4 @@
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "mynews/doc/FblogDocument.h"
 #include "support/TestPaths.h"
 #include "ticker/FakeHost.h"

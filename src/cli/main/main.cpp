@@ -1,6 +1,6 @@
-#include "app/helpers/AppState.h"
-#include "app/helpers/Helpers.h"
 #include "cli/Commands.h"
+#include "common/AppState.h"
+#include "common/Helpers.h"
 #include "ticker/WebFonts.h"
 
 #include <QApplication>

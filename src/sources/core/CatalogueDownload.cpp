@@ -1,7 +1,7 @@
 #include "sources/core/CatalogueDownload.h"
 #include "platform/SafeWrite.h"
 
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "platform/Errors.h"
 #include "platform/HttpGet.h"
 #include "sources/core/Catalogue.h"

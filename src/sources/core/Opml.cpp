@@ -1,6 +1,6 @@
 #include "sources/core/Opml.h"
 
-#include "app/helpers/Helpers.h"
+#include "common/Helpers.h"
 #include "platform/XmlDocument.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "ticker/designer/FmovieDesigner.h"
 
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "ticker/Fblog.h"
 #include "ticker/Fmovie.h"
 

@@ -1,6 +1,6 @@
 #include "ticker/designer/TDesignerPanel.h"
 
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/DroppedFiles.h"
 #include "ticker/ColorPicker.h"

@@ -1,6 +1,6 @@
 #include "mynews/doc/FblogDocument.h"
 
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "support/StrictXml.h"

@@ -1,4 +1,4 @@
-#include "app/helpers/Helpers.h"
+#include "common/Helpers.h"
 #include "platform/Errors.h"
 #include "sources/core/Opml.h"
 #include "support/TestPaths.h"

@@ -1,4 +1,4 @@
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "platform/gui/Dialogs.h"
 #include "ticker/ColorPicker.h"
 #include "ticker/Fblog.h"

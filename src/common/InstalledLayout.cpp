@@ -1,4 +1,4 @@
-#include "app/helpers/InstalledLayout.h"
+#include "common/InstalledLayout.h"
 
 #include <QDir>
 #include <QFile>

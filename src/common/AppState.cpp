@@ -1,7 +1,7 @@
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 
-#include "app/helpers/Helpers.h"
-#include "app/helpers/InstalledLayout.h"
+#include "common/Helpers.h"
+#include "common/InstalledLayout.h"
 
 #include <QDir>
 #include <QFileInfo>

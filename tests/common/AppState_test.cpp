@@ -1,4 +1,4 @@
-#include "app/helpers/AppState.h"
+#include "common/AppState.h"
 #include "platform/Errors.h"
 
 #include <gtest/gtest.h>

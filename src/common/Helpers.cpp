@@ -1,4 +1,4 @@
-#include "app/helpers/Helpers.h"
+#include "common/Helpers.h"
 
 #include "platform/Shell.h"
 #include "platform/XmlDocument.h"
