@@ -84,13 +84,7 @@ protected:
         m_main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.get()));
     }
-    void TearDown() override
-    {
-        if (m_main && m_main->movie())
-            m_main->movie()->Modified = false;
-        m_main.reset();
-        Dialogs::expectQueued(false);
-    }
+    void TearDown() override { testsupport::CloseMainWindow(m_main); }
     QString file(const QString& name) const { return m_dir.path() + "/files/" + name; }
     // A settings file of a ticker 468 pixels wide.
     QString wideSettingsFile() const
@@ -108,13 +102,7 @@ protected:
         QApplication::processEvents();
         return m_main->findChild<QWidget*>("imagePanel");
     }
-    int questions() const
-    {
-        int count = 0;
-        for (const auto& shown : Dialogs::shown())
-            count += shown.kind == "question";
-        return count;
-    }
+    int questions() const { return testsupport::QuestionsAsked(); }
 
     QTemporaryDir m_dir;
     std::unique_ptr<TwMain> m_main;

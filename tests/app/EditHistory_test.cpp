@@ -58,13 +58,7 @@ protected:
         m_main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.get()));
     }
-    void TearDown() override
-    {
-        if (m_main && m_main->movie())
-            m_main->movie()->Modified = false;
-        m_main.reset();
-        Dialogs::expectQueued(false);
-    }
+    void TearDown() override { testsupport::CloseMainWindow(m_main); }
     template <class T> T* control(const char* name) const
     {
         T* widget = m_main->findChild<T*>(name);

@@ -41,13 +41,7 @@ protected:
         testsupport::UseOwnProgramFolder(m_dir.path());
         m_main = std::make_unique<TwMain>();
     }
-    void TearDown() override
-    {
-        if (m_main && m_main->movie())
-            m_main->movie()->Modified = false;
-        m_main.reset();
-        Dialogs::expectQueued(false);
-    }
+    void TearDown() override { testsupport::CloseMainWindow(m_main); }
     QString path(const QString& name) const { return m_dir.path() + "/" + name; }
     void modify()
     {
@@ -94,13 +88,7 @@ protected:
         control<QTabWidget>("mainTabWidget")->setCurrentIndex(1);
         QApplication::processEvents();
     }
-    int questionsAsked() const
-    {
-        int count = 0;
-        for (const auto& shown : Dialogs::shown())
-            count += shown.kind == "question";
-        return count;
-    }
+    int questionsAsked() const { return testsupport::QuestionsAsked(); }
 
     QTemporaryDir m_dir;
     std::unique_ptr<TwMain> m_main;
