@@ -14,7 +14,7 @@
 
 namespace {
 
-class PanelHost : public TickerHost {
+class PanelHost : public WindowlessTickerHost {
 public:
     explicit PanelHost(TDesignerPanel* panel) : m_panel(panel) {}
     QWidget* designerControl(const QString& name) override { return m_panel->controlFor(name); }

@@ -14,7 +14,7 @@
 
 namespace {
 
-class EditorHost : public TickerHost {
+class EditorHost : public WindowlessTickerHost {
 public:
     explicit EditorHost(TnewsEditor& editor) : m_editor(editor) {}
     void clearNewsHistory() override { m_editor.clearNewsHistory(); }

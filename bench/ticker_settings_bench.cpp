@@ -21,8 +21,8 @@ void FillTicker(Fmovie& ticker, const QTemporaryDir& folder)
     button.fill(Qt::blue);
     button.save(folder.filePath("next.png"));
     button.save(folder.filePath("back.png"));
-    ticker.SiteName = "My Site & Co";
-    ticker.RemoteFolder = "/www/news";
+    ticker.Document().SiteName = "My Site & Co";
+    ticker.Document().RemoteFolder = "/www/news";
     for (int i = 0; i < 12; ++i)
         ticker.AddFeedUrl(QStringLiteral("http://feeds%1.example/rss?topic=%1&lang=en").arg(i));
     ticker.BoolSetting("bkgdt")->SetBool(true);
@@ -56,9 +56,9 @@ void WriteAndReadSettings(benchmark::State& state)
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(text);
         file.close();
-        target.FeedUrls.clear();
+        target.Document().FeedUrls.clear();
         target.ReadSettingsFile(path);
-        benchmark::DoNotOptimize(target.FeedUrls.size());
+        benchmark::DoNotOptimize(target.Document().FeedUrls.size());
     }
 }
 BENCHMARK(WriteAndReadSettings)->Unit(benchmark::kMicrosecond);

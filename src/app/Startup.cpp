@@ -15,7 +15,7 @@
 #include "sources/TaddFeedWin.h"
 #include "sources/Tfeedinfowin.h"
 #include "sources/TnewsSourcePanel.h"
-#include "ticker/WebFonts.h"
+#include "ticker/doc/WebFonts.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -51,14 +51,10 @@ void restoreEntries(Fmovie& movie, const QVector<FblogData>& entries)
 void showInControls(Fmovie& movie)
 {
     UpdatingGuard updating;
-    for (const auto& setting : movie.Settings())
-        if (setting->EditControl())
-            setting->WriteToControl();
-    if (movie.PlayerSetting()->EditControl())
-        movie.PlayerSetting()->WriteToControl();
+    movie.WriteSettingsToControls();
     movie.EntryStyle().SyncControls();
     movie.Host().setScrollDirection(movie.BoolSetting(QStringLiteral("newshorz"))->GetBool());
-    movie.Host().showTickedFeeds(movie.FeedUrls);
+    movie.Host().showTickedFeeds(movie.Document().FeedUrls);
     if (movie.SelectedFont() > 0)
         movie.Host().fillFontPanel(movie.SelectedFont());
 }
@@ -140,9 +136,9 @@ TickerState CaptureTickerState(const Fmovie& movie)
         state.values.append({kEntryPrefix + setting->Name(), setting->GetValueText()});
     for (int i = 0; i < 5; ++i)
         state.fonts.at(size_t(i)) = entry.Font(i + 1);
-    state.imageFolder = entry.ImageFolder;
-    state.backgroundPicture = entry.BackgroundPicture;
-    state.feedUrls = movie.FeedUrls;
+    state.imageFolder = entry.Model().ImageFolder;
+    state.backgroundPicture = entry.Model().BackgroundPicture;
+    state.feedUrls = movie.Document().FeedUrls;
     for (const FblogItem* item : movie.NewsDocument().Entries())
         state.entries.append(item->Data());
     return state;
@@ -165,9 +161,9 @@ void RestoreTickerState(Fmovie& movie, const TickerState& state)
         Fblog& entry = movie.EntryStyle();
         for (int i = 0; i < 5; ++i)
             entry.Font(i + 1) = state.fonts.at(size_t(i));
-        entry.ImageFolder = state.imageFolder;
-        entry.BackgroundPicture = state.backgroundPicture;
-        movie.FeedUrls = state.feedUrls;
+        entry.Model().ImageFolder = state.imageFolder;
+        entry.Model().BackgroundPicture = state.backgroundPicture;
+        movie.Document().FeedUrls = state.feedUrls;
     }
     if (now.entries != state.entries)
         restoreEntries(movie, state.entries);

@@ -16,6 +16,7 @@
 #include "publish/PublishWindows.h"
 #include "sources/TnewsSourcePanel.h"
 #include "ticker/Fblog.h"
+#include "ticker/FeedSnapshotProgress.h"
 #include "ticker/Fmovie.h"
 #include "ticker/designer/FmovieDesigner.h"
 #include "ticker/designer/TDesignerPanel.h"
@@ -276,8 +277,9 @@ QString TwMain::documentStatus() const
 {
     if (!m_movie)
         return QString();
-    const QString name =
-        m_movie->SettingsFileName.isEmpty() ? QString("Untitled") : m_movie->SettingsFileName;
+    const QString name = m_movie->Document().SettingsFileName.isEmpty()
+                             ? QString("Untitled")
+                             : m_movie->Document().SettingsFileName;
     return m_movie->Modified ? name + " \u2014 modified" : name;
 }
 
@@ -286,8 +288,8 @@ void TwMain::refreshDocumentStatus()
     const QString text = documentStatus();
     if (m_documentStatus->text() != text)
         m_documentStatus->setText(text);
-    const QString path = m_movie && !m_movie->SettingsFileName.isEmpty()
-                             ? tickerFolder() + m_movie->SettingsFileName
+    const QString path = m_movie && !m_movie->Document().SettingsFileName.isEmpty()
+                             ? tickerFolder() + m_movie->Document().SettingsFileName
                              : QString();
     if (m_documentStatus->toolTip() != path)
         m_documentStatus->setToolTip(path);
@@ -670,9 +672,10 @@ QString TwMain::tickerFolder() const
 {
     if (!m_movie)
         return QString();
-    if (!m_movie->OutputFolder.isEmpty())
-        return m_movie->OutputFolder;
-    return m_movie->SettingsPath.isEmpty() ? QString() : folderOf(m_movie->SettingsPath);
+    if (!m_movie->Document().OutputFolder.isEmpty())
+        return m_movie->Document().OutputFolder;
+    return m_movie->Document().SettingsPath.isEmpty() ? QString()
+                                                      : folderOf(m_movie->Document().SettingsPath);
 }
 
 QString TwMain::askSaveFileName(const QString& proposed)
@@ -690,8 +693,9 @@ TwMain::SaveResult TwMain::SaveCommand()
     if (!m_movie)
         return SaveResult::Cancelled;
     promptSaveEntry();
-    const QString proposed =
-        m_movie->SettingsFileName.isEmpty() ? QString("mynews.xml") : m_movie->SettingsFileName;
+    const QString proposed = m_movie->Document().SettingsFileName.isEmpty()
+                                 ? QString("mynews.xml")
+                                 : m_movie->Document().SettingsFileName;
     const QString path = runSaveDialog(proposed);
     if (path.isEmpty())
         return SaveResult::Cancelled;
@@ -716,7 +720,7 @@ bool TwMain::Save()
 bool TwMain::feedCheck()
 {
     const auto* external = m_movie->BoolSetting("external");
-    if ((external && !external->GetBool()) || !m_movie->FeedUrls.isEmpty())
+    if ((external && !external->GetBool()) || !m_movie->Document().FeedUrls.isEmpty())
         return true;
     Dialogs::information(this, product::Title, "You must check a News Feed or Tickerine wont work!");
     return false;
@@ -759,10 +763,11 @@ void TwMain::GetCode()
 {
     if (!m_movie)
         return;
-    if (m_movie->PlayerFileName.isEmpty() || m_movie->PlayerFileName == ".swf") {
+    if (m_movie->Document().PlayerFileName.isEmpty() || m_movie->Document().PlayerFileName == ".swf") {
         promptSaveEntry();
-        const QString proposed =
-            m_movie->SettingsFileName.isEmpty() ? QString("mynews.xml") : m_movie->SettingsFileName;
+        const QString proposed = m_movie->Document().SettingsFileName.isEmpty()
+                                     ? QString("mynews.xml")
+                                     : m_movie->Document().SettingsFileName;
         const QString path = runSaveDialog(proposed);
         if (!path.isEmpty() && guarded("Get Code", [this, &path] {
                 m_movie->SetOutputNames(path);
@@ -772,10 +777,11 @@ void TwMain::GetCode()
             addRecentFile(path);
         }
     }
-    if (m_movie->PublishedFolder.isEmpty())
+    if (m_movie->Document().PublishedFolder.isEmpty())
         return;
     ThtmlWindow* window = htmlWindow();
-    window->setCode(m_movie->EmbedCode(m_movie->PlayerFileName), m_movie->Player() == PlayerKind::Flash);
+    window->setCode(m_movie->EmbedCode(m_movie->Document().PlayerFileName),
+                    m_movie->Player() == PlayerKind::Flash);
     window->exec();
 }
 

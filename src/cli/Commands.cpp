@@ -3,8 +3,7 @@
 
 #include "common/AppState.h"
 #include "common/Helpers.h"
-#include "ticker/Fmovie.h"
-#include "ticker/TickerHost.h"
+#include "ticker/doc/TickerDocument.h"
 
 #include <QFileInfo>
 
@@ -13,13 +12,17 @@ namespace {
 // A problem that does not stop the command (a picture the settings file names but that is
 // not used) goes to standard error. One that does stop it is reported here too and raised
 // with the same text; the command line prints it only once.
-class CliHost : public TickerHost {
+class CliHost : public DocumentHost {
 public:
     void reportProblem(const QString& message) override
     {
         if (err)
             *err << message.simplified() << '\n';
         reported.append(message.simplified());
+    }
+    QStringList takeFeedSnapshots(const QList<FeedSnapshotJob>& jobs) override
+    {
+        return feedsnapshots::Take(jobs);
     }
     QTextStream* err = nullptr;
     QStringList reported;
@@ -116,9 +119,9 @@ CommandArgs ParseCommandArgs(const QStringList& args, int positionalCount)
     return result;
 }
 
-std::unique_ptr<Fmovie> OpenTicker(const QString& settings)
+std::unique_ptr<TickerDocument> OpenTicker(const QString& settings)
 {
-    auto ticker = std::make_unique<Fmovie>(nullptr, &Host());
+    auto ticker = std::make_unique<TickerDocument>(&Host());
     if (settings.isEmpty())
         return ticker;
     if (!QFileInfo(settings).isFile())
@@ -132,7 +135,7 @@ int SaveCommand(CliContext& context, const QStringList& args)
     const CommandArgs parsed = ParseCommandArgs(args, 1);
     auto ticker = OpenTicker(parsed.settings);
     ticker->SetOutputNames(QFileInfo(parsed.positional.first()).absoluteFilePath());
-    ticker->SaveAllFiles(QString(), QString(), false);
+    ticker->SaveAllFiles(QString(), QString());
     for (const QString& path : ticker->UploadFileList())
         context.out << path << '\n';
     return 0;

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-class Fmovie;
+class TickerDocument;
 
 // The headless command line: a table of commands on the same ticker code as the program.
 // A command is added with one line in Commands() (Commands.cpp) and a function of this form.
@@ -45,7 +45,7 @@ struct CommandArgs {
 CommandArgs ParseCommandArgs(const QStringList& args, int positionalCount);
 // A new ticker without windows; with a settings path, that file read into it. A settings
 // file that is missing raises IoError.
-std::unique_ptr<Fmovie> OpenTicker(const QString& settings);
+std::unique_ptr<TickerDocument> OpenTicker(const QString& settings);
 
 int SaveCommand(CliContext& context, const QStringList& args);
 int PreviewCommand(CliContext& context, const QStringList& args);

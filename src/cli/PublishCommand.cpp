@@ -6,7 +6,7 @@
 #include "publish/core/FtpSession.h"
 #include "publish/core/ServerProfileStore.h"
 #include "publish/core/TrustStore.h"
-#include "ticker/Fmovie.h"
+#include "ticker/doc/TickerDocument.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -130,7 +130,7 @@ ServerProfileData profileFor(const PublishOptions& o)
 // conversation as the Remote Server window logs it.
 class PublishJob {
 public:
-    PublishJob(CliContext& context, Fmovie& ticker, const ServerProfileData& profile,
+    PublishJob(CliContext& context, TickerDocument& ticker, const ServerProfileData& profile,
                const QStringList& trust)
         : m_out(context.out), m_err(context.err), m_ticker(ticker), m_profile(profile), m_run(m_ftp)
     {
@@ -229,7 +229,7 @@ private:
 
     QTextStream& m_out;
     QTextStream& m_err;
-    Fmovie& m_ticker;
+    TickerDocument& m_ticker;
     ServerProfileData m_profile;
     FtpComponent m_ftp;
     UploadRun m_run;
@@ -254,7 +254,7 @@ int PublishCommand(CliContext& context, const QStringList& args)
     const ServerProfileData profile = profileFor(options);
     auto ticker = OpenTicker(parsed.settings);
     ticker->SetOutputNames(QFileInfo(parsed.positional.first()).absoluteFilePath());
-    ticker->SaveAllFiles(QString(), QString(), false);
+    ticker->SaveAllFiles(QString(), QString());
     PublishJob job(context, *ticker, profile, options.trust);
     return job.run();
 }

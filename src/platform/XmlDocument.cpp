@@ -281,6 +281,46 @@ QString WithXmlCharsOnly(const QString& text)
     return result;
 }
 
+void AppendXmlEscaped(QString& out, QStringView text)
+{
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QLatin1String entity;
+        switch (text[i].unicode()) {
+        case '&':
+            entity = QLatin1String("&amp;");
+            break;
+        case '<':
+            entity = QLatin1String("&lt;");
+            break;
+        case '>':
+            entity = QLatin1String("&gt;");
+            break;
+        case '\'':
+            entity = QLatin1String("&apos;");
+            break;
+        case '"':
+            entity = QLatin1String("&quot;");
+            break;
+        default:
+            continue;
+        }
+        out += text.mid(run, i - run);
+        out += entity;
+        run = i + 1;
+    }
+    out += text.mid(run);
+}
+
+QString EscapeXmlText(const QString& text)
+{
+    const QString clean = WithXmlCharsOnly(text);
+    QString out;
+    out.reserve(clean.size() + clean.size() / 8);
+    AppendXmlEscaped(out, clean);
+    return out;
+}
+
 // --- XmlNode ------------------------------------------------------------------------------
 
 XmlNode::XmlNode(std::shared_ptr<void> doc, const void* node) : m_doc(std::move(doc)), m_node(node) {}

@@ -23,6 +23,12 @@ bool IsXmlChar(char32_t c);
 // U+FFFF, unpaired surrogates). Writers run every value through it, so what they write stays
 // well-formed whatever the value holds.
 QString WithXmlCharsOnly(const QString& text);
+// Appends text with & < > ' " written as entities, in one pass: runs without them are
+// appended whole, so a long text is never copied piece by piece.
+void AppendXmlEscaped(QString& out, QStringView text);
+// The text as an attribute value or character data: the characters XML does not allow left
+// out, & < > ' " as entities. Every writer of our XML files escapes through these two.
+QString EscapeXmlText(const QString& text);
 
 // Read-only XML DOM on pugixml. No DTD processing and no external entities; a document that
 // is not well-formed (or is hostile: too deep, too large) raises XmlError with the parser's

@@ -122,7 +122,7 @@ TForm2::TForm2(Fmovie* ticker, QWidget* parent) : QDialog(parent), m_ticker(tick
 
 void TForm2::showFilesToUpload()
 {
-    m_code->setPlainText(m_ticker ? m_ticker->EmbedCode(m_ticker->PlayerFileName) : QString());
+    m_code->setPlainText(m_ticker ? m_ticker->EmbedCode(m_ticker->Document().PlayerFileName) : QString());
     m_flashNote->setVisible(m_ticker && m_ticker->Player() == PlayerKind::Flash);
     m_uploadNow = false;
     exec();
@@ -141,7 +141,7 @@ void TForm2::FormShow()
     m_files->clear();
     if (!m_ticker)
         return;
-    m_folder = m_ticker->PublishedFolder;
+    m_folder = m_ticker->Document().PublishedFolder;
     QFileIconProvider icons;
     for (const QString& path : m_ticker->UploadFileList()) {
         const QFileInfo info(m_folder + QFileInfo(path).fileName());

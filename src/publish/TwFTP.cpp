@@ -292,8 +292,8 @@ void TwFTP::uploadRunFinished(int failures)
         return;
     }
     if (m_ticker) {
-        m_ticker->RemoteFolder = m_ftp->RemotePath();
-        m_ticker->SiteName = connectedProfileName;
+        m_ticker->Document().RemoteFolder = m_ftp->RemotePath();
+        m_ticker->Document().SiteName = connectedProfileName;
         try {
             m_ticker->SaveXMLFile(QString(), QString());
         } catch (const TickerineError& error) {

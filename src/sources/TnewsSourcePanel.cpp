@@ -124,7 +124,7 @@ void TnewsSourcePanel::SaveCustomCatalogue(const QString& path)
 
 void TnewsSourcePanel::ShowTickedFeeds()
 {
-    ShowTickedFeeds(m_ticker ? m_ticker->FeedUrls : QStringList());
+    ShowTickedFeeds(m_ticker ? m_ticker->Document().FeedUrls : QStringList());
 }
 
 void TnewsSourcePanel::ShowTickedFeeds(const QStringList& feedUrls)

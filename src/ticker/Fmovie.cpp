@@ -5,43 +5,36 @@
 #include "ticker/Fblog.h"
 #include "ticker/GradientLayer.h"
 #include "ticker/TickerHost.h"
+#include "ticker/doc/TickerPicture.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
-constexpr int NewSize = 200;
 constexpr int MinimumSize = 10;
 } // namespace
 
 Fmovie::Fmovie(QWidget* parent, TickerHost* host) : QWidget(parent), m_host(host)
 {
     if (!m_host) {
-        m_nullHost = std::make_unique<TickerHost>();
+        m_nullHost = std::make_unique<WindowlessTickerHost>();
         m_host = m_nullHost.get();
     }
     UpdatingGuard updating;
     setObjectName(QStringLiteral("tickerPanel"));
-    resize(NewSize, NewSize);
+    m_document = std::make_unique<TickerDocument>(m_host);
+    resize(m_document->PanelSize());
     setMinimumSize(MinimumSize, MinimumSize);
     setMouseTracking(true);
     m_gradient = new GradientLayer(this);
     connect(m_gradient, &GradientLayer::clicked, this, [this] { SelectObject(this, 0); });
     connect(m_gradient, &GradientLayer::mouseMoved, this,
             [this](QMouseEvent* event) { HandleMoveGesture(event); });
-    m_newsDocument = std::make_unique<FblogDocument>();
-    CreateSettings();
-    ApplyDefaults();
-    m_entryStyle = new Fblog(this, m_host);
+    BindSettings();
+    m_entryStyle = new Fblog(this, m_document->EntryStyle(), m_host);
     LayoutChildren();
-    {
-        // The entry box's bounds settings follow its place in the ticker once.
-        const bool previous = Updating;
-        Updating = false;
-        m_entryStyle->EntryResized();
-        Updating = previous;
-    }
     m_host->refreshEntryDateText();
     SyncControls();
     RefreshNewsHistory();
@@ -51,142 +44,59 @@ Fmovie::Fmovie(QWidget* parent, TickerHost* host) : QWidget(parent), m_host(host
 
 Fmovie::~Fmovie() = default;
 
-template <class T> T* Fmovie::Add(const QString& name)
+void Fmovie::BindSettings()
 {
-    auto setting = std::make_unique<T>(name + QStringLiteral("=\""), m_host->designerControl(name),
-                                       QStringLiteral("\""));
-    T* raw = setting.get();
-    m_settings.push_back(std::move(setting));
-    return raw;
-}
-
-void Fmovie::CreateSettings()
-{
-    Add<FpropertyIntClass>(QStringLiteral("mainwidth"));
-    Add<FpropertyIntClass>(QStringLiteral("mainheight"));
-    Add<FpropertyColorClass>(QStringLiteral("bkcolor"));
-    Add<FpropertyColorClass>(QStringLiteral("bkgdtclr1"));
-    Add<FpropertyColorClass>(QStringLiteral("bkgdtclr2"));
-    Add<FpropertyIntClass>(QStringLiteral("bkgdtclr1a"));
-    Add<FpropertyIntClass>(QStringLiteral("bkgdtclr2a"));
-    Add<FpropertyColorClass>(QStringLiteral("bkborderlightcolor"));
-    Add<FpropertyColorClass>(QStringLiteral("bkborderdarkcolor"));
-    Add<FpropertyBooleanClass>(QStringLiteral("bkdrawbk"));
-    Add<FpropertyBooleanClass>(QStringLiteral("newshorz"));
-    Add<FpropertyBooleanClass>(QStringLiteral("bkgdt"));
-    Add<FpropertyBooleanClass>(QStringLiteral("bkdrawborder"));
-    Add<FpropertyBooleanClass>(QStringLiteral("entryonlyshowheadline"));
-    Add<FpropertyBooleanClass>(QStringLiteral("external"));
-    Add<FpropertyIntClass>(QStringLiteral("scrollspeed"));
-    Add<FpropertyIntClass>(QStringLiteral("scrollpause"));
-    m_player = std::make_unique<FpropertyChoiceClass>(
-        QStringLiteral("player=\""), m_host->designerControl(QStringLiteral("player")), QStringLiteral("\""),
-        QStringList{QStringLiteral("HTML5"), QStringLiteral("Flash")});
-    m_feeds = std::make_unique<FpropertyChoiceClass>(
-        QStringLiteral("feeds=\""), m_host->designerControl(QStringLiteral("feeds")), QStringLiteral("\""),
-        QStringList{QStringLiteral("Loader"), QStringLiteral("Snapshot")});
-}
-
-void Fmovie::ApplyDefaults()
-{
-    IntSetting(QStringLiteral("mainwidth"))->SetInt(width());
-    IntSetting(QStringLiteral("mainheight"))->SetInt(height());
-    ColorSetting(QStringLiteral("bkcolor"))->SetColor(colors::White);
-    ColorSetting(QStringLiteral("bkgdtclr1"))->SetColor(colors::White);
-    ColorSetting(QStringLiteral("bkgdtclr2"))->SetColor(colors::Blue);
-    IntSetting(QStringLiteral("bkgdtclr1a"))->SetInt(100);
-    IntSetting(QStringLiteral("bkgdtclr2a"))->SetInt(100);
-    ColorSetting(QStringLiteral("bkborderlightcolor"))->SetColor(colors::White);
-    ColorSetting(QStringLiteral("bkborderdarkcolor"))->SetColor(colors::Black);
-    BoolSetting(QStringLiteral("bkdrawbk"))->SetBool(true);
-    BoolSetting(QStringLiteral("newshorz"))->SetBool(false);
-    BoolSetting(QStringLiteral("bkgdt"))->SetBool(false);
-    BoolSetting(QStringLiteral("bkdrawborder"))->SetBool(false);
-    BoolSetting(QStringLiteral("entryonlyshowheadline"))->SetBool(false);
-    BoolSetting(QStringLiteral("external"))->SetBool(true);
-    IntSetting(QStringLiteral("scrollspeed"))->SetInt(30);
-    IntSetting(QStringLiteral("scrollpause"))->SetInt(60);
-    m_player->SetChoice(int(PlayerKind::HTML5));
-    m_feeds->SetChoice(int(FeedsKind::Loader));
+    for (const auto& setting : m_document->Settings())
+        m_bindings.emplace_back(*setting, m_host->designerControl(setting->Name()));
+    for (FpropertyBaseClass* setting : {static_cast<FpropertyBaseClass*>(m_document->PlayerSetting()),
+                                        static_cast<FpropertyBaseClass*>(m_document->FeedsSetting())})
+        m_bindings.emplace_back(*setting, m_host->designerControl(setting->Name()));
 }
 
 void Fmovie::ResetToNew()
 {
     UpdatingGuard updating;
-    resize(NewSize, NewSize);
-    ApplyDefaults();
-    LayoutChildren();
-    m_entryStyle->ApplyDefaults();
-    m_newsDocument = std::make_unique<FblogDocument>();
-    FeedUrls.clear();
-    SettingsPath.clear();
-    SettingsFileName.clear();
-    SiteName.clear();
-    RemoteFolder.clear();
+    m_document->ResetToNew();
     EditingEntry = nullptr;
     EntryChanged = false;
+    ShowDocument();
+}
+
+void Fmovie::ReadSettingsFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return;
+    UpdatingGuard updating;
+    try {
+        m_document->ReadSettingsFile(path);
+    } catch (const TickerineError&) {
+        EditingEntry = nullptr;
+        EntryChanged = false;
+        ShowDocument();
+        throw;
+    }
+    ShowDocument();
+    m_host->bringNewsHistoryToFront();
+}
+
+void Fmovie::ShowDocument()
+{
+    UpdatingGuard updating;
+    // The panel stays within what a screen can hold; the settings keep the file's values.
+    resize(m_document->PanelSize());
+    LayoutChildren();
     SyncControls();
     RefreshNewsHistory();
     Modified = false;
+    m_entryStyle->update();
     update();
-}
-
-FpropertyBaseClass* Fmovie::Setting(const QString& name) const
-{
-    for (const auto& setting : m_settings)
-        if (setting->Name() == name)
-            return setting.get();
-    if (name == QLatin1String("feeds"))
-        return m_feeds.get();
-    return name == QLatin1String("player") ? m_player.get() : nullptr;
-}
-
-FpropertyIntClass* Fmovie::IntSetting(const QString& name) const
-{
-    return dynamic_cast<FpropertyIntClass*>(Setting(name));
-}
-
-FpropertyBooleanClass* Fmovie::BoolSetting(const QString& name) const
-{
-    return dynamic_cast<FpropertyBooleanClass*>(Setting(name));
-}
-
-FpropertyColorClass* Fmovie::ColorSetting(const QString& name) const
-{
-    return dynamic_cast<FpropertyColorClass*>(Setting(name));
-}
-
-PlayerKind Fmovie::Player() const
-{
-    return PlayerKind(m_player->GetChoice());
-}
-
-void Fmovie::SetPlayer(PlayerKind kind)
-{
-    m_player->SetChoice(int(kind));
-}
-
-FeedsKind Fmovie::Feeds() const
-{
-    return FeedsKind(m_feeds->GetChoice());
-}
-
-void Fmovie::SetFeeds(FeedsKind kind)
-{
-    m_feeds->SetChoice(int(kind));
-}
-
-void Fmovie::SetExternal(bool external)
-{
-    BoolSetting(QStringLiteral("external"))->SetBool(external);
 }
 
 // --- painting and layout ---------------------------------------------------------------
 
 void Fmovie::LayoutChildren()
 {
-    // The entry box fills the ticker inside its one-pixel rim.
-    m_entryStyle->setGeometry(1, 1, qMax(0, width() - 2), qMax(0, height() - 2));
+    m_entryStyle->setGeometry(TickerDocument::EntryBoxBounds(size()));
     if (Updating) {
         m_entryStyle->NoteBoundsSeen();
         m_seenSize = size();
@@ -196,27 +106,17 @@ void Fmovie::LayoutChildren()
 void Fmovie::paintEvent(QPaintEvent*)
 {
     UpdatingGuard updating;
-    const int w = IntSetting(QStringLiteral("mainwidth"))->GetInt();
-    const int h = IntSetting(QStringLiteral("mainheight"))->GetInt();
     QPainter painter(this);
-    painter.fillRect(0, 0, w, h, ToQColor(ColorSetting(QStringLiteral("bkcolor"))->GetColor()));
-    if (BoolSetting(QStringLiteral("bkgdt"))->GetBool()) {
-        m_gradient->setGeometry(1, 1, w - 2, h - 2);
-        m_gradient->setColors(ColorSetting(QStringLiteral("bkgdtclr1"))->GetColor(),
-                              ColorSetting(QStringLiteral("bkgdtclr2"))->GetColor());
-        m_gradient->lower();
-        m_gradient->show();
-    } else {
+    tickerpicture::PaintTickerFrame(painter, *m_document);
+    if (!BoolSetting(QStringLiteral("bkgdt"))->GetBool()) {
         m_gradient->hide();
-    }
-    if (!BoolSetting(QStringLiteral("bkdrawborder"))->GetBool())
         return;
-    painter.setPen(ToQColor(ColorSetting(QStringLiteral("bkborderlightcolor"))->GetColor()));
-    const QPoint light[3] = {{0, h}, {0, 0}, {w - 1, 0}};
-    painter.drawPolyline(light, 3);
-    painter.setPen(ToQColor(ColorSetting(QStringLiteral("bkborderdarkcolor"))->GetColor()));
-    const QPoint dark[3] = {{w - 1, 0}, {w - 1, h - 1}, {0, h - 1}};
-    painter.drawPolyline(dark, 3);
+    }
+    m_gradient->setGeometry(tickerpicture::GradientBounds(size()));
+    m_gradient->setColors(ColorSetting(QStringLiteral("bkgdtclr1"))->GetColor(),
+                          ColorSetting(QStringLiteral("bkgdtclr2"))->GetColor());
+    m_gradient->lower();
+    m_gradient->show();
 }
 
 void Fmovie::resizeEvent(QResizeEvent* event)
@@ -229,7 +129,7 @@ void Fmovie::resizeEvent(QResizeEvent* event)
 
 void Fmovie::TickerResized()
 {
-    if (m_settings.empty())
+    if (!m_document)
         return;
     if (Updating) {
         m_seenSize = size();
@@ -239,10 +139,8 @@ void Fmovie::TickerResized()
         return;
     m_seenSize = size();
     for (const QString& name : {QStringLiteral("mainwidth"), QStringLiteral("mainheight")}) {
-        FpropertyIntClass* setting = IntSetting(name);
-        setting->SetInt(name == QLatin1String("mainwidth") ? width() : height());
-        if (setting->EditControl())
-            setting->WriteToControl();
+        IntSetting(name)->SetInt(name == QLatin1String("mainwidth") ? width() : height());
+        WriteSettingToControl(name);
     }
 }
 
@@ -360,38 +258,40 @@ void Fmovie::ControlChanged(QWidget* control)
     UpdatingGuard updating;
     if (!control)
         return;
-    if (control == m_lastControl && m_lastSetting) {
-        m_lastSetting->ReadFromControl(control);
+    if (control == m_lastControl && m_lastBinding) {
+        m_lastBinding->ReadFromControl(control);
     } else {
-        FpropertyBaseClass* found = nullptr;
-        for (const auto& setting : m_settings)
-            if (setting->EditControl() == control) {
-                found = setting.get();
-                break;
-            }
-        if (!found && m_player->EditControl() == control)
-            found = m_player.get();
-        if (!found && m_feeds->EditControl() == control)
-            found = m_feeds.get();
-        if (!found)
+        const auto found =
+            std::find_if(m_bindings.cbegin(), m_bindings.cend(),
+                         [control](const SettingBinding& b) { return b.Control() == control; });
+        if (found == m_bindings.cend())
             return;
         m_lastControl = control;
-        m_lastSetting = found;
+        m_lastBinding = &*found;
         found->ReadFromControl(control);
     }
     update();
 }
 
+void Fmovie::WriteSettingToControl(const QString& name)
+{
+    for (const SettingBinding& binding : m_bindings)
+        if (binding.Control() && binding.Setting().Name() == name)
+            binding.WriteToControl();
+}
+
+void Fmovie::WriteSettingsToControls()
+{
+    UpdatingGuard updating;
+    for (const SettingBinding& binding : m_bindings)
+        if (binding.Control())
+            binding.WriteToControl();
+}
+
 void Fmovie::SyncControls()
 {
     UpdatingGuard updating;
-    for (const auto& setting : m_settings)
-        if (setting->EditControl())
-            setting->WriteToControl();
-    if (m_player->EditControl())
-        m_player->WriteToControl();
-    if (m_feeds->EditControl())
-        m_feeds->WriteToControl();
+    WriteSettingsToControls();
     m_entryStyle->SyncControls();
     m_host->setScrollDirection(BoolSetting(QStringLiteral("newshorz"))->GetBool());
     // A new ticker shows the feeds; an opened one the view it was saved in.
@@ -401,7 +301,7 @@ void Fmovie::SyncControls()
     else
         m_host->showMyNewsView();
     SetExternal(external);
-    m_host->showTickedFeeds(FeedUrls);
+    m_host->showTickedFeeds(m_document->FeedUrls);
 }
 
 void Fmovie::SelectObject(QObject* object, int fontIndex)
@@ -429,25 +329,10 @@ void Fmovie::SelectObject(QObject* object, int fontIndex)
 
 // --- feeds and My News -------------------------------------------------------------------
 
-void Fmovie::AddFeedUrl(const QString& address)
-{
-    if (!FeedUrls.contains(address, Qt::CaseInsensitive))
-        FeedUrls.append(address);
-}
-
-void Fmovie::RemoveFeedUrl(const QString& address)
-{
-    for (qsizetype i = 0; i < FeedUrls.size(); ++i)
-        if (FeedUrls.at(i).compare(address, Qt::CaseInsensitive) == 0) {
-            FeedUrls.removeAt(i);
-            return;
-        }
-}
-
 FblogItem* Fmovie::AddNewsEntry(const QString& title, const QString& link, const QString& time,
                                 const QString& description, const QString& date, const QString& author)
 {
-    FblogItem* entry = m_newsDocument->AddEntry(title, link, time, description, date, author);
+    FblogItem* entry = NewsDocument().AddEntry(title, link, time, description, date, author);
     RefreshNewsHistory();
     return entry;
 }
@@ -456,10 +341,32 @@ void Fmovie::RefreshNewsHistory()
 {
     UpdatingGuard updating;
     m_host->clearNewsHistory();
-    const QList<FblogItem*>& entries = m_newsDocument->Entries();
+    const QList<FblogItem*>& entries = NewsDocument().Entries();
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
         FblogItem* entry = *it;
         m_host->addNewsHistoryRow(entry->Title(), entry->Date() + QLatin1Char(' ') + entry->Time(),
                                   entry->Author(), blogtext::PreviewText(entry->Description()), entry);
     }
+}
+
+// --- the output set ----------------------------------------------------------------------
+
+void Fmovie::SaveAllFiles(const QString& folder, const QString& name, bool showFilesWindow)
+{
+    if (m_document->SaveAllFiles(folder, name) && name.isEmpty() && showFilesWindow)
+        m_host->showFilesWindow();
+}
+
+void Fmovie::StartPublish()
+{
+    if (m_document->BaseName.isEmpty()) {
+        const QString& current = m_document->SettingsFileName;
+        const QString chosen =
+            m_host->askSaveFileName(current.isEmpty() ? QStringLiteral("mynews.xml") : current);
+        if (chosen.isEmpty())
+            return;
+        SetOutputNames(chosen);
+    }
+    SaveAllFiles(QString(), QString(), false);
+    m_host->startPublishWindows();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ticker/FeedSnapshots.h"
+#include "ticker/doc/DocumentHost.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,83 +8,104 @@
 class QWidget;
 class FblogItem;
 
-// What the ticker document needs of the windows around it: the Designer's controls, the
-// main window's news history list, the feed list and the publishing windows. The main
-// window implements it and hands it to every new ticker, so the build's dependencies still
-// point one way (app -> ticker). Every operation has a harmless default, so a ticker can
-// live without windows (the command line, tests) and new operations can be added without
-// breaking implementers.
-class TickerHost {
-public:
-    virtual ~TickerHost() = default;
+// What the ticker panel needs of the windows around it, one interface per role. The main
+// window implements them all and hands itself to every new ticker, so the build's
+// dependencies still point one way (app -> ticker). Every operation is pure: a window that
+// forgets one does not build. A ticker without windows gets a WindowlessTickerHost.
 
+// The Designer: its controls, its lists and its panels.
+class DesignerHost {
+public:
+    virtual ~DesignerHost() = default;
     // The Designer control bound to the setting with this attribute name ("mainwidth",
     // "entrybkalpha", ...), or none. Several names may share one control ("Transparency:").
     // Kinds: QSpinBox or QDoubleSpinBox, QSlider, QLineEdit, QCheckBox, ColorPicker; and for
     // "player" ("Player:") a QComboBox with the items "HTML5", "Flash" in that order. Change
     // handlers pass the control to Fmovie::ControlChanged or Fblog::ControlChanged.
-    virtual QWidget* designerControl(const QString& attributeName)
-    {
-        Q_UNUSED(attributeName);
-        return nullptr;
-    }
-
+    virtual QWidget* designerControl(const QString& attributeName) = 0;
     // "Scroll Direction:" list: "Left and Right" when horizontal, else "Up and Down".
-    virtual void setScrollDirection(bool horizontal) { Q_UNUSED(horizontal); }
+    virtual void setScrollDirection(bool horizontal) = 0;
     // "Style:" list of the entry box: 0 "Solid", 1 "Gradient", 2 "Image"; runs its change handler.
-    virtual void setEntryStyleChoice(int index) { Q_UNUSED(index); }
-
-    // Font panel and side panel of the Designer.
-    virtual void showSettingsPage() {}
-    virtual void setFontPanelVisible(bool visible) { Q_UNUSED(visible); }
-    virtual void fillFontPanel(int fontIndex) { Q_UNUSED(fontIndex); }
+    virtual void setEntryStyleChoice(int index) = 0;
+    virtual void showSettingsPage() = 0;
+    virtual void setFontPanelVisible(bool visible) = 0;
+    virtual void fillFontPanel(int fontIndex) = 0;
     // Suspends and resumes the main window's drawing.
-    virtual void freezeDrawing(bool frozen) { Q_UNUSED(frozen); }
+    virtual void freezeDrawing(bool frozen) = 0;
+};
 
-    // The feed list: shows the "News Feeds" view (which sets `external` true through the
-    // ticker), and ticks the rows of these addresses.
-    virtual void showNewsFeedsView() {}
-    // The "My News" view (which sets `external` false through the ticker).
-    virtual void showMyNewsView() {}
-    virtual void showTickedFeeds(const QStringList& feedUrls) { Q_UNUSED(feedUrls); }
-
-    // The "News History" list of the My News editor.
-    virtual void clearNewsHistory() {}
+// The "News History" list of the My News editor.
+class NewsHistoryHost {
+public:
+    virtual ~NewsHistoryHost() = default;
+    virtual void clearNewsHistory() = 0;
     virtual void addNewsHistoryRow(const QString& title, const QString& dateTime, const QString& author,
-                                   const QString& text, FblogItem* entry)
-    {
-        Q_UNUSED(title);
-        Q_UNUSED(dateTime);
-        Q_UNUSED(author);
-        Q_UNUSED(text);
-        Q_UNUSED(entry);
-    }
-    virtual void bringNewsHistoryToFront() {}
+                                   const QString& text, FblogItem* entry) = 0;
+    virtual void bringNewsHistoryToFront() = 0;
     // The entry editor's date text follows its date picker.
-    virtual void refreshEntryDateText() {}
+    virtual void refreshEntryDateText() = 0;
+};
 
-    // Output and publishing.
-    virtual void showFilesWindow() {}
+// The feed list.
+class FeedTicksHost {
+public:
+    virtual ~FeedTicksHost() = default;
+    // Shows the "News Feeds" view (which sets `external` true through the ticker).
+    virtual void showNewsFeedsView() = 0;
+    // The "My News" view (which sets `external` false through the ticker).
+    virtual void showMyNewsView() = 0;
+    // Ticks the rows of these addresses.
+    virtual void showTickedFeeds(const QStringList& feedUrls) = 0;
+};
+
+// Output and publishing.
+class PublishingHost {
+public:
+    virtual ~PublishingHost() = default;
+    virtual void showFilesWindow() = 0;
     // The main window's Save dialog; empty when cancelled.
-    virtual QString askSaveFileName(const QString& proposed)
-    {
-        Q_UNUSED(proposed);
-        return {};
-    }
+    virtual QString askSaveFileName(const QString& proposed) = 0;
     // Creates new FTP, proxy and sites windows and shows the sites window modally.
-    virtual void startPublishWindows() {}
+    virtual void startPublishWindows() = 0;
+};
 
-    // Tell the user about a problem with a file: a missing image that does not stop a load,
-    // or a settings file that could not be read (the ticker is then left fresh and
-    // ReadSettingsFile raises IoError with the same message, so the command stops; the
-    // error event need not show it again).
-    virtual void reportProblem(const QString& message) { Q_UNUSED(message); }
+// Everything a ticker panel asks of the windows around it; reportProblem and
+// takeFeedSnapshots come from the document's own host (the main window shows the copies'
+// progress and lets the user cancel).
+class TickerHost : public DocumentHost,
+                   public DesignerHost,
+                   public NewsHistoryHost,
+                   public FeedTicksHost,
+                   public PublishingHost {};
 
-    // Copies the ticked web feeds beside the settings file (a ticker with feeds="snapshot");
-    // one message per feed that failed. Without windows the copies are taken at once; the
-    // main window shows their progress and lets the user cancel.
-    virtual QStringList takeFeedSnapshots(const QList<FeedSnapshotJob>& jobs)
+// A ticker panel without windows around it (tests, a panel made before its window): window
+// operations do nothing, problems are kept, feed copies are taken at once.
+class WindowlessTickerHost : public TickerHost {
+public:
+    QWidget* designerControl(const QString&) override { return nullptr; }
+    void setScrollDirection(bool) override {}
+    void setEntryStyleChoice(int) override {}
+    void showSettingsPage() override {}
+    void setFontPanelVisible(bool) override {}
+    void fillFontPanel(int) override {}
+    void freezeDrawing(bool) override {}
+    void clearNewsHistory() override {}
+    void addNewsHistoryRow(const QString&, const QString&, const QString&, const QString&,
+                           FblogItem*) override
+    {}
+    void bringNewsHistoryToFront() override {}
+    void refreshEntryDateText() override {}
+    void showNewsFeedsView() override {}
+    void showMyNewsView() override {}
+    void showTickedFeeds(const QStringList&) override {}
+    void showFilesWindow() override {}
+    QString askSaveFileName(const QString&) override { return {}; }
+    void startPublishWindows() override {}
+    void reportProblem(const QString& message) override { Problems.append(message); }
+    QStringList takeFeedSnapshots(const QList<FeedSnapshotJob>& jobs) override
     {
         return feedsnapshots::Take(jobs);
     }
+
+    QStringList Problems;
 };

@@ -127,7 +127,7 @@ TEST_F(DropTest, SettingsFileDroppedOnTheWindowOpensIt)
     EXPECT_TRUE(dropOn(m_main.get(), {wide}).dropped);
     EXPECT_EQ(questions(), 2);
     EXPECT_EQ(m_main->movie()->IntSetting("mainwidth")->GetInt(), 468);
-    EXPECT_EQ(m_main->movie()->SettingsFileName, "wide.xml");
+    EXPECT_EQ(m_main->movie()->Document().SettingsFileName, "wide.xml");
     EXPECT_FALSE(m_main->movie()->Modified);
     EXPECT_EQ(m_main->history().Stack().count(), 0);
 
@@ -172,10 +172,10 @@ TEST_F(DropTest, PictureDroppedOnTheImageChoiceIsCopiedUnderAUniqueName)
     const QString name = entry.StringSetting("entrybkimage")->GetText();
     EXPECT_NE(name, "sky.png");
     EXPECT_TRUE(name.startsWith("sky") && name.endsWith(".png")) << name.toStdString();
-    EXPECT_EQ(QDir::cleanPath(entry.ImageFolder), QDir::cleanPath(backgrounds));
+    EXPECT_EQ(QDir::cleanPath(entry.Model().ImageFolder), QDir::cleanPath(backgrounds));
     EXPECT_EQ(QImage(backgrounds + name).pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(QImage(backgrounds + "sky.png").pixelColor(0, 0), QColor(Qt::blue));
-    EXPECT_EQ(entry.BackgroundPicture.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(entry.Model().BackgroundPicture.pixelColor(0, 0), QColor(Qt::red));
     EXPECT_TRUE(m_main->movie()->Modified);
     EXPECT_EQ(m_main->undoAction()->text().remove('&'), "Undo Background Image");
 

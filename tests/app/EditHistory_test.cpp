@@ -197,11 +197,11 @@ TEST_F(EditHistoryTest, FeedTicksAndMyNewsEntriesAreSteps)
     EXPECT_EQ(plain(m_main->undoAction()), "Undo Tick CNN");
     m_main->movie()->Modified = false;
     undo();
-    EXPECT_TRUE(m_main->movie()->FeedUrls.isEmpty());
+    EXPECT_TRUE(m_main->movie()->Document().FeedUrls.isEmpty());
     EXPECT_EQ(rows.data(rows.index(cnn), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     EXPECT_TRUE(m_main->movie()->Modified);
     redo();
-    EXPECT_EQ(m_main->movie()->FeedUrls, QStringList{"http://cnn.example/rss"});
+    EXPECT_EQ(m_main->movie()->Document().FeedUrls, QStringList{"http://cnn.example/rss"});
     EXPECT_EQ(rows.data(rows.index(cnn), Qt::CheckStateRole).toInt(), int(Qt::Checked));
 
     m_main->ShowNewsView(true);
@@ -228,11 +228,11 @@ TEST_F(EditHistoryTest, FeedTicksAndMyNewsEntriesAreSteps)
     EXPECT_TRUE(news.Entries().isEmpty());
     EXPECT_EQ(list->topLevelItemCount(), 0);
     undo();
-    EXPECT_TRUE(m_main->movie()->FeedUrls.isEmpty());
+    EXPECT_TRUE(m_main->movie()->Document().FeedUrls.isEmpty());
     redo();
     redo();
     EXPECT_EQ(news.Entries().size(), 1);
-    EXPECT_EQ(m_main->movie()->FeedUrls.size(), 1);
+    EXPECT_EQ(m_main->movie()->Document().FeedUrls.size(), 1);
 }
 
 TEST_F(EditHistoryTest, StyleAndFontStepsComeBackWithTheirPanels)

@@ -194,7 +194,7 @@ TEST_F(MainWindowTest, GetCodeAsksForANameFirstAndShowsNoCodeWhenCancelled)
     m_main->GetCode();
     EXPECT_EQ(Dialogs::shown().last().kind, "save");
     EXPECT_FALSE(m_main->htmlWindow()->isVisible());
-    EXPECT_TRUE(m_main->movie()->PublishedFolder.isEmpty());
+    EXPECT_TRUE(m_main->movie()->Document().PublishedFolder.isEmpty());
 }
 
 TEST_F(MainWindowTest, GetCodeOfASavedTickerShowsItsCodeWithoutSavingAgain)

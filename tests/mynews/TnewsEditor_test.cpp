@@ -32,7 +32,7 @@ void PrintTo(const QString& text, std::ostream* os)
 namespace {
 
 // The main window's part: it forwards the ticker's list calls to the editor.
-class EditorHost : public TickerHost {
+class EditorHost : public WindowlessTickerHost {
 public:
     TnewsEditor* editor = nullptr;
     void clearNewsHistory() override { editor->clearNewsHistory(); }

@@ -10,7 +10,7 @@
 
 namespace {
 
-struct PublishHost : TickerHost {
+struct PublishHost : WindowlessTickerHost {
     int publishWindows = 0;
     void startPublishWindows() override { ++publishWindows; }
 };
@@ -31,13 +31,15 @@ TEST_F(FilesWindow, ListsTheUploadFilesOfTheFolderAndCopiesTheWholeCode)
         EXPECT_EQ(shown->listedFiles(), expected);
         EXPECT_FALSE(shown->listedFiles().contains("unrelated.txt"));
         EXPECT_FALSE(shown->listedFiles().contains("news.txt")); // no entries: not uploaded
-        EXPECT_TRUE(shown->findChild<QLabel*>("folderLinkLabel")->text().contains(ticker->PublishedFolder));
+        EXPECT_TRUE(shown->findChild<QLabel*>("folderLinkLabel")
+                        ->text()
+                        .contains(ticker->Document().PublishedFolder));
         auto* code = shown->findChild<QPlainTextEdit*>("codePlainTextEdit");
         QTextCursor part = code->textCursor();
         part.setPosition(5);
         code->setTextCursor(part);
         shown->findChild<QPushButton*>("copyButton")->click();
-        EXPECT_EQ(QApplication::clipboard()->text(), ticker->EmbedCode(ticker->PlayerFileName));
+        EXPECT_EQ(QApplication::clipboard()->text(), ticker->EmbedCode(ticker->Document().PlayerFileName));
         checked = true;
         shown->reject();
     });
@@ -61,7 +63,7 @@ TEST_F(FilesWindow, CopiesTheCodeAsTheUserEditedIt)
         shown->reject();
     });
     window.showFilesToUpload();
-    EXPECT_EQ(copied, "<!-- news -->\r\n" + ticker->EmbedCode(ticker->PlayerFileName));
+    EXPECT_EQ(copied, "<!-- news -->\r\n" + ticker->EmbedCode(ticker->Document().PlayerFileName));
 }
 
 TEST_F(FilesWindow, UploadNowPublishesAfterTheWindowHasClosed)

@@ -186,7 +186,7 @@ TEST_F(NewsSourcePanelTest, LoadsTheCustomCatalogueFirstAndGroupsHaveNoCheckBox)
     // A click on a group line's box area ticks nothing.
     ClickCheckBox(0);
     EXPECT_TRUE(rows.tickedRows().empty());
-    EXPECT_TRUE(ticker->FeedUrls.isEmpty());
+    EXPECT_TRUE(ticker->Document().FeedUrls.isEmpty());
 }
 
 TEST_F(NewsSourcePanelTest, BrokenCustomCatalogueStillLetsTheShippedOneLoad)
@@ -226,28 +226,29 @@ TEST_F(NewsSourcePanelTest, TicksByTheUserChangeFeedUrlsInTickOrder)
     ClickCheckBox(Line("CNN"));
     ClickCheckBox(Line("ESPN"));
     ClickCheckBox(Line("CNN"));
-    EXPECT_EQ(ticker->FeedUrls, (QStringList{"http://bbc.example/rss", "http://espn.example/rss"}));
+    EXPECT_EQ(ticker->Document().FeedUrls,
+              (QStringList{"http://bbc.example/rss", "http://espn.example/rss"}));
     EXPECT_TRUE(ticker->Modified);
 
     // The same address in another letter case adds nothing but still marks the ticker.
     ticker->Modified = false;
     ClickCheckBox(Line("BBC again"));
-    EXPECT_EQ(ticker->FeedUrls.size(), 2);
+    EXPECT_EQ(ticker->Document().FeedUrls.size(), 2);
     EXPECT_TRUE(ticker->Modified);
 }
 
 TEST_F(NewsSourcePanelTest, TicksShownFromTheTickerFollowTheFirstMatch)
 {
     Start();
-    ticker->FeedUrls = {"HTTP://BBC.EXAMPLE/RSS", "mynews.txt", "http://espn.example/rss"};
+    ticker->Document().FeedUrls = {"HTTP://BBC.EXAMPLE/RSS", "mynews.txt", "http://espn.example/rss"};
     ClickCheckBox(Line("CNN"));
     ticker->Modified = false;
-    ticker->FeedUrls.removeAll("http://cnn.example/rss");
+    ticker->Document().FeedUrls.removeAll("http://cnn.example/rss");
 
     panel->ShowTickedFeeds();
     EXPECT_EQ(panel->Rows().tickedRows(), (std::vector<int>{Line("BBC"), Line("ESPN")}));
     // Unknown addresses stay in the ticker, and showing ticks changes nothing there.
-    EXPECT_EQ(ticker->FeedUrls,
+    EXPECT_EQ(ticker->Document().FeedUrls,
               (QStringList{"HTTP://BBC.EXAMPLE/RSS", "mynews.txt", "http://espn.example/rss"}));
     EXPECT_FALSE(ticker->Modified);
 }
@@ -379,7 +380,7 @@ TEST_F(NewsSourcePanelTest, EditChangesACustomFeedInPlaceAndLeavesTheTickerAlone
     EXPECT_EQ(Line("Aaron"), 2);
     EXPECT_EQ(panel->Rows().row(2).xmlUrl, "http://aaron.example/rss");
     EXPECT_TRUE(panel->Rows().isTicked(2));
-    EXPECT_EQ(ticker->FeedUrls, QStringList{"http://delta.example/rss"});
+    EXPECT_EQ(ticker->Document().FeedUrls, QStringList{"http://delta.example/rss"});
     EXPECT_EQ(testsupport::readFile(CustomPath()),
               CustomFile({AlphaDelta[0], {"Aaron", "http://aaron.example/rss"}}));
 }
@@ -443,7 +444,7 @@ TEST_F(NewsSourcePanelTest, DeleteAsksThenRemovesTheCustomFeedAndRewritesTheFile
     EXPECT_EQ(panel->SelectedFeedLine(), 1);
     EXPECT_EQ(panel->Rows().row(1).title, "Delta");
     EXPECT_EQ(testsupport::readFile(CustomPath()), CustomFile({AlphaDelta[1]}));
-    EXPECT_EQ(ticker->FeedUrls, QStringList{"http://alpha.example/rss"});
+    EXPECT_EQ(ticker->Document().FeedUrls, QStringList{"http://alpha.example/rss"});
 }
 
 TEST_F(NewsSourcePanelTest, DeletingTheLastLineSelectsTheNewLastLine)
@@ -506,7 +507,7 @@ TEST_F(NewsSourcePanelTest, ImportOpmlCancelBrokenAndTitleLessFiles)
 TEST_F(NewsSourcePanelTest, DownloadReplacesAndReloadsTheCatalogueAndKeepsTheTicks)
 {
     Start();
-    ticker->FeedUrls = {"http://new.example/rss"};
+    ticker->Document().FeedUrls = {"http://new.example/rss"};
     LocalHttpServer server;
     const QByteArray fresh =
         "<newssources><channel name=\"Fresh\">"

@@ -12,7 +12,7 @@
 
 // A Designer stand-in: real controls for the bound settings and a record of what the ticker
 // asked of the windows around it.
-class FakeHost : public TickerHost {
+class FakeHost : public WindowlessTickerHost {
 public:
     FakeHost()
     {

@@ -96,7 +96,7 @@ TEST_F(Canvas, BackgroundPictureIsTiledFromTheTopLeft)
     QImage tile(50, 30, QImage::Format_RGB32);
     tile.fill(Qt::white);
     tile.setPixel(0, 0, qRgb(0, 255, 0)); // one marker per copy
-    entry.BackgroundPicture = tile;
+    entry.Model().BackgroundPicture = tile;
     entry.BoolSetting("entrydrawborder")->SetBool(false);
     entry.StringSetting("entrybkimage")->SetText("tile.png");
     const QImage image = paint(entry);
@@ -106,7 +106,7 @@ TEST_F(Canvas, BackgroundPictureIsTiledFromTheTopLeft)
             markers += (image.pixel(x, y) & 0xFFFFFF) == 0x00FF00u;
     EXPECT_EQ(markers, 4 * 7);
     // A name without a picture tiles nothing.
-    entry.BackgroundPicture = QImage();
+    entry.Model().BackgroundPicture = QImage();
     EXPECT_EQ(paint(entry).pixel(50, 30) & 0xFFFFFF, 0xFFFFFFu);
 }
 
@@ -136,7 +136,12 @@ TEST_F(Canvas, SampleLinesStackAndShowTheSelection)
     EXPECT_EQ(entry.Label(1)->geometry().topLeft(), QPoint(10, 6));
     for (int i = 2; i <= 5; ++i)
         EXPECT_EQ(entry.Label(i)->y(), entry.Label(i - 1)->y() + entry.Label(i - 1)->height() + 4);
-    EXPECT_FALSE(entry.NextButton()->isVisible());
+    // Each line is as large as its label wants to be, so no text is cut off.
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(entry.Label(i)->size(), entry.Label(i)->sizeHint()) << i;
+    // The button pictures are never shown in the preview.
+    for (const QLabel* child : entry.findChildren<QLabel*>())
+        EXPECT_TRUE(child->pixmap().isNull());
 
     ticker->SelectObject(entry.Label(2), 2);
     EXPECT_TRUE(entry.Label(2)->Selected());

@@ -60,14 +60,15 @@ TEST_F(OutputSet, NamesComeFromTheChosenFileLowerCased)
 {
     Fmovie ticker;
     ticker.SetOutputNames(outDir + "My.Ticker.XML");
-    EXPECT_EQ(ticker.OutputFolder, outDir);
-    EXPECT_EQ(ticker.BaseName, "my");
-    EXPECT_EQ(QStringList({ticker.SettingsFileName, ticker.PageFileName, ticker.PlayerFileName,
-                           ticker.LoaderFileName, ticker.MyNewsFileName}),
+    EXPECT_EQ(ticker.Document().OutputFolder, outDir);
+    EXPECT_EQ(ticker.Document().BaseName, "my");
+    EXPECT_EQ(QStringList({ticker.Document().SettingsFileName, ticker.Document().PageFileName,
+                           ticker.Document().PlayerFileName, ticker.Document().LoaderFileName,
+                           ticker.Document().MyNewsFileName}),
               QStringList({"my.xml", "my.html", "my.swf", "my.php", "my.txt"}));
     ticker.SetOutputNames(outDir + "News TICKÉR.xml");
-    EXPECT_EQ(ticker.BaseName, "news tickÉr"); // only A to Z are lower-cased
-    EXPECT_EQ(ticker.PreviousOutputFolder, outDir);
+    EXPECT_EQ(ticker.Document().BaseName, "news tickÉr"); // only A to Z are lower-cased
+    EXPECT_EQ(ticker.Document().PreviousOutputFolder, outDir);
 }
 
 // A new ticker is an HTML5 ticker with the default settings file; a Flash ticker gets the
@@ -98,7 +99,7 @@ TEST_F(OutputSet, SaveWritesTheWholeSetAndListsItForUpload)
         EXPECT_EQ(readFile(folder + "news ticker.xml"), settings);
         EXPECT_EQ(readFile(folder + c.playerFile), c.playerBytes);
         EXPECT_EQ(readFile(folder + "news ticker.php"), "PHP-LOADER");
-        EXPECT_EQ(ticker.PublishedFolder, folder);
+        EXPECT_EQ(ticker.Document().PublishedFolder, folder);
         // Without entries the news file is written but not uploaded.
         EXPECT_EQ(ticker.UploadFileList(),
                   QStringList({folder + "news ticker.xml", folder + "news ticker.html", folder + c.playerFile,
@@ -110,16 +111,17 @@ TEST_F(OutputSet, PageAndEmbedCodeAreByteExact)
 {
     Fmovie ticker;
     ticker.SetPlayer(PlayerKind::Flash);
+    ticker.show(); // on the canvas, as in the Designer: the size settings follow the panel
     ticker.resize(400, 300);
     ticker.SetOutputNames(outDir + "my.xml");
     ticker.SaveAllFiles("", "", false);
     EXPECT_EQ(readFile(outDir + "my.html"), fixture("flash-page.html"));
     EXPECT_EQ(ticker.EmbedCode("temp.html"),
               QString::fromLatin1(fixture("flash-code.txt")).replace("my.swf", "temp.swf"));
-    EXPECT_EQ(ticker.EmbedCode(ticker.PlayerFileName).toLatin1(), fixture("flash-code.txt"));
+    EXPECT_EQ(ticker.EmbedCode(ticker.Document().PlayerFileName).toLatin1(), fixture("flash-code.txt"));
 
     ticker.SetPlayer(PlayerKind::HTML5);
-    EXPECT_EQ(ticker.EmbedCode(ticker.PlayerFileName),
+    EXPECT_EQ(ticker.EmbedCode(ticker.Document().PlayerFileName),
               "<div class=\"velmora-rovanel\" style=\"width:400px;height:300px;\"></div>\r\n"
               "<script src=\"my.js\" data-settings=\"my.xml\"></script>");
     ticker.SaveAllFiles("", "", false);
@@ -201,7 +203,7 @@ TEST_F(OutputSet, EntryImagesAreCopiedOnceAndListedWhenSafe)
                                    "<img src=\"http://evil.example/a.png\">",
                                    "09 Dec 2026", "A");
     ticker.EntryStyle().StringSetting("entrybkimage")->SetText("tile.png");
-    ticker.EntryStyle().ImageFolder = source;
+    ticker.EntryStyle().Model().ImageFolder = source;
     ASSERT_TRUE(ticker.EntryStyle().LoadBackgroundPicture(source + "tile.png"));
     ticker.SaveAllFiles("", "", false);
     EXPECT_EQ(readFile(outDir + "photo.jpg"), "OLD");
@@ -283,7 +285,7 @@ TEST_F(OutputSet, PicturesNamedBySettingsFileComeOnlyFromItsFolder)
         case Used:
             EXPECT_EQ(readFile(folder + c.name), readFile(in + "ok.png")) << what; // all the same picture
             EXPECT_TRUE(host.problems.isEmpty()) << what;
-            EXPECT_FALSE(ticker.EntryStyle().BackgroundPicture.isNull()) << what;
+            EXPECT_FALSE(ticker.EntryStyle().Model().BackgroundPicture.isNull()) << what;
             break;
         case Refused:
             ASSERT_EQ(host.problems.size(), 1) << what;
@@ -366,7 +368,7 @@ TEST_F(OutputSet, PreviewUsesTheBrowserPlayerAndKeepsThePublishedFolder)
     ticker.SaveAllFiles("", "", false);
     ticker.SavePreviewFiles();
     EXPECT_FALSE(PreviewFlag);
-    EXPECT_EQ(ticker.PublishedFolder, outDir);
+    EXPECT_EQ(ticker.Document().PublishedFolder, outDir);
     const QString temp = Folders().TempFolder;
     EXPECT_EQ(filesIn(temp),
               QStringList({"my.txt", "temp.html", "temp.js", "temp.php", "temp.swf", "temp.xml"}));
@@ -412,7 +414,7 @@ TEST_F(OutputSet, NoFolderWritesNothing)
     ticker.SaveAllFiles("", "", false);
     ticker.SaveXMLFile("", "");
     ticker.SaveHTMLFile("", "");
-    EXPECT_TRUE(ticker.PublishedFolder.isEmpty());
+    EXPECT_TRUE(ticker.Document().PublishedFolder.isEmpty());
 }
 
 TEST_F(OutputSet, PublishAsksANameOnlyForANewTicker)

@@ -54,14 +54,14 @@ TEST_F(SettingsFile, FeedLinesAreNumberedWithoutGapsAndEscaped)
     ticker.AddFeedUrl("http://a.example/rss?x=1&y=<2>");
     ticker.AddFeedUrl("HTTP://A.EXAMPLE/RSS?X=1&Y=<2>"); // same address, other case
     ticker.AddFeedUrl("http://b.example/it's");
-    EXPECT_EQ(ticker.FeedUrls.size(), 2);
+    EXPECT_EQ(ticker.Document().FeedUrls.size(), 2);
     QString text = ticker.WriteSettingsXml();
     EXPECT_TRUE(text.contains(" fd=\"\"\r\n newsurl1=\"http://a.example/rss?x=1&amp;y=&lt;2&gt;\"\r\n"
                               " newsurl2=\"http://b.example/it&apos;s\"\r\n newswidth="));
 
     // With My News entries the news file comes first and is not repeated from the feeds.
     ticker.NewsDocument().AddEntry("T", "", "", "D", "09 Dec 2026", "A");
-    ticker.FeedUrls.prepend("mynews.txt");
+    ticker.Document().FeedUrls.prepend("mynews.txt");
     text = ticker.WriteSettingsXml();
     EXPECT_TRUE(
         text.contains(" newsurl1=\"mynews.txt\"\r\n newsurl2=\"http://a.example/rss?x=1&amp;y=&lt;2&gt;\"\r\n"
@@ -69,14 +69,14 @@ TEST_F(SettingsFile, FeedLinesAreNumberedWithoutGapsAndEscaped)
     EXPECT_EQ(text.count("mynews.txt"), 1);
 
     ticker.RemoveFeedUrl("HTTP://B.EXAMPLE/IT'S");
-    EXPECT_EQ(ticker.FeedUrls, QStringList({"mynews.txt", "http://a.example/rss?x=1&y=<2>"}));
+    EXPECT_EQ(ticker.Document().FeedUrls, QStringList({"mynews.txt", "http://a.example/rss?x=1&y=<2>"}));
 }
 
 TEST_F(SettingsFile, EveryTextValueIsEscapedSoTheFileStaysWellFormed)
 {
     Fmovie ticker;
-    ticker.SiteName = "Tom & Jerry's";
-    ticker.RemoteFolder = "/www/<news>";
+    ticker.Document().SiteName = "Tom & Jerry's";
+    ticker.Document().RemoteFolder = "/www/<news>";
     ticker.EntryStyle().Font(1).Font.setFamily("A\"B");
     ticker.EntryStyle().StringSetting("entrybkimage")->SetText("a&b.png");
     const QString text = ticker.WriteSettingsXml();
@@ -100,10 +100,10 @@ TEST_F(SettingsFile, CharactersXmlForbidsAreNotWritten)
     ASSERT_FALSE(testsupport::strictXmlError(input).isEmpty());
     Fmovie ticker;
     ticker.ReadSettingsFile(write(input));
-    EXPECT_EQ(ticker.FeedUrls, QStringList{"http://a.example/x"});
+    EXPECT_EQ(ticker.Document().FeedUrls, QStringList{"http://a.example/x"});
     EXPECT_EQ(ticker.EntryStyle().Font(1).Font.family(), "Arial");
-    ticker.SiteName = "Site\x07";
-    ticker.RemoteFolder = QString("/www") + QChar(0xFFFE) + QChar(0xD800);
+    ticker.Document().SiteName = "Site\x07";
+    ticker.Document().RemoteFolder = QString("/www") + QChar(0xFFFE) + QChar(0xD800);
     ticker.AddFeedUrl("http://typed.example/\x0B");
     const QByteArray written = ticker.WriteSettingsXml().toUtf8();
     EXPECT_EQ(testsupport::strictXmlError(written), "") << written.toStdString();
@@ -138,7 +138,7 @@ TEST_F(SettingsFile, RoundTripKeepsEverySetting)
     reread.ReadSettingsFile(path);
     EXPECT_EQ(reread.WriteSettingsXml(), written);
     EXPECT_EQ(reread.size(), QSize(420, 130));
-    EXPECT_EQ(reread.SettingsFileName, "t.xml");
+    EXPECT_EQ(reread.Document().SettingsFileName, "t.xml");
     EXPECT_EQ(host2.ticked, QStringList{"http://feeds.example/a&b"});
     EXPECT_EQ(host2.width->value(), 420);
     EXPECT_FALSE(reread.Modified);
@@ -153,8 +153,8 @@ TEST_F(SettingsFile, ViewHeadlinesAndLastUploadComeBack)
     EXPECT_EQ(host.view, "News Feeds"); // a new ticker starts with the feeds
     ticker.SetExternal(false);
     ticker.BoolSetting("entryonlyshowheadline")->SetBool(true);
-    ticker.SiteName = "My Site";
-    ticker.RemoteFolder = "/www/news";
+    ticker.Document().SiteName = "My Site";
+    ticker.Document().RemoteFolder = "/www/news";
     ticker.AddFeedUrl("http://ticked.example/rss");
     const QString written = ticker.WriteSettingsXml();
     const QString path = write(written.toUtf8());
@@ -166,8 +166,8 @@ TEST_F(SettingsFile, ViewHeadlinesAndLastUploadComeBack)
     EXPECT_FALSE(reread.BoolSetting("external")->GetBool());
     EXPECT_EQ(host2.view, "My News");
     EXPECT_TRUE(host2.headlines->isChecked());
-    EXPECT_EQ(reread.SiteName, "My Site");
-    EXPECT_EQ(reread.RemoteFolder, "/www/news");
+    EXPECT_EQ(reread.Document().SiteName, "My Site");
+    EXPECT_EQ(reread.Document().RemoteFolder, "/www/news");
     EXPECT_FALSE(reread.Modified);
 
     // A file without them opens as a new ticker would show it.
@@ -177,7 +177,7 @@ TEST_F(SettingsFile, ViewHeadlinesAndLastUploadComeBack)
     EXPECT_TRUE(old.BoolSetting("external")->GetBool());
     EXPECT_EQ(host3.view, "News Feeds");
     EXPECT_FALSE(old.BoolSetting("entryonlyshowheadline")->GetBool());
-    EXPECT_TRUE(old.SiteName.isEmpty() && old.RemoteFolder.isEmpty());
+    EXPECT_TRUE(old.Document().SiteName.isEmpty() && old.Document().RemoteFolder.isEmpty());
 }
 
 TEST_F(SettingsFile, MissingAttributesReadAsTheirFileDefaults)
@@ -200,7 +200,7 @@ TEST_F(SettingsFile, MissingAttributesReadAsTheirFileDefaults)
     EXPECT_EQ(e("newsx"), 20);
     EXPECT_EQ(e("entrybkalpha"), 50);
     EXPECT_FALSE(ticker.EntryStyle().BoolSetting("entrydrawborder")->GetBool());
-    EXPECT_EQ(ticker.FeedUrls, QStringList{"a"});
+    EXPECT_EQ(ticker.Document().FeedUrls, QStringList{"a"});
     EXPECT_EQ(ticker.Player(), PlayerKind::HTML5);
     // Fonts keep their style but take the size of a missing attribute.
     const Fblog& entry = ticker.EntryStyle();
@@ -285,7 +285,7 @@ TEST_F(SettingsFile, FeedAddressesRunByNumberToTheFirstGap)
     for (const auto& c : cases) {
         Fmovie ticker;
         ticker.ReadSettingsFile(write(settingsWith(c.attributes)));
-        EXPECT_EQ(ticker.FeedUrls, c.expected) << c.what;
+        EXPECT_EQ(ticker.Document().FeedUrls, c.expected) << c.what;
     }
 
     // Thousands of them, written from the last to the first.
@@ -298,7 +298,7 @@ TEST_F(SettingsFile, FeedAddressesRunByNumberToTheFirstGap)
         expected.append("http://f" + QString::number(i) + ".example/");
     Fmovie ticker;
     ticker.ReadSettingsFile(write(settingsWith(many)));
-    EXPECT_EQ(ticker.FeedUrls, expected);
+    EXPECT_EQ(ticker.Document().FeedUrls, expected);
 }
 
 TEST_F(SettingsFile, BrokenFileLeavesAFreshTickerAndNamesTheFile)
@@ -326,7 +326,7 @@ TEST_F(SettingsFile, BrokenFileLeavesAFreshTickerAndNamesTheFile)
             EXPECT_TRUE(error.message().contains(path)) << c.what;
         }
         EXPECT_EQ(ticker.WriteSettingsXml().toUtf8(), fresh) << c.what;
-        EXPECT_TRUE(ticker.SettingsFileName.isEmpty()) << c.what;
+        EXPECT_TRUE(ticker.Document().SettingsFileName.isEmpty()) << c.what;
         ASSERT_EQ(host.problems.size(), 1) << c.what;
         EXPECT_TRUE(host.problems.first().contains("broken.xml")) << c.what;
     }
@@ -340,7 +340,7 @@ TEST_F(SettingsFile, MissingImageIsReportedAndTheLoadGoesOn)
                                                " nextbutton=\"nonext.gif\"\r\n")));
     EXPECT_EQ(ticker.IntSetting("mainwidth")->GetInt(), 321);
     EXPECT_EQ(ticker.EntryStyle().StringSetting("entrybkimage")->GetText(), "gone.png");
-    EXPECT_TRUE(ticker.EntryStyle().BackgroundPicture.isNull());
+    EXPECT_TRUE(ticker.EntryStyle().Model().BackgroundPicture.isNull());
     EXPECT_EQ(ticker.EntryStyle().NextButton()->FileName, "nonext.gif");
     ASSERT_EQ(host.problems.size(), 2);
     EXPECT_TRUE(host.problems.at(0).contains("gone.png"));
@@ -358,8 +358,8 @@ TEST_F(SettingsFile, ImagesAreFoundBesideTheSettingsFile)
     ticker.ReadSettingsFile(
         write(settingsWith(" entrybkimage=\"tile.png\"\r\n nextbutton=\"next.png\"\r\n")));
     const Fblog& entry = ticker.EntryStyle();
-    EXPECT_EQ(entry.BackgroundPicture.size(), QSize(50, 30));
-    EXPECT_EQ(entry.ImageFolder, dir.path() + "/");
+    EXPECT_EQ(entry.Model().BackgroundPicture.size(), QSize(50, 30));
+    EXPECT_EQ(entry.Model().ImageFolder, dir.path() + "/");
     EXPECT_EQ(entry.NextButton()->FullPath, dir.filePath("next.png"));
     EXPECT_TRUE(ticker.WriteSettingsXml().contains(" entrybdrdashed=\"false\"\r\n nextbutton=\"next.png\"\r\n"
                                                    " titlefontname="));
@@ -369,7 +369,7 @@ TEST_F(SettingsFile, MissingFileDoesNothing)
 {
     Fmovie ticker;
     ticker.ReadSettingsFile(dir.filePath("none.xml"));
-    EXPECT_TRUE(ticker.SettingsFileName.isEmpty());
+    EXPECT_TRUE(ticker.Document().SettingsFileName.isEmpty());
     EXPECT_EQ(ticker.WriteSettingsXml().toUtf8(), fixture("default.xml"));
 }
 

@@ -2,7 +2,7 @@
 #include "sources/LocalHttpServer.h"
 #include "support/TestPaths.h"
 #include "ticker/FakeHost.h"
-#include "ticker/FeedSnapshots.h"
+#include "ticker/FeedSnapshotProgress.h"
 #include "ticker/Fmovie.h"
 
 #include <QApplication>

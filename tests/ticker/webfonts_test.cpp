@@ -1,4 +1,4 @@
-#include "ticker/WebFonts.h"
+#include "ticker/doc/WebFonts.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -22,53 +22,18 @@ const QString CrLf = QStringLiteral("\r\n");
 
 using Flush = std::function<void(QString&)>;
 
-// The escaping of blogtext::Escape, appended in one pass: the RSS text of thousands of
-// entries is built without a temporary string per field. Runs without special characters
-// are appended whole. With a flush, a long text goes out in pieces as it is escaped, so that
-// a description of many megabytes never sits in memory escaped as a whole.
-void appendEscapedSlice(QString& out, QStringView text)
-{
-    qsizetype run = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        QLatin1String entity;
-        switch (text[i].unicode()) {
-        case '&':
-            entity = QLatin1String("&amp;");
-            break;
-        case '<':
-            entity = QLatin1String("&lt;");
-            break;
-        case '>':
-            entity = QLatin1String("&gt;");
-            break;
-        case '\'':
-            entity = QLatin1String("&apos;");
-            break;
-        case '"':
-            entity = QLatin1String("&quot;");
-            break;
-        default:
-            continue;
-        }
-        out += text.mid(run, i - run);
-        out += entity;
-        run = i + 1;
-    }
-    out += text.mid(run);
-}
-
 // Characters XML does not allow are left out, so the file stays well-formed.
 void appendEscaped(QString& out, const QString& value, const Flush& flush = nullptr)
 {
     const QString clean = WithXmlCharsOnly(value); // shares the text when it is clean
     const QStringView text = clean;
     if (!flush) {
-        appendEscapedSlice(out, text);
+        AppendXmlEscaped(out, text);
         return;
     }
     constexpr qsizetype Slice = 16 * 1024;
     for (qsizetype from = 0; from < text.size(); from += Slice) {
-        appendEscapedSlice(out, text.mid(from, std::min(Slice, text.size() - from)));
+        AppendXmlEscaped(out, text.mid(from, std::min(Slice, text.size() - from)));
         flush(out);
     }
 }
@@ -618,10 +583,7 @@ namespace blogtext {
 
 QString Escape(const QString& text)
 {
-    QString out;
-    out.reserve(text.size() + text.size() / 8);
-    appendEscaped(out, text);
-    return out;
+    return EscapeXmlText(text);
 }
 
 QString ResolveEntities(const QString& text)

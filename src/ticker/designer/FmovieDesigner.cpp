@@ -53,7 +53,7 @@ void FmovieDesigner::SetEntryBackground(EntryBackground style)
     entry.BoolSetting("entrybkgdt")->SetBool(style == EntryBackground::Gradient);
     if (style != EntryBackground::Image) {
         entry.StringSetting("entrybkimage")->SetText(QString());
-        entry.ImageFolder.clear();
+        entry.Model().ImageFolder.clear();
     }
     entry.update();
 }
@@ -63,7 +63,7 @@ void FmovieDesigner::SetEntryImage(const QString& filePath)
     Fblog& entry = m_movie->EntryStyle();
     const QFileInfo info(filePath);
     entry.StringSetting("entrybkimage")->SetText(info.fileName());
-    entry.ImageFolder = info.absolutePath() + "/";
+    entry.Model().ImageFolder = info.absolutePath() + "/";
     entry.LoadBackgroundPicture(filePath);
     entry.update();
 }

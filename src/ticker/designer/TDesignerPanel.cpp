@@ -4,7 +4,7 @@
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/DroppedFiles.h"
 #include "ticker/ColorPicker.h"
-#include "ticker/WebFonts.h"
+#include "ticker/doc/WebFonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -25,7 +25,7 @@
 namespace {
 
 // The windows around a ticker, reduced to the Designer panel.
-class PanelHost : public TickerHost {
+class PanelHost : public WindowlessTickerHost {
 public:
     explicit PanelHost(TDesignerPanel* panel) : m_panel(panel) {}
     QWidget* designerControl(const QString& name) override { return m_panel->controlFor(name); }
@@ -140,7 +140,7 @@ TEST_F(DesignerPanelTest, StyleChoiceSetsTheBackgroundAndShowsItsSubPanel)
     auto* style = control<QComboBox>("styleComboBox");
     Fblog& entry = m_movie->EntryStyle();
     entry.StringSetting("entrybkimage")->SetText("tile.png");
-    entry.ImageFolder = "/somewhere/";
+    entry.Model().ImageFolder = "/somewhere/";
     const int panelWidth = m_panel->width();
     style->setCurrentIndex(2);
     EXPECT_EQ(m_panel->visibleStyleSubPanel(), 2);
@@ -154,7 +154,7 @@ TEST_F(DesignerPanelTest, StyleChoiceSetsTheBackgroundAndShowsItsSubPanel)
     EXPECT_EQ(m_panel->visibleStyleSubPanel(), 0);
     EXPECT_TRUE(entry.BoolSetting("entrydrawbk")->GetBool());
     EXPECT_TRUE(entry.StringSetting("entrybkimage")->GetText().isEmpty());
-    EXPECT_TRUE(entry.ImageFolder.isEmpty());
+    EXPECT_TRUE(entry.Model().ImageFolder.isEmpty());
 
     style->setCurrentIndex(1);
     EXPECT_EQ(m_panel->visibleStyleSubPanel(), 1);
@@ -172,8 +172,8 @@ TEST_F(DesignerPanelTest, ImageChoiceTakesTheFileNameAndFolder)
     m_panel->browseImageButtonClick();
     Fblog& entry = m_movie->EntryStyle();
     EXPECT_EQ(entry.StringSetting("entrybkimage")->GetText(), "tile.png");
-    EXPECT_EQ(entry.ImageFolder, dir.path() + "/");
-    EXPECT_EQ(entry.BackgroundPicture.size(), QSize(50, 30));
+    EXPECT_EQ(entry.Model().ImageFolder, dir.path() + "/");
+    EXPECT_EQ(entry.Model().BackgroundPicture.size(), QSize(50, 30));
     EXPECT_TRUE(m_movie->Modified);
 
     m_movie->Modified = false;

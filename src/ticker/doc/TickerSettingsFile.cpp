@@ -1,17 +1,13 @@
 // The settings file of a ticker: writing its text and reading it back.
-#include "ticker/Fmovie.h"
+#include "ticker/doc/TickerDocument.h"
 
 #include "common/AppState.h"
 #include "mynews/doc/FblogDocument.h"
 #include "platform/XmlDocument.h"
-#include "ticker/Fblog.h"
-#include "ticker/TickerHost.h"
 
 #include <QFileInfo>
 
 namespace {
-
-constexpr int MaximumPanelSize = 10000;
 
 QString AttributeLine(const QString& name, const QString& value)
 {
@@ -60,7 +56,7 @@ QStringList NumberedFeedAddresses(const XmlNode& element)
 
 } // namespace
 
-QList<QPair<int, QString>> Fmovie::NumberedFeeds() const
+QList<QPair<int, QString>> TickerDocument::NumberedFeeds() const
 {
     QList<QPair<int, QString>> feeds;
     int counter = 1;
@@ -77,7 +73,7 @@ QList<QPair<int, QString>> Fmovie::NumberedFeeds() const
     return feeds;
 }
 
-QString Fmovie::FeedAttributes() const
+QString TickerDocument::FeedAttributes() const
 {
     QString text;
     for (const auto& [number, address] : NumberedFeeds())
@@ -85,11 +81,10 @@ QString Fmovie::FeedAttributes() const
     return text;
 }
 
-QString Fmovie::WriteSettingsXml() const
+QString TickerDocument::WriteSettingsXml() const
 {
     QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<velmoranews\r\n");
-    for (const auto& setting : m_settings)
-        text += setting->GetAttributeText();
+    text += m_settings.AttributeText();
     text += AttributeLine(QStringLiteral("fn"), EscapeXmlText(SiteName));
     text += AttributeLine(QStringLiteral("fd"), EscapeXmlText(RemoteFolder));
     text += FeedAttributes();
@@ -103,7 +98,7 @@ QString Fmovie::WriteSettingsXml() const
     return text;
 }
 
-void Fmovie::ReadSettingsFile(const QString& path)
+void TickerDocument::ReadSettingsFile(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return;
@@ -118,9 +113,8 @@ void Fmovie::ReadSettingsFile(const QString& path)
     }
 }
 
-void Fmovie::ReadSettingsFileUnchecked(const QString& path)
+void TickerDocument::ReadSettingsFileUnchecked(const QString& path)
 {
-    UpdatingGuard updating;
     SettingsPath = path;
     SettingsFileName = QFileInfo(path).fileName();
     const QString folder = WithTrailingBackslash(QFileInfo(path).absolutePath());
@@ -139,14 +133,9 @@ void Fmovie::ReadSettingsFileUnchecked(const QString& path)
     // The entry images lie beside the opened file: a save into another folder copies them
     // from there.
     PreviousOutputFolder = folder;
-    SyncControls();
-    Modified = false;
-    RefreshNewsHistory();
-    update();
-    m_host->bringNewsHistoryToFront();
 }
 
-void Fmovie::ReadTickerAttributes(const XmlNode& element)
+void TickerDocument::ReadTickerAttributes(const XmlNode& element)
 {
     auto readInt = [&](const char* name, int missing) {
         IntSetting(QLatin1String(name))->SetInt(ReadAttrInt(element, QLatin1String(name), missing));
@@ -161,10 +150,6 @@ void Fmovie::ReadTickerAttributes(const XmlNode& element)
     };
     readInt("mainwidth", 400);
     readInt("mainheight", 300);
-    // The panel stays within what a screen can hold; the settings keep the file's values.
-    resize(qBound(minimumWidth(), IntSetting(QStringLiteral("mainwidth"))->GetInt(), MaximumPanelSize),
-           qBound(minimumHeight(), IntSetting(QStringLiteral("mainheight"))->GetInt(), MaximumPanelSize));
-    LayoutChildren();
     readInt("scrollspeed", 20);
     readInt("scrollpause", 50);
     readColor("bkcolor");

@@ -1,12 +1,10 @@
 // The output set of a ticker: file names, the files written and copied, the embed code and
 // the upload list.
-#include "platform/SafeWrite.h"
-#include "ticker/Fmovie.h"
+#include "ticker/doc/TickerDocument.h"
 
 #include "common/AppState.h"
 #include "mynews/doc/FblogDocument.h"
-#include "ticker/Fblog.h"
-#include "ticker/TickerHost.h"
+#include "platform/SafeWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -89,7 +87,7 @@ void ReplaceCopy(const QString& source, const QString& target)
 
 } // namespace
 
-void Fmovie::SetOutputNames(const QString& chosenPath)
+void TickerDocument::SetOutputNames(const QString& chosenPath)
 {
     // An opened ticker that was never saved keeps the folder it was opened from.
     if (!OutputFolder.isEmpty())
@@ -103,17 +101,17 @@ void Fmovie::SetOutputNames(const QString& chosenPath)
     MyNewsFileName = BaseName + QStringLiteral(".txt");
 }
 
-void Fmovie::SaveAllFiles(const QString& folderIn, const QString& nameIn, bool showFilesWindow)
+bool TickerDocument::SaveAllFiles(const QString& folderIn, const QString& nameIn)
 {
     QString folder = folderIn.isEmpty() ? OutputFolder : folderIn;
     if (folder.isEmpty())
-        return;
+        return false;
     folder = WithTrailingBackslash(folder);
     const QString name = FileBaseName(nameIn);
     m_newsDocument->WriteRssFile(folder, MyNewsFileName);
     if (name.isEmpty()) {
         PublishedFolder = folder;
-        m_newsDocument->CopyEntryImages(PreviousOutputFolder, folder);
+        CopyEntryImages(folder);
         SaveXMLFile(folder, SettingsFileName);
         SaveHTMLFile(folder, PageFileName);
         CopyPlayerFiles(folder, FileBaseName(PlayerFileName), false);
@@ -121,19 +119,23 @@ void Fmovie::SaveAllFiles(const QString& folderIn, const QString& nameIn, bool s
         CopyImages(folder);
         if (Feeds() == FeedsKind::Snapshot)
             TakeFeedSnapshots(folder);
-        if (showFilesWindow)
-            m_host->showFilesWindow();
-        return;
+        return true;
     }
     SaveXMLFile(folder, name + QStringLiteral(".xml"));
     SaveHTMLFile(folder, name + QStringLiteral(".html"));
-    m_newsDocument->CopyEntryImages(PreviousOutputFolder, folder);
+    CopyEntryImages(folder);
     CopyPlayerFiles(folder, name, PreviewFlag);
     ReplaceCopy(Folders().PhpFolder + QStringLiteral("loader.php"), folder + name + QStringLiteral(".php"));
     CopyImages(folder);
+    return true;
 }
 
-void Fmovie::CopyPlayerFiles(const QString& folder, const QString& base, bool preview) const
+void TickerDocument::CopyEntryImages(const QString& folder) const
+{
+    m_newsDocument->CopyEntryImages(PreviousOutputFolder, folder);
+}
+
+void TickerDocument::CopyPlayerFiles(const QString& folder, const QString& base, bool preview) const
 {
     const QString lowerBase = LowerAsciiLetters(base);
     if (preview || Player() == PlayerKind::Flash)
@@ -144,7 +146,7 @@ void Fmovie::CopyPlayerFiles(const QString& folder, const QString& base, bool pr
                     folder + lowerBase + QStringLiteral(".js"));
 }
 
-QList<FeedSnapshotJob> Fmovie::SnapshotJobs(const QString& folder) const
+QList<FeedSnapshotJob> TickerDocument::SnapshotJobs(const QString& folder) const
 {
     QList<FeedSnapshotJob> jobs;
     for (const auto& [number, address] : NumberedFeeds()) {
@@ -155,7 +157,7 @@ QList<FeedSnapshotJob> Fmovie::SnapshotJobs(const QString& folder) const
     return jobs;
 }
 
-void Fmovie::TakeFeedSnapshots(const QString& folder)
+void TickerDocument::TakeFeedSnapshots(const QString& folder)
 {
     const QStringList failures = m_host->takeFeedSnapshots(SnapshotJobs(folder));
     if (!failures.isEmpty())
@@ -165,18 +167,10 @@ void Fmovie::TakeFeedSnapshots(const QString& folder)
             failures.join(QLatin1Char('\n')));
 }
 
-QStringList Fmovie::CopiedButtonNames() const
+void TickerDocument::CopyImages(const QString& folder) const
 {
-    QStringList names;
-    for (const FblogImage* button : {m_entryStyle->NextButton(), m_entryStyle->BackButton()})
-        if (IsPlainFileName(button->FileName) && !button->Picture().isNull() && !button->FullPath.isEmpty())
-            names.append(button->FileName);
-    return names;
-}
-
-void Fmovie::CopyImages(const QString& folder) const
-{
-    for (const FblogImage* button : {m_entryStyle->NextButton(), m_entryStyle->BackButton()})
+    const EntryStyleModel& style = *m_entryStyle;
+    for (const FblogImage* button : {style.NextButton(), style.BackButton()})
         if (IsPlainFileName(button->FileName) && !button->Picture().isNull())
             CopyPictureIfMissing(button->FullPath, folder + button->FileName);
     const QString source = m_entryStyle->BackgroundImageSource();
@@ -184,7 +178,7 @@ void Fmovie::CopyImages(const QString& folder) const
         CopyPictureIfMissing(source, folder + QFileInfo(source).fileName());
 }
 
-void Fmovie::SaveXMLFile(const QString& folderIn, const QString& fileNameIn)
+void TickerDocument::SaveXMLFile(const QString& folderIn, const QString& fileNameIn)
 {
     const QString folder = folderIn.isEmpty() ? OutputFolder : folderIn;
     const QString fileName = fileNameIn.isEmpty() ? SettingsFileName : fileNameIn;
@@ -194,7 +188,7 @@ void Fmovie::SaveXMLFile(const QString& folderIn, const QString& fileNameIn)
                         WriteSettingsXml().toUtf8());
 }
 
-void Fmovie::SaveHTMLFile(const QString& folderIn, const QString& fileNameIn)
+void TickerDocument::SaveHTMLFile(const QString& folderIn, const QString& fileNameIn)
 {
     const QString folder = folderIn.isEmpty() ? OutputFolder : folderIn;
     const QString fileName = fileNameIn.isEmpty() ? PageFileName : fileNameIn;
@@ -203,10 +197,11 @@ void Fmovie::SaveHTMLFile(const QString& folderIn, const QString& fileNameIn)
     WriteFileAtomically(WithTrailingBackslash(folder) + LowerAsciiLetters(fileName), HtmlPage(fileName));
 }
 
-QByteArray Fmovie::HtmlPage(const QString& fileName) const
+QByteArray TickerDocument::HtmlPage(const QString& fileName) const
 {
     // The preview page always embeds the browser player, so Preview shows the moving ticker.
-    const QString code = PreviewFlag ? Html5Code(width(), height(), fileName) : EmbedCode(fileName);
+    const QString code =
+        PreviewFlag ? Html5Code(PanelSize().width(), PanelSize().height(), fileName) : EmbedCode(fileName);
     const QString page =
         QStringLiteral("<html xmlns=\"%1\" xml:lang=\"en\" lang=\"en\">\r\n")
             .arg(QLatin1String(XhtmlNamespace)) +
@@ -217,12 +212,13 @@ QByteArray Fmovie::HtmlPage(const QString& fileName) const
     return ToLatin1WithReferences(page);
 }
 
-QString Fmovie::EmbedCode(const QString& fileName) const
+QString TickerDocument::EmbedCode(const QString& fileName) const
 {
-    const QString w = QString::number(width());
+    const QSize size = PanelSize();
+    const QString w = QString::number(size.width());
     if (Player() == PlayerKind::HTML5)
-        return Html5Code(width(), height(), fileName);
-    const QString h = QString::number(height() + 18);
+        return Html5Code(size.width(), size.height(), fileName);
+    const QString h = QString::number(size.height() + 18);
     const QString m = ChangeExtension(fileName, QStringLiteral(".swf"));
     const QStringList lines = {
         QStringLiteral("<object classid=\"clsid:d27cdb6e-ae6d-11cf-96b8-444553540000\""),
@@ -242,29 +238,16 @@ QString Fmovie::EmbedCode(const QString& fileName) const
     return lines.join(QStringLiteral("\r\n"));
 }
 
-void Fmovie::SavePreviewFiles()
+void TickerDocument::SavePreviewFiles()
 {
     struct PreviewScope {
         PreviewScope() { PreviewFlag = true; }
         ~PreviewScope() { PreviewFlag = false; }
     } scope;
-    SaveAllFiles(Folders().TempFolder, QStringLiteral("temp"), false);
+    SaveAllFiles(Folders().TempFolder, QStringLiteral("temp"));
 }
 
-void Fmovie::StartPublish()
-{
-    if (BaseName.isEmpty()) {
-        const QString proposed = SettingsFileName.isEmpty() ? QStringLiteral("mynews.xml") : SettingsFileName;
-        const QString chosen = m_host->askSaveFileName(proposed);
-        if (chosen.isEmpty())
-            return;
-        SetOutputNames(chosen);
-    }
-    SaveAllFiles(QString(), QString(), false);
-    m_host->startPublishWindows();
-}
-
-QStringList Fmovie::UploadFileList() const
+QStringList TickerDocument::UploadFileList() const
 {
     const bool html5 = Player() == PlayerKind::HTML5;
     const QString player = html5 ? ChangeExtension(PlayerFileName, QStringLiteral(".js")) : PlayerFileName;
@@ -283,7 +266,7 @@ QStringList Fmovie::UploadFileList() const
         names.append(QFileInfo(image).fileName());
     // The HTML5 player shows the ticker's own button pictures; the Flash player never did.
     if (html5)
-        for (const QString& button : CopiedButtonNames())
+        for (const QString& button : m_entryStyle->CopiedButtonNames())
             if (!names.contains(button))
                 names.append(button);
     if (!m_newsDocument->Entries().isEmpty())

@@ -7,8 +7,6 @@
 #include <atomic>
 #include <functional>
 
-class QWidget;
-
 // A ticked web feed and the file beside the settings file that keeps a copy of it, so the
 // ticker plays on a host without PHP: the player reads the copy in place of the loader.
 struct FeedSnapshotJob {
@@ -38,9 +36,5 @@ bool IsUsableFeed(const QByteArray& body);
 // feeds are done.
 QStringList Take(const QList<FeedSnapshotJob>& jobs, const std::atomic<bool>* cancel = nullptr,
                  const std::function<void(int)>& progress = {});
-
-// Take on a worker thread while a modal progress dialog ("feedSnapshotProgress") with a
-// Cancel button shows over parent.
-QStringList TakeWithProgress(const QList<FeedSnapshotJob>& jobs, QWidget* parent);
 
 } // namespace feedsnapshots

@@ -1,12 +1,10 @@
-#include "ticker/FeedSnapshots.h"
+#include "ticker/doc/FeedSnapshots.h"
 
 #include "platform/Errors.h"
 #include "platform/HttpGet.h"
 #include "platform/SafeWrite.h"
 
 #include <QEventLoop>
-#include <QProgressDialog>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -111,34 +109,5 @@ QStringList Take(const QList<FeedSnapshotJob>& jobs, const std::atomic<bool>* ca
     return failures;
 }
 
-QStringList TakeWithProgress(const QList<FeedSnapshotJob>& jobs, QWidget* parent)
-{
-    if (jobs.isEmpty())
-        return {};
-    std::atomic<bool> cancel = false;
-    std::atomic<int> done = 0;
-    QStringList failures;
-    QProgressDialog dialog(QStringLiteral("Copying the news feeds for the web host..."),
-                           QStringLiteral("Cancel"), 0, int(jobs.size()), parent);
-    dialog.setObjectName(QStringLiteral("feedSnapshotProgress"));
-    dialog.setWindowTitle(QStringLiteral("Feeds"));
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setMinimumDuration(0);
-    dialog.setAutoClose(false);
-    dialog.setAutoReset(false);
-    QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { cancel = true; });
-    std::unique_ptr<QThread> worker(
-        QThread::create([&] { failures = Take(jobs, &cancel, [&](int count) { done = count; }); }));
-    QEventLoop loop;
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    QTimer update;
-    QObject::connect(&update, &QTimer::timeout, &dialog, [&] { dialog.setValue(done); });
-    update.start(CancelPollMs);
-    worker->start();
-    dialog.show();
-    loop.exec();
-    worker->wait();
-    return failures;
-}
 
 } // namespace feedsnapshots
