@@ -526,6 +526,58 @@ TEST_F(MainWindowTest, ATypedSizeCentresTheTickerAndALargerOneScrolls)
     EXPECT_EQ(movie()->y(), (area->viewport()->height() - 100) / 2);
 }
 
+// Each tool button and menu command runs its own command, told by the first dialog it shows:
+// a button or an item wired to another command fails here.
+TEST_F(MainWindowTest, EveryToolButtonAndFileCommandRunsItsOwnCommand)
+{
+    showWindow();
+    modify();
+    const QString settingsFiles = "Tickerine Files (*.xml)";
+    const QString noFeed = "You must check a News Feed or Tickerine wont work!";
+    const struct {
+        int tab; // the tab a tool button is on; -1 for a menu command
+        const char* name;
+        QString kind;
+        QString detail; // a message's text, a file dialog's filter
+    } cases[] = {
+        {0, "newButton", "question", "Save changes to current file?"},
+        {0, "openButton", "open", "Tickerine Files (*.settings *.xml)"},
+        {0, "saveButton", "save", settingsFiles},
+        {0, "publishButton", "save", settingsFiles},
+        {0, "previewButton", "information", noFeed},
+        {0, "getCodeButton", "save", settingsFiles},
+        {1, "designerSaveButton", "save", settingsFiles},
+        {1, "designerPublishButton", "save", settingsFiles},
+        {1, "designerPreviewButton", "information", noFeed},
+        {1, "designerGetCodeButton", "save", settingsFiles},
+        {-1, "newAction", "question", "Save changes to current file?"},
+        {-1, "openAction", "open", "Tickerine Files (*.settings *.xml)"},
+        {-1, "saveAction", "save", settingsFiles},
+        {-1, "importOpmlAction", "open", "OPML Files (*.opml)"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Dialogs::clearQueue();
+        if (each.kind == "question")
+            Dialogs::queueButton(QMessageBox::Cancel);
+        else if (each.kind == "information")
+            Dialogs::queueButton(QMessageBox::Ok);
+        else
+            Dialogs::queueFileName("");
+        if (each.tab >= 0) {
+            control<QTabWidget>("mainTabWidget")->setCurrentIndex(each.tab);
+            ASSERT_TRUE(click(each.name));
+        } else {
+            ASSERT_TRUE(trigger(each.name));
+        }
+        ASSERT_EQ(Dialogs::shown().size(), 1);
+        const Dialogs::Shown& shown = Dialogs::shown().first();
+        EXPECT_EQ(shown.kind, each.kind);
+        EXPECT_EQ(shown.kind == "open" || shown.kind == "save" ? shown.filter : shown.text, each.detail);
+    }
+    EXPECT_TRUE(movie()->Modified);
+}
+
 TEST_F(MainWindowTest, TheRecentFilesListIsStoredWhenItChanges)
 {
     saveAs("kept.xml");
