@@ -115,6 +115,7 @@ TwMain::TwMain(QWidget* parent) : QMainWindow(parent)
     m_tabs->addTab(buildDesignerTab(), "Designer");
     setCentralWidget(m_tabs);
     m_history = new TickerHistory(this);
+    m_history->setObjectName("tickerHistory");
     connectHistory();
     buildStatusLine();
     buildMenus();
@@ -357,14 +358,20 @@ void TwMain::connectHistory()
 
 void TwMain::buildShortcuts()
 {
-    const std::initializer_list<std::pair<QKeyCombination, std::function<void()>>> keys = {
-        {Qt::CTRL | Qt::Key_B, [this] { Open(); }},
-        {Qt::CTRL | Qt::Key_P, [this] { Preview(); }},
-        {Qt::CTRL | Qt::Key_U, [this] { Publish(); }},
-        {Qt::CTRL | Qt::Key_D, [this] { GetCode(); }},
-        {Qt::CTRL | Qt::Key_E, [this] { m_newsEditor->NewEntry(); }}};
-    for (const auto& [key, command] : keys) {
+    struct Key {
+        const char* name;
+        QKeyCombination key;
+        std::function<void()> command;
+    };
+    const std::initializer_list<Key> keys = {
+        {"openKeyAction", Qt::CTRL | Qt::Key_B, [this] { Open(); }},
+        {"previewKeyAction", Qt::CTRL | Qt::Key_P, [this] { Preview(); }},
+        {"publishKeyAction", Qt::CTRL | Qt::Key_U, [this] { Publish(); }},
+        {"getCodeKeyAction", Qt::CTRL | Qt::Key_D, [this] { GetCode(); }},
+        {"newEntryKeyAction", Qt::CTRL | Qt::Key_E, [this] { m_newsEditor->NewEntry(); }}};
+    for (const auto& [name, key, command] : keys) {
         auto* action = new QAction(this);
+        action->setObjectName(name);
         action->setShortcut(QKeySequence(key));
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, command);

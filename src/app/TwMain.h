@@ -38,18 +38,7 @@ public:
     explicit TwMain(QWidget* parent = nullptr);
     ~TwMain() override;
 
-    Fmovie* movie() const { return m_movie; }
-    TDesignerPanel* designerPanel() const { return m_designer; }
-    const RecentFiles& recentFiles() const { return m_recent; }
-    QMenu* reopenMenu() const { return m_reopenMenu; }
     QAction* showTipsAction() const { return m_showTipsAction; }
-    // The Edit menu's commands; their texts name the step they take back or do again.
-    QAction* undoAction() const { return m_undoAction; }
-    QAction* redoAction() const { return m_redoAction; }
-    TickerHistory& history() const { return *m_history; }
-    QString openFolder() const { return m_openFolder; }
-    QString saveFolder() const { return m_saveFolder; }
-    QString opmlFolder() const { return m_opmlFolder; }
 
     // The windows the commands show; created once at start-up, or on demand when missing.
     void setPreviewWindow(TpreviewWindow* window);
@@ -59,27 +48,7 @@ public:
     TnewsSourcePanel* newsSourcePanel() const { return m_feeds; }
     // Closing the program's main window ends the run (not so for windows made by tests).
     void setQuitOnClose(bool quit) { m_quitOnClose = quit; }
-    TnewsEditor* newsEditor() const { return m_newsEditor; }
 
-    // Document commands. Each returns false when it stopped (a Cancel, a failed step).
-    bool New();
-    void Open();
-    // Opens this settings file in place of the current ticker (asking to save it first).
-    void OpenFile(const QString& path);
-    void Reopen(const QString& path);
-    bool Save();
-    void Preview();
-    void GetCode();
-    void Publish();
-    void Exit();
-    void Help();
-    void OnlineHelp();
-    void ContactUs();
-    void About();
-    void ShowTipsSwitch();
-    void ShowNewsView(bool myNews);
-    // Places the ticker in the middle of the canvas.
-    void CenterTicker();
     // The window's smallest size on a screen with this much room.
     static QSize MinimumSizeFor(const QSize& available);
     // The status line's text: the ticker's file name or "Untitled", and whether it changed.
@@ -118,6 +87,27 @@ protected:
 
 private:
     enum class SaveResult { Saved, Cancelled, Failed };
+
+    // The commands of the menus, tool buttons and keys. Each returns false when it stopped (a
+    // Cancel, a failed step).
+    bool New();
+    void Open();
+    // Opens this settings file in place of the current ticker (asking to save it first).
+    void OpenFile(const QString& path);
+    void Reopen(const QString& path);
+    bool Save();
+    void Preview();
+    void GetCode();
+    void Publish();
+    void Exit();
+    void Help();
+    void OnlineHelp();
+    void ContactUs();
+    void About();
+    void ShowTipsSwitch();
+    void ShowNewsView(bool myNews);
+    // Places the ticker in the middle of the canvas.
+    void CenterTicker();
 
     void FormCreate();
     void saveScreenshots(const QString& folder);

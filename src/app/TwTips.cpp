@@ -1,6 +1,7 @@
 #include "app/TwTips.h"
 
 #include "common/Helpers.h"
+#include "platform/Clock.h"
 #include "platform/gui/PaletteShades.h"
 
 #include <QCheckBox>
@@ -13,6 +14,18 @@
 #include <QRandomGenerator>
 #include <QTextStream>
 #include <QVBoxLayout>
+
+namespace {
+
+// The tip shown first, drawn among all but the last of count (> 1) lines. The draw is seeded
+// by the program's clock, so that a test's fixed clock fixes the tip.
+int firstTipIndex(int count)
+{
+    QRandomGenerator draw(quint32(Clock::currentDateTime().toMSecsSinceEpoch()));
+    return int(draw.bounded(count - 1));
+}
+
+} // namespace
 
 TwTips::TwTips(const QString& programFolder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -89,7 +102,7 @@ void TwTips::FormCreate()
     if (m_tips.isEmpty())
         return;
     const int count = int(m_tips.size());
-    m_index = count > 1 ? int(QRandomGenerator::global()->bounded(count - 1)) : 0;
+    m_index = count > 1 ? firstTipIndex(count) : 0;
     showTip();
     show();
 }

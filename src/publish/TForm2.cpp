@@ -2,6 +2,7 @@
 
 #include "common/AppState.h"
 #include "common/Helpers.h"
+#include "platform/gui/Labels.h"
 #include "platform/gui/PaletteShades.h"
 #include "ticker/Fmovie.h"
 
@@ -39,16 +40,6 @@ protected:
     }
 };
 
-QLabel* boldLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    label->setWordWrap(true);
-    return label;
-}
-
 } // namespace
 
 TForm2::TForm2(Fmovie* ticker, QWidget* parent) : QDialog(parent), m_ticker(ticker)
@@ -61,7 +52,7 @@ TForm2::TForm2(Fmovie* ticker, QWidget* parent) : QDialog(parent), m_ticker(tick
     QLabel* icon = new QLabel(header);
     icon->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(32, 32));
     headerLayout->addWidget(icon);
-    headerLayout->addWidget(boldLabel("Files to Upload", header), 1);
+    headerLayout->addWidget(BoldLabel("Files to Upload", header), 1);
 
     auto* required = new QGroupBox("Required Files", this);
     auto* requiredLayout = new QVBoxLayout(required);
@@ -87,7 +78,7 @@ TForm2::TForm2(Fmovie* ticker, QWidget* parent) : QDialog(parent), m_ticker(tick
 
     auto* html = new QGroupBox("HTML", this);
     auto* htmlLayout = new QVBoxLayout(html);
-    htmlLayout->addWidget(boldLabel(
+    htmlLayout->addWidget(BoldLabel(
         "You must copy and paste this code on every page you want your Tickerine to appear.", html));
     m_code = new QPlainTextEdit(html);
     m_code->setObjectName("codePlainTextEdit");

@@ -1,6 +1,7 @@
 #include "publish/TForm4.h"
 
 #include "platform/gui/Dialogs.h"
+#include "platform/gui/Labels.h"
 #include "platform/gui/PaletteShades.h"
 #include "publish/TserversWindow.h"
 #include "publish/TwindowProxy.h"
@@ -24,16 +25,6 @@ bool isEnter(QEvent* event)
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-QLabel* boldLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    label->setWordWrap(true);
-    return label;
 }
 
 QPushButton* button(const QString& text, const QString& name, QWidget* parent)
@@ -81,11 +72,11 @@ QWidget* TForm4::makePage(int step, const QString& subtitle, const QString& ques
     header->setAutoFillBackground(true);
     header->setStyleSheet(shades::BannerStyleSheet());
     auto* headerLayout = new QVBoxLayout(header);
-    headerLayout->addWidget(boldLabel(QString("Server Profile Wizard (Step %1 of 5)").arg(step), header));
+    headerLayout->addWidget(BoldLabel(QString("Server Profile Wizard (Step %1 of 5)").arg(step), header));
     headerLayout->addWidget(new QLabel(subtitle, header));
     layout->addWidget(header);
     if (!question.isEmpty())
-        layout->addWidget(boldLabel(question, page));
+        layout->addWidget(BoldLabel(question, page));
     layout->addWidget(body, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

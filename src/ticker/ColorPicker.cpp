@@ -1,6 +1,7 @@
 #include "ticker/ColorPicker.h"
 
-#include <QColorDialog>
+#include "platform/gui/Dialogs.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,7 +52,7 @@ void ColorPicker::keyPressEvent(QKeyEvent* event)
 
 void ColorPicker::pickColor()
 {
-    const QColor picked = QColorDialog::getColor(ToQColor(m_color), this);
+    const QColor picked = Dialogs::color(this, ToQColor(m_color));
     if (!picked.isValid() || FromQColor(picked) == m_color)
         return;
     m_color = FromQColor(picked);

@@ -6,8 +6,14 @@
 #include "platform/gui/Dialogs.h"
 #include "ticker/Fmovie.h"
 
+#include <gtest/gtest.h>
+
+#include <QAction>
 #include <QDir>
+#include <QPointer>
 #include <QString>
+#include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -24,12 +30,60 @@ inline void UseOwnProgramFolder(const QString& folder)
     Dialogs::expectQueued(true);
 }
 
+// The window's current ticker.
+inline Fmovie* Ticker(const QWidget& main)
+{
+    return main.findChild<Fmovie*>("movie");
+}
+
+// Runs a menu command or a key's command as the user does, through the action of that name,
+// which must exist and be enabled: a command wired to the wrong action then shows.
+[[nodiscard]] inline ::testing::AssertionResult TriggerAction(QWidget& window, const char* name)
+{
+    auto* action = window.findChild<QAction*>(name);
+    if (!action)
+        return ::testing::AssertionFailure() << "no action " << name;
+    if (!action->isEnabled())
+        return ::testing::AssertionFailure() << "action " << name << " is disabled";
+    action->trigger();
+    return ::testing::AssertionSuccess();
+}
+
+// Clicks the tool button of that name as the user does; it must exist, be enabled and be
+// visible (on the tab that shows).
+[[nodiscard]] inline ::testing::AssertionResult ClickToolButton(QWidget& window, const char* name)
+{
+    auto* button = window.findChild<QToolButton*>(name);
+    if (!button)
+        return ::testing::AssertionFailure() << "no tool button " << name;
+    if (!button->isEnabled())
+        return ::testing::AssertionFailure() << "tool button " << name << " is disabled";
+    if (!button->isVisible())
+        return ::testing::AssertionFailure() << "tool button " << name << " is not visible";
+    QTest::mouseClick(button, Qt::LeftButton);
+    return ::testing::AssertionSuccess();
+}
+
+// File > New: succeeds when a fresh ticker took the old one's place.
+[[nodiscard]] inline ::testing::AssertionResult NewTicker(QWidget& main)
+{
+    const QPointer<Fmovie> old = Ticker(main);
+    if (auto triggered = TriggerAction(main, "newAction"); !triggered)
+        return triggered;
+    if (!old.isNull())
+        return ::testing::AssertionFailure() << "the ticker was kept";
+    if (!Ticker(main))
+        return ::testing::AssertionFailure() << "no ticker after New";
+    return ::testing::AssertionSuccess();
+}
+
 // Closes the test's main window without the unsaved-changes question and stops expecting
 // queued answers.
 inline void CloseMainWindow(std::unique_ptr<TwMain>& main)
 {
-    if (main && main->movie())
-        main->movie()->Modified = false;
+    if (main)
+        if (Fmovie* ticker = Ticker(*main))
+            ticker->Modified = false;
     main.reset();
     Dialogs::expectQueued(false);
 }

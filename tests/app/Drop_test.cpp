@@ -86,6 +86,8 @@ protected:
     }
     void TearDown() override { testsupport::CloseMainWindow(m_main); }
     QString file(const QString& name) const { return m_dir.path() + "/files/" + name; }
+    Fmovie* movie() const { return testsupport::Ticker(*m_main); }
+    TnewsSourcePanel* feeds() const { return m_main->findChild<TnewsSourcePanel*>("newsSourcePanel"); }
     // A settings file of a ticker 468 pixels wide.
     QString wideSettingsFile() const
     {
@@ -121,15 +123,15 @@ TEST_F(DropTest, SettingsFileDroppedOnTheWindowOpensIt)
     EXPECT_TRUE(dropOn(m_main.get(), {wide}).dropped);
     ASSERT_EQ(questions(), 1);
     EXPECT_EQ(Dialogs::shown().last().text, "Save changes to current file?");
-    EXPECT_EQ(m_main->movie()->width(), 300);
+    EXPECT_EQ(movie()->width(), 300);
 
     Dialogs::queueButton(QMessageBox::No);
     EXPECT_TRUE(dropOn(m_main.get(), {wide}).dropped);
     EXPECT_EQ(questions(), 2);
-    EXPECT_EQ(m_main->movie()->IntSetting("mainwidth")->GetInt(), 468);
-    EXPECT_EQ(m_main->movie()->Document().SettingsFileName, "wide.xml");
-    EXPECT_FALSE(m_main->movie()->Modified);
-    EXPECT_EQ(m_main->history().Stack().count(), 0);
+    EXPECT_EQ(movie()->IntSetting("mainwidth")->GetInt(), 468);
+    EXPECT_EQ(movie()->Document().SettingsFileName, "wide.xml");
+    EXPECT_FALSE(movie()->Modified);
+    EXPECT_EQ(m_main->findChild<TickerHistory*>("tickerHistory")->Stack().count(), 0);
 
     // An unmodified ticker is replaced without a question.
     EXPECT_TRUE(dropOn(m_main.get(), {wide}).dropped);
@@ -142,13 +144,13 @@ TEST_F(DropTest, OpmlFileDroppedOnTheFeedListImportsIt)
     ASSERT_TRUE(testsupport::writeFile(opml, "<?xml version=\"1.0\"?><opml version=\"1.0\"><body>"
                                              "<outline text=\"Mine\" title=\"Mine\" type=\"rss\" "
                                              "xmlUrl=\"http://mine.example/rss\"/></body></opml>"));
-    QListView* list = m_main->newsSourcePanel()->siteListBox();
+    QListView* list = feeds()->siteListBox();
     ASSERT_TRUE(testsupport::writeFile(file("other.txt"), "not a feed list"));
     EXPECT_FALSE(dropOn(list->viewport(), {file("other.txt")}).entered);
     Dialogs::queueButton(QMessageBox::Ok);
     EXPECT_TRUE(dropOn(list->viewport(), {opml}).dropped);
     EXPECT_EQ(Dialogs::shown().last().text, "Import Complete.");
-    const FeedListModel& rows = m_main->newsSourcePanel()->Rows();
+    const FeedListModel& rows = feeds()->Rows();
     bool found = false;
     for (int i = 0; i < rows.size(); ++i)
         found = found || rows.row(i).xmlUrl == "http://mine.example/rss";
@@ -168,7 +170,7 @@ TEST_F(DropTest, PictureDroppedOnTheImageChoiceIsCopiedUnderAUniqueName)
     ASSERT_TRUE(writePicture(file("sky.png"), Qt::red));
     EXPECT_TRUE(dropOn(panel, {file("sky.png")}).dropped);
 
-    const Fblog& entry = m_main->movie()->EntryStyle();
+    const Fblog& entry = movie()->EntryStyle();
     const QString name = entry.StringSetting("entrybkimage")->GetText();
     EXPECT_NE(name, "sky.png");
     EXPECT_TRUE(name.startsWith("sky") && name.endsWith(".png")) << name.toStdString();
@@ -176,8 +178,8 @@ TEST_F(DropTest, PictureDroppedOnTheImageChoiceIsCopiedUnderAUniqueName)
     EXPECT_EQ(QImage(backgrounds + name).pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(QImage(backgrounds + "sky.png").pixelColor(0, 0), QColor(Qt::blue));
     EXPECT_EQ(entry.Model().BackgroundPicture.pixelColor(0, 0), QColor(Qt::red));
-    EXPECT_TRUE(m_main->movie()->Modified);
-    EXPECT_EQ(m_main->undoAction()->text().remove('&'), "Undo Background Image");
+    EXPECT_TRUE(movie()->Modified);
+    EXPECT_EQ(m_main->findChild<QAction*>("undoAction")->text().remove('&'), "Undo Background Image");
 
     // A picture from the folder itself is used where it is.
     EXPECT_TRUE(dropOn(panel, {backgrounds + "sky.png"}).dropped);

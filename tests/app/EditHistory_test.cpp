@@ -70,10 +70,14 @@ protected:
         control<QTabWidget>("mainTabWidget")->setCurrentIndex(index);
         QApplication::processEvents();
     }
-    int setting(const char* name) const { return m_main->movie()->IntSetting(name)->GetInt(); }
-    QUndoStack& stack() const { return m_main->history().Stack(); }
-    void undo() const { m_main->undoAction()->trigger(); }
-    void redo() const { m_main->redoAction()->trigger(); }
+    Fmovie* movie() const { return testsupport::Ticker(*m_main); }
+    int setting(const char* name) const { return movie()->IntSetting(name)->GetInt(); }
+    QUndoStack& stack() const { return control<TickerHistory>("tickerHistory")->Stack(); }
+    // The Edit menu's commands; their texts name the step they take back or do again.
+    QAction* undoAction() const { return control<QAction>("undoAction"); }
+    QAction* redoAction() const { return control<QAction>("redoAction"); }
+    void undo() const { EXPECT_TRUE(testsupport::TriggerAction(*m_main, "undoAction")); }
+    void redo() const { EXPECT_TRUE(testsupport::TriggerAction(*m_main, "redoAction")); }
 
     QTemporaryDir m_dir;
     std::unique_ptr<TwMain> m_main;
@@ -104,48 +108,48 @@ TEST_F(EditHistoryTest, DesignerStepsGoBackAndForthThroughTheControls)
     const int oldWidth = width->value();
     const int oldAlpha = transparency->value();
     const bool oldBorder = border->isChecked();
-    EXPECT_FALSE(m_main->undoAction()->isEnabled());
+    EXPECT_FALSE(undoAction()->isEnabled());
 
     width->setValue(468);
     transparency->setValue(40);
     border->click();
     player->setCurrentIndex(1);
     ASSERT_EQ(stack().count(), 4);
-    EXPECT_EQ(plain(m_main->undoAction()), "Undo Player Flash");
+    EXPECT_EQ(plain(undoAction()), "Undo Player Flash");
 
-    m_main->movie()->Modified = false;
+    movie()->Modified = false;
     undo();
     EXPECT_EQ(player->currentIndex(), 0);
-    EXPECT_EQ(m_main->movie()->Player(), PlayerKind::HTML5);
-    EXPECT_TRUE(m_main->movie()->Modified);
-    EXPECT_EQ(plain(m_main->redoAction()), "Redo Player Flash");
+    EXPECT_EQ(movie()->Player(), PlayerKind::HTML5);
+    EXPECT_TRUE(movie()->Modified);
+    EXPECT_EQ(plain(redoAction()), "Redo Player Flash");
     undo();
     EXPECT_EQ(border->isChecked(), oldBorder);
-    EXPECT_EQ(m_main->movie()->EntryStyle().BoolSetting("entrydrawborder")->GetBool(), oldBorder);
+    EXPECT_EQ(movie()->EntryStyle().BoolSetting("entrydrawborder")->GetBool(), oldBorder);
     undo();
     EXPECT_EQ(transparency->value(), oldAlpha);
-    EXPECT_EQ(m_main->movie()->EntryStyle().IntSetting("entrybkalpha")->GetInt(), oldAlpha);
-    EXPECT_EQ(plain(m_main->undoAction()), "Undo Width 468");
+    EXPECT_EQ(movie()->EntryStyle().IntSetting("entrybkalpha")->GetInt(), oldAlpha);
+    EXPECT_EQ(plain(undoAction()), "Undo Width 468");
     undo();
     EXPECT_EQ(width->value(), oldWidth);
     EXPECT_EQ(setting("mainwidth"), oldWidth);
-    EXPECT_EQ(m_main->movie()->width(), oldWidth);
-    EXPECT_FALSE(m_main->undoAction()->isEnabled());
+    EXPECT_EQ(movie()->width(), oldWidth);
+    EXPECT_FALSE(undoAction()->isEnabled());
 
     // Putting values back into the controls is no new step.
     EXPECT_EQ(stack().count(), 4);
     redo();
     redo();
     EXPECT_EQ(width->value(), 468);
-    EXPECT_EQ(m_main->movie()->width(), 468);
+    EXPECT_EQ(movie()->width(), 468);
     EXPECT_EQ(transparency->value(), 40);
     EXPECT_EQ(border->isChecked(), oldBorder);
-    EXPECT_EQ(plain(m_main->redoAction()), QString("Redo Show Border ") + (oldBorder ? "Off" : "On"));
+    EXPECT_EQ(plain(redoAction()), QString("Redo Show Border ") + (oldBorder ? "Off" : "On"));
 
     // A change after an undo drops the steps that were undone.
     control<QSpinBox>("heightSpinEdit")->setValue(80);
     EXPECT_EQ(stack().count(), 3);
-    EXPECT_FALSE(m_main->redoAction()->isEnabled());
+    EXPECT_FALSE(redoAction()->isEnabled());
 }
 
 TEST_F(EditHistoryTest, SliderDragAndRimDragAreOneStepEach)
@@ -161,22 +165,21 @@ TEST_F(EditHistoryTest, SliderDragAndRimDragAreOneStepEach)
     QTest::mouseRelease(speed, Qt::LeftButton, {}, start + QPoint(40, 0));
     ASSERT_GT(speed->value(), oldSpeed + 2);
     EXPECT_EQ(stack().count(), 1);
-    EXPECT_EQ(plain(m_main->undoAction()), QString("Undo Scroll Speed %1").arg(speed->value()));
+    EXPECT_EQ(plain(undoAction()), QString("Undo Scroll Speed %1").arg(speed->value()));
 
-    Fmovie* movie = m_main->movie();
-    const QSize oldSize = movie->size();
-    const QPoint rim(movie->width() - 1, movie->height() / 2);
-    QTest::mousePress(movie, Qt::LeftButton, {}, rim);
+    Fmovie* ticker = movie();
+    const QSize oldSize = ticker->size();
+    const QPoint rim(ticker->width() - 1, ticker->height() / 2);
+    QTest::mousePress(ticker, Qt::LeftButton, {}, rim);
     for (int dx = 10; dx <= 50; dx += 10)
-        QTest::mouseMove(movie, rim + QPoint(dx, 0));
-    QTest::mouseRelease(movie, Qt::LeftButton, {}, rim + QPoint(50, 0));
-    ASSERT_EQ(movie->width(), oldSize.width() + 50);
+        QTest::mouseMove(ticker, rim + QPoint(dx, 0));
+    QTest::mouseRelease(ticker, Qt::LeftButton, {}, rim + QPoint(50, 0));
+    ASSERT_EQ(ticker->width(), oldSize.width() + 50);
     ASSERT_EQ(stack().count(), 2);
-    EXPECT_EQ(plain(m_main->undoAction()),
-              QString("Undo Size %1 x %2").arg(movie->width()).arg(movie->height()));
+    EXPECT_EQ(plain(undoAction()), QString("Undo Size %1 x %2").arg(ticker->width()).arg(ticker->height()));
 
     undo();
-    EXPECT_EQ(movie->size(), oldSize);
+    EXPECT_EQ(ticker->size(), oldSize);
     EXPECT_EQ(setting("mainwidth"), oldSize.width());
     EXPECT_EQ(control<QSpinBox>("widthSpinEdit")->value(), oldSize.width());
     undo();
@@ -186,7 +189,7 @@ TEST_F(EditHistoryTest, SliderDragAndRimDragAreOneStepEach)
 
 TEST_F(EditHistoryTest, FeedTicksAndMyNewsEntriesAreSteps)
 {
-    TnewsSourcePanel* feeds = m_main->newsSourcePanel();
+    auto* feeds = control<TnewsSourcePanel>("newsSourcePanel");
     FeedListModel& rows = feeds->Rows();
     int cnn = -1;
     for (int i = 0; i < rows.size(); ++i)
@@ -194,31 +197,31 @@ TEST_F(EditHistoryTest, FeedTicksAndMyNewsEntriesAreSteps)
             cnn = i;
     ASSERT_GE(cnn, 0);
     rows.setData(rows.index(cnn), Qt::Checked, Qt::CheckStateRole);
-    EXPECT_EQ(plain(m_main->undoAction()), "Undo Tick CNN");
-    m_main->movie()->Modified = false;
+    EXPECT_EQ(plain(undoAction()), "Undo Tick CNN");
+    movie()->Modified = false;
     undo();
-    EXPECT_TRUE(m_main->movie()->Document().FeedUrls.isEmpty());
+    EXPECT_TRUE(movie()->Document().FeedUrls.isEmpty());
     EXPECT_EQ(rows.data(rows.index(cnn), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
-    EXPECT_TRUE(m_main->movie()->Modified);
+    EXPECT_TRUE(movie()->Modified);
     redo();
-    EXPECT_EQ(m_main->movie()->Document().FeedUrls, QStringList{"http://cnn.example/rss"});
+    EXPECT_EQ(movie()->Document().FeedUrls, QStringList{"http://cnn.example/rss"});
     EXPECT_EQ(rows.data(rows.index(cnn), Qt::CheckStateRole).toInt(), int(Qt::Checked));
 
-    m_main->ShowNewsView(true);
+    ASSERT_TRUE(testsupport::ClickToolButton(*m_main, "myNewsButton"));
     auto* headline = control<QLineEdit>("headlineEdit");
     headline->setText("Opening day & more");
     QTest::mouseClick(control<QPushButton>("saveEntryButton"), Qt::LeftButton);
-    const FblogDocument& news = m_main->movie()->NewsDocument();
+    const FblogDocument& news = movie()->NewsDocument();
     ASSERT_EQ(news.Entries().size(), 1);
     const FblogData saved = news.Entries().first()->Data();
-    EXPECT_EQ(plain(m_main->undoAction()), "Undo Save Entry");
+    EXPECT_EQ(plain(undoAction()), "Undo Save Entry");
 
     auto* list = control<QTreeWidget>("newsHistoryListView");
     list->setCurrentItem(list->topLevelItem(0));
     Dialogs::queueButton(QMessageBox::Yes);
     QTest::mouseClick(control<QPushButton>("deleteEntryButton"), Qt::LeftButton);
     ASSERT_TRUE(news.Entries().isEmpty());
-    EXPECT_EQ(plain(m_main->undoAction()), "Undo Delete Entry");
+    EXPECT_EQ(plain(undoAction()), "Undo Delete Entry");
 
     undo();
     ASSERT_EQ(news.Entries().size(), 1);
@@ -228,11 +231,11 @@ TEST_F(EditHistoryTest, FeedTicksAndMyNewsEntriesAreSteps)
     EXPECT_TRUE(news.Entries().isEmpty());
     EXPECT_EQ(list->topLevelItemCount(), 0);
     undo();
-    EXPECT_TRUE(m_main->movie()->Document().FeedUrls.isEmpty());
+    EXPECT_TRUE(movie()->Document().FeedUrls.isEmpty());
     redo();
     redo();
     EXPECT_EQ(news.Entries().size(), 1);
-    EXPECT_EQ(m_main->movie()->Document().FeedUrls.size(), 1);
+    EXPECT_EQ(movie()->Document().FeedUrls.size(), 1);
 }
 
 TEST_F(EditHistoryTest, StyleAndFontStepsComeBackWithTheirPanels)
@@ -240,25 +243,25 @@ TEST_F(EditHistoryTest, StyleAndFontStepsComeBackWithTheirPanels)
     showTab(1);
     auto* style = control<QComboBox>("styleComboBox");
     auto* size = control<QComboBox>("fontSizeComboBox");
-    Fblog& entry = m_main->movie()->EntryStyle();
+    Fblog& entry = movie()->EntryStyle();
     const int oldStyle = style->currentIndex();
     const int oldPoints = entry.Font(1).Font.pointSize();
-    ASSERT_EQ(m_main->movie()->SelectedFont(), 1); // the headline sample is selected
+    ASSERT_EQ(movie()->SelectedFont(), 1); // the headline sample is selected
     style->setCurrentIndex(oldStyle == 1 ? 0 : 1);
     size->setCurrentIndex(size->findText("36"));
     ASSERT_EQ(entry.Font(1).Font.pointSize(), 36);
-    EXPECT_EQ(plain(m_main->undoAction()), "Undo Font Size 36");
+    EXPECT_EQ(plain(undoAction()), "Undo Font Size 36");
 
     undo();
     EXPECT_EQ(entry.Font(1).Font.pointSize(), oldPoints);
     EXPECT_EQ(size->currentText(), QString::number(oldPoints));
     undo();
     EXPECT_EQ(style->currentIndex(), oldStyle);
-    EXPECT_EQ(m_main->designerPanel()->visibleStyleSubPanel(), oldStyle);
+    EXPECT_EQ(control<TDesignerPanel>("designerPanel")->visibleStyleSubPanel(), oldStyle);
     EXPECT_EQ(entry.BoolSetting("entrybkgdt")->GetBool(), oldStyle == 1);
     redo();
     EXPECT_EQ(style->currentIndex(), oldStyle == 1 ? 0 : 1);
-    EXPECT_EQ(m_main->designerPanel()->visibleStyleSubPanel(), style->currentIndex());
+    EXPECT_EQ(control<TDesignerPanel>("designerPanel")->visibleStyleSubPanel(), style->currentIndex());
 }
 
 TEST_F(EditHistoryTest, NewStartsAnEmptyHistory)
@@ -266,11 +269,11 @@ TEST_F(EditHistoryTest, NewStartsAnEmptyHistory)
     control<QSpinBox>("widthSpinEdit")->setValue(300);
     ASSERT_EQ(stack().count(), 1);
     Dialogs::queueButton(QMessageBox::No);
-    ASSERT_TRUE(m_main->New());
+    ASSERT_TRUE(testsupport::NewTicker(*m_main));
     EXPECT_EQ(stack().count(), 0);
-    EXPECT_FALSE(m_main->undoAction()->isEnabled());
-    EXPECT_EQ(plain(m_main->undoAction()), "Undo");
-    EXPECT_FALSE(m_main->movie()->Modified);
+    EXPECT_FALSE(undoAction()->isEnabled());
+    EXPECT_EQ(plain(undoAction()), "Undo");
+    EXPECT_FALSE(movie()->Modified);
     // The new ticker's first change is the first step, taken from the new ticker.
     control<QSpinBox>("widthSpinEdit")->setValue(320);
     undo();
@@ -279,19 +282,19 @@ TEST_F(EditHistoryTest, NewStartsAnEmptyHistory)
 
 TEST_F(EditHistoryTest, EditMenuHasUndoAndRedoWithTheirKeys)
 {
-    EXPECT_EQ(m_main->undoAction()->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
-    const QList<QKeySequence> redoKeys = m_main->redoAction()->shortcuts();
+    EXPECT_EQ(undoAction()->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
+    const QList<QKeySequence> redoKeys = redoAction()->shortcuts();
     EXPECT_TRUE(redoKeys.contains(QKeySequence("Ctrl+Shift+Z")));
     EXPECT_TRUE(redoKeys.contains(QKeySequence("Ctrl+Y")));
     auto* edit = m_main->findChild<QMenu*>("editMenu");
     ASSERT_NE(edit, nullptr);
-    EXPECT_TRUE(edit->actions().contains(m_main->undoAction()));
-    EXPECT_TRUE(edit->actions().contains(m_main->redoAction()));
+    EXPECT_TRUE(edit->actions().contains(undoAction()));
+    EXPECT_TRUE(edit->actions().contains(redoAction()));
 
     // The keys reach the actions while the ticker has the focus.
     showTab(1);
     control<QSpinBox>("widthSpinEdit")->setValue(300);
-    m_main->movie()->setFocus();
+    movie()->setFocus();
     QTest::keyClick(m_main.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_NE(control<QSpinBox>("widthSpinEdit")->value(), 300);
     QTest::keyClick(m_main.get(), Qt::Key_Y, Qt::ControlModifier);

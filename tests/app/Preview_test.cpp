@@ -1,3 +1,4 @@
+#include "app/AppTestWorld.h"
 #include "app/PreviewScheme.h"
 #include "app/TpreviewWindow.h"
 #include "app/TwMain.h"
@@ -37,13 +38,17 @@ TEST(PreviewWindow, ShowsTheMovingTickerFromTheTemporaryFolderAtItsSizePlusTheMa
     UserStore::setInstanceFile(dir.path() + "/store.json");
     Dialogs::expectQueued(true);
     TwMain main;
-    EXPECT_FALSE(main.previewWindow()->browserCreated());
-    main.ShowNewsView(true);
+    const auto* early = main.findChild<TpreviewWindow*>();
+    EXPECT_FALSE(early && early->browserCreated()) << "no browser before the first preview";
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(testsupport::ClickToolButton(main, "myNewsButton"));
     main.findChild<QSpinBox*>("widthSpinEdit")->setValue(400);
     main.findChild<QSpinBox*>("heightSpinEdit")->setValue(300);
 
-    main.Preview();
-    TpreviewWindow* window = main.previewWindow();
+    ASSERT_TRUE(testsupport::ClickToolButton(main, "previewButton"));
+    TpreviewWindow* window = main.findChild<TpreviewWindow*>();
+    ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->browserCreated());
     EXPECT_TRUE(QFile::exists(Folders().TempFolder + "temp.html"));
     EXPECT_EQ(window->size(), QSize(480, 355));
@@ -61,7 +66,7 @@ TEST(PreviewWindow, ShowsTheMovingTickerFromTheTemporaryFolderAtItsSizePlusTheMa
         QTest::qWait(100);
     }
     EXPECT_TRUE(shown.contains("My Blog")) << shown.toStdString();
-    main.movie()->Modified = false;
+    testsupport::Ticker(main)->Modified = false;
     Dialogs::expectQueued(false);
 }
 

@@ -1,6 +1,7 @@
 #include "app/PreviewScheme.h"
 #include "app/ThtmlWindow.h"
 #include "app/TwTips.h"
+#include "platform/Clock.h"
 
 #include "support/TestPaths.h"
 
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +52,23 @@ TEST(TipsWindow, NextNeverReachesTheLastLineButPreviousFromTheFirstDoes)
         click(&tips, "nextButton");
     click(&tips, "previousButton");
     EXPECT_EQ(tips.tipText(), "three");
+}
+
+// The first tip is drawn by the program's clock: a fixed clock fixes it, and other times pick
+// other tips.
+TEST(TipsWindow, TheFirstTipIsDrawnByTheClock)
+{
+    QTemporaryDir dir;
+    const QString folder = writeTips(dir, "0\n1\n2\n3\n4\n5\n6\n7\n8\n9\n");
+    QSet<QString> firsts;
+    for (int minute = 0; minute < 8; ++minute) {
+        Clock::setInstance(std::make_unique<FixedClock>(QDateTime(QDate(2026, 12, 12), QTime(9, minute))));
+        const QString first = TwTips(folder).tipText();
+        EXPECT_EQ(TwTips(folder).tipText(), first) << "at minute " << minute;
+        firsts << first;
+    }
+    Clock::setInstance(nullptr);
+    EXPECT_GT(firsts.size(), 1);
 }
 
 TEST(TipsWindow, MissingOrEmptyFileShowsNoWindow)

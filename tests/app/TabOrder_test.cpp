@@ -121,7 +121,7 @@ TEST_F(TabOrderTest, CreateTabInBothViews)
     newsFeeds->setFocus(Qt::TabFocusReason);
     QTest::keyClick(newsFeeds, Qt::Key_Right);
     EXPECT_EQ(QApplication::focusWidget(), m_main->findChild<QAbstractButton*>("myNewsButton"));
-    m_main->ShowNewsView(true);
+    ASSERT_TRUE(testsupport::ClickToolButton(*m_main, "myNewsButton"));
     expectWalk({"newButton", "getCodeButton", "headlineEdit", "authorEdit", "saveEntryButton"});
 }
 

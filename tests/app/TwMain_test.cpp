@@ -7,7 +7,6 @@
 #include "platform/gui/Dialogs.h"
 #include "ticker/Fblog.h"
 #include "ticker/Fmovie.h"
-#include "ticker/designer/TDesignerPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -43,18 +43,56 @@ protected:
     }
     void TearDown() override { testsupport::CloseMainWindow(m_main); }
     QString path(const QString& name) const { return m_dir.path() + "/" + name; }
+    Fmovie* movie() const { return testsupport::Ticker(*m_main); }
     void modify()
     {
         auto* width = m_main->findChild<QSpinBox*>("widthSpinEdit");
         width->setValue(width->value() + 10);
-        ASSERT_TRUE(m_main->movie()->Modified);
+        ASSERT_TRUE(movie()->Modified);
     }
+    ::testing::AssertionResult trigger(const char* action)
+    {
+        return testsupport::TriggerAction(*m_main, action);
+    }
+    ::testing::AssertionResult click(const char* button)
+    {
+        return testsupport::ClickToolButton(*m_main, button);
+    }
+    ::testing::AssertionResult newTicker() { return testsupport::NewTicker(*m_main); }
     // Saves the current ticker under name; the Save dialog is answered with that path.
     void saveAs(const QString& name)
     {
         Dialogs::queueFileName(path(name));
         closeFilesWindow();
-        ASSERT_TRUE(m_main->Save());
+        ASSERT_TRUE(trigger("saveAction"));
+        ASSERT_EQ(recentFiles().value(0), path(name)) << "saved and listed first";
+    }
+    QMenu* reopenMenu() const { return control<QMenu>("reopenMenu"); }
+    // The files of File > Reopen, the latest first.
+    QStringList recentFiles() const
+    {
+        QStringList paths;
+        for (const QAction* item : reopenMenu()->actions())
+            paths << item->data().toString();
+        return paths;
+    }
+    // The folder the next file dialog of this command starts in (the dialog is cancelled).
+    QString dialogFolder(const char* action)
+    {
+        Dialogs::queueFileName("");
+        EXPECT_TRUE(trigger(action));
+        return Dialogs::shown().last().folder;
+    }
+    // Where the window saves a new ticker: the folder of the last save.
+    QString saveFolder()
+    {
+        EXPECT_TRUE(newTicker());
+        return dialogFolder("saveAction");
+    }
+    void showWindow()
+    {
+        m_main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.get()));
     }
     // The files window that a save ends with is modal: close it once it shows.
     static void closeFilesWindow()
@@ -83,8 +121,7 @@ protected:
     void showDesigner()
     {
         m_main->resize(831, 666);
-        m_main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.get()));
+        showWindow();
         control<QTabWidget>("mainTabWidget")->setCurrentIndex(1);
         QApplication::processEvents();
     }
@@ -96,20 +133,20 @@ protected:
 
 TEST_F(MainWindowTest, NewAsksOnlyForAModifiedTickerAndCancelKeepsIt)
 {
-    ASSERT_TRUE(m_main->New());
+    ASSERT_TRUE(newTicker());
     EXPECT_EQ(questionsAsked(), 0);
 
     modify();
-    Fmovie* modified = m_main->movie();
+    const QPointer<Fmovie> modified = movie();
     Dialogs::queueButton(QMessageBox::Cancel);
-    EXPECT_FALSE(m_main->New());
-    EXPECT_EQ(m_main->movie(), modified);
+    ASSERT_TRUE(trigger("newAction"));
+    EXPECT_EQ(movie(), modified);
     EXPECT_TRUE(modified->Modified);
     ASSERT_EQ(Dialogs::shown().last().text, "Save changes to current file?");
 
     Dialogs::queueButton(QMessageBox::No);
-    EXPECT_TRUE(m_main->New());
-    EXPECT_FALSE(m_main->movie()->Modified);
+    EXPECT_TRUE(newTicker());
+    EXPECT_FALSE(movie()->Modified);
 }
 
 TEST_F(MainWindowTest, SaveProposesMyNewsThenClearsModifiedAndListsTheFile)
@@ -118,12 +155,12 @@ TEST_F(MainWindowTest, SaveProposesMyNewsThenClearsModifiedAndListsTheFile)
     saveAs("first.xml");
     EXPECT_EQ(Dialogs::shown().last().kind, "save");
     EXPECT_EQ(Dialogs::shown().last().text, "mynews.xml");
-    EXPECT_FALSE(m_main->movie()->Modified);
+    EXPECT_FALSE(movie()->Modified);
     EXPECT_TRUE(QFile::exists(path("first.xml")));
-    EXPECT_EQ(m_main->recentFiles().paths(), QStringList{path("first.xml")});
-    EXPECT_EQ(m_main->saveFolder(), m_dir.path() + "/");
-    ASSERT_EQ(m_main->reopenMenu()->actions().size(), 1);
-    EXPECT_EQ(m_main->reopenMenu()->actions().first()->text(), "&1 first.xml");
+    EXPECT_EQ(recentFiles(), QStringList{path("first.xml")});
+    ASSERT_EQ(reopenMenu()->actions().size(), 1);
+    EXPECT_EQ(reopenMenu()->actions().first()->text(), "&1 first.xml");
+    EXPECT_EQ(saveFolder(), m_dir.path() + "/");
 }
 
 TEST_F(MainWindowTest, AFailedSaveIsShownAndLeavesTheTickerModified)
@@ -131,86 +168,94 @@ TEST_F(MainWindowTest, AFailedSaveIsShownAndLeavesTheTickerModified)
     modify();
     Dialogs::queueFileName(path("missing folder/ticker.xml"));
     Dialogs::queueButton(QMessageBox::Ok);
-    EXPECT_FALSE(m_main->Save());
-    EXPECT_TRUE(m_main->movie()->Modified);
+    ASSERT_TRUE(trigger("saveAction"));
+    EXPECT_TRUE(movie()->Modified);
     ASSERT_EQ(Dialogs::shown().last().kind, "error");
     EXPECT_TRUE(Dialogs::shown().last().text.startsWith("Save failed."));
-    EXPECT_TRUE(m_main->recentFiles().paths().isEmpty());
+    EXPECT_TRUE(recentFiles().isEmpty());
 }
 
 TEST_F(MainWindowTest, OpenCancelledAtTheSaveQuestionReadsNothing)
 {
     saveAs("other.xml");
     modify();
-    const int width = m_main->movie()->width();
+    const int width = movie()->width();
     Dialogs::queueFileName(path("other.xml"));
     Dialogs::queueButton(QMessageBox::Cancel);
-    m_main->Open();
-    EXPECT_EQ(m_main->movie()->width(), width);
-    EXPECT_TRUE(m_main->movie()->Modified);
-    EXPECT_NE(m_main->openFolder(), m_dir.path() + "/");
+    ASSERT_TRUE(trigger("openAction"));
+    EXPECT_EQ(movie()->width(), width);
+    EXPECT_TRUE(movie()->Modified);
+    EXPECT_NE(dialogFolder("openAction"), m_dir.path() + "/");
 }
 
 TEST_F(MainWindowTest, OpenReadsTheFileIntoAFreshTicker)
 {
     m_main->findChild<QSpinBox*>("widthSpinEdit")->setValue(321);
     saveAs("wide.xml");
-    ASSERT_TRUE(m_main->New());
-    ASSERT_EQ(m_main->movie()->width(), 200);
+    ASSERT_TRUE(newTicker());
+    ASSERT_EQ(movie()->width(), 200);
     Dialogs::queueFileName(path("wide.xml"));
-    m_main->Open();
-    EXPECT_EQ(m_main->movie()->width(), 321);
-    EXPECT_FALSE(m_main->movie()->Modified);
-    EXPECT_EQ(m_main->openFolder(), m_dir.path() + "/");
+    ASSERT_TRUE(trigger("openAction"));
+    EXPECT_EQ(movie()->width(), 321);
+    EXPECT_FALSE(movie()->Modified);
+    EXPECT_EQ(dialogFolder("openAction"), m_dir.path() + "/");
 }
 
 TEST_F(MainWindowTest, OpenShowsTheViewTheTickerWasSavedIn)
 {
-    m_main->ShowNewsView(true);
+    showWindow();
+    ASSERT_TRUE(click("myNewsButton"));
     saveAs("mine.xml");
-    ASSERT_TRUE(m_main->New());
+    ASSERT_TRUE(newTicker());
     auto* feeds = m_main->findChild<QWidget*>("newsSourcePanel");
     EXPECT_FALSE(feeds->isHidden()) << "a new ticker shows the feeds";
     Dialogs::queueFileName(path("mine.xml"));
-    m_main->Open();
+    ASSERT_TRUE(trigger("openAction"));
     EXPECT_TRUE(feeds->isHidden());
-    EXPECT_FALSE(m_main->movie()->BoolSetting("external")->GetBool());
-    EXPECT_FALSE(m_main->movie()->Modified);
+    EXPECT_FALSE(movie()->BoolSetting("external")->GetBool());
+    EXPECT_FALSE(movie()->Modified);
 }
 
 TEST_F(MainWindowTest, PreviewWithoutATickedFeedWarnsAndWritesNothing)
 {
+    showWindow();
     Dialogs::queueButton(QMessageBox::Ok);
-    m_main->Preview();
+    ASSERT_TRUE(click("previewButton"));
     ASSERT_EQ(Dialogs::shown().size(), 1);
     EXPECT_EQ(Dialogs::shown().first().text, "You must check a News Feed or Tickerine wont work!");
     EXPECT_FALSE(QFile::exists(Folders().TempFolder + "temp.html"));
-    EXPECT_FALSE(m_main->previewWindow()->browserCreated());
+    const auto* preview = m_main->findChild<TpreviewWindow*>();
+    EXPECT_FALSE(preview && preview->browserCreated());
 }
 
 TEST_F(MainWindowTest, GetCodeAsksForANameFirstAndShowsNoCodeWhenCancelled)
 {
+    showWindow();
     Dialogs::queueFileName("");
-    m_main->GetCode();
+    ASSERT_TRUE(click("getCodeButton"));
     EXPECT_EQ(Dialogs::shown().last().kind, "save");
-    EXPECT_FALSE(m_main->htmlWindow()->isVisible());
-    EXPECT_TRUE(m_main->movie()->Document().PublishedFolder.isEmpty());
+    const auto* html = m_main->findChild<ThtmlWindow*>();
+    EXPECT_FALSE(html && html->isVisible());
+    EXPECT_TRUE(movie()->Document().PublishedFolder.isEmpty());
 }
 
 TEST_F(MainWindowTest, GetCodeOfASavedTickerShowsItsCodeWithoutSavingAgain)
 {
+    showWindow();
     saveAs("my.xml");
     modify();
     QFile::remove(path("my.xml"));
     QString code;
     QTimer::singleShot(0, [&] {
-        code = m_main->htmlWindow()->code();
-        m_main->htmlWindow()->accept();
+        if (auto* html = m_main->findChild<ThtmlWindow*>()) {
+            code = html->code();
+            html->accept();
+        }
     });
-    m_main->GetCode();
+    ASSERT_TRUE(click("getCodeButton"));
     EXPECT_TRUE(code.contains("my.js"));
     EXPECT_FALSE(QFile::exists(path("my.xml")));
-    EXPECT_TRUE(m_main->movie()->Modified);
+    EXPECT_TRUE(movie()->Modified);
 }
 
 TEST_F(MainWindowTest, ClosingWithYesAndACancelledSaveStillCloses)
@@ -234,16 +279,16 @@ TEST_F(MainWindowTest, RecentFilesKeepFiveAndDropDeletedFiles)
     QStringList expected;
     for (int i = 6; i >= 2; --i)
         expected << path(QString("t%1.xml").arg(i));
-    EXPECT_EQ(m_main->recentFiles().paths(), expected);
+    EXPECT_EQ(recentFiles(), expected);
 
     saveAs("t4.xml");
-    EXPECT_EQ(m_main->recentFiles().paths().first(), path("t4.xml"));
-    EXPECT_EQ(m_main->recentFiles().paths().size(), 5);
+    EXPECT_EQ(recentFiles().first(), path("t4.xml"));
+    EXPECT_EQ(recentFiles().size(), 5);
 
     QFile::remove(path("t5.xml"));
     saveAs("t6.xml");
-    EXPECT_FALSE(m_main->recentFiles().paths().contains(path("t5.xml")));
-    EXPECT_EQ(m_main->reopenMenu()->actions().size(), 4);
+    EXPECT_FALSE(recentFiles().contains(path("t5.xml")));
+    EXPECT_EQ(reopenMenu()->actions().size(), 4);
 }
 
 TEST_F(MainWindowTest, WindowSettingsComeBackInTheNextWindow)
@@ -257,10 +302,10 @@ TEST_F(MainWindowTest, WindowSettingsComeBackInTheNextWindow)
     m_main.reset();
 
     m_main = std::make_unique<TwMain>();
-    EXPECT_EQ(m_main->recentFiles().paths(), QStringList{path("kept.xml")});
-    EXPECT_EQ(m_main->saveFolder(), m_dir.path() + "/");
+    EXPECT_EQ(recentFiles(), QStringList{path("kept.xml")});
     EXPECT_EQ(m_main->size(), QSize(900, 700));
     EXPECT_EQ(m_main->pos(), QPoint(40, 50));
+    EXPECT_EQ(saveFolder(), m_dir.path() + "/");
 }
 
 TEST_F(MainWindowTest, APlacementOffEveryScreenMovesOntoAVisibleOne)
@@ -283,12 +328,12 @@ TEST_F(MainWindowTest, TheTipsSwitchRenamesTheTipsFileBackAndForth)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.close();
         m_main = std::make_unique<TwMain>();
-        QAction* toggle = m_main->showTipsAction();
+        auto* toggle = control<QAction>("showTipsAction");
         ASSERT_TRUE(toggle->isChecked()) << name;
-        toggle->trigger();
+        ASSERT_TRUE(trigger("showTipsAction"));
         EXPECT_FALSE(QFile::exists(Folders().ProgramFolder + name)) << name;
         EXPECT_TRUE(QFile::exists(Folders().ProgramFolder + "tips2.txt")) << name;
-        toggle->trigger();
+        ASSERT_TRUE(trigger("showTipsAction"));
         EXPECT_TRUE(QFile::exists(tips)) << name;
         EXPECT_TRUE(toggle->isChecked()) << name;
         ASSERT_TRUE(QFile::remove(tips));
@@ -343,17 +388,17 @@ TEST_F(MainWindowTest, TheFontPanelShowsTheSelectedSamplesFontAtFirstStartAndAft
     EXPECT_EQ(style->currentText(), "Bold ");
 
     size->setCurrentIndex(size->findText("24"));
-    const EntryFont& title = m_main->movie()->EntryStyle().Font(1);
+    const EntryFont& title = movie()->EntryStyle().Font(1);
     EXPECT_EQ(title.Font.pointSize(), 24);
     EXPECT_EQ(title.Font.family().toLower(), "arial");
-    EXPECT_TRUE(m_main->movie()->Modified);
+    EXPECT_TRUE(movie()->Modified);
     EXPECT_TRUE(Dialogs::shown().isEmpty());
 
     saveAs("big.xml");
-    ASSERT_TRUE(m_main->New());
+    ASSERT_TRUE(newTicker());
     EXPECT_EQ(size->currentText(), "10");
     Dialogs::queueFileName(path("big.xml"));
-    m_main->Open();
+    ASSERT_TRUE(trigger("openAction"));
     EXPECT_EQ(size->currentText(), "24");
     EXPECT_EQ(style->currentText(), "Bold ");
 }
@@ -367,10 +412,10 @@ TEST_F(MainWindowTest, ASettingsFileThatCannotBeReadIsReportedOnce)
     Dialogs::queueFileName(path("broken.xml"));
     Dialogs::queueButton(QMessageBox::Ok);
     Dialogs::queueButton(QMessageBox::Ok);
-    m_main->Open();
+    ASSERT_TRUE(trigger("openAction"));
     EXPECT_EQ(messageBoxesShown(), 1);
     EXPECT_TRUE(Dialogs::shown().last().text.contains("broken.xml"));
-    EXPECT_EQ(m_main->movie()->width(), 200);
+    EXPECT_EQ(movie()->width(), 200);
 }
 
 TEST_F(MainWindowTest, SaveAfterOpenProposesTheTickersOwnFolderAndName)
@@ -378,11 +423,12 @@ TEST_F(MainWindowTest, SaveAfterOpenProposesTheTickersOwnFolderAndName)
     ASSERT_TRUE(QDir(m_dir.path()).mkpath("sites"));
     saveAs("sites/own.xml");
     saveAs("elsewhere.xml");
-    ASSERT_TRUE(m_main->New());
+    ASSERT_TRUE(newTicker());
     Dialogs::queueFileName(path("sites/own.xml"));
-    m_main->Open();
+    ASSERT_TRUE(trigger("openAction"));
     Dialogs::queueFileName("");
-    EXPECT_FALSE(m_main->Save());
+    ASSERT_TRUE(trigger("saveAction"));
+    EXPECT_EQ(recentFiles().value(0), path("elsewhere.xml")) << "nothing saved";
     const Dialogs::Shown save = Dialogs::shown().last();
     EXPECT_EQ(save.kind, "save");
     EXPECT_EQ(save.text, "own.xml");
@@ -406,9 +452,9 @@ TEST_F(MainWindowTest, FileDialogsStartInTheDocumentsFolderElseInTheHomeFolder)
         m_main = std::make_unique<TwMain>();
         Dialogs::clearQueue();
         Dialogs::queueFileName("");
-        m_main->Open();
+        ASSERT_TRUE(trigger("openAction"));
         Dialogs::queueFileName("");
-        m_main->Save();
+        ASSERT_TRUE(trigger("saveAction"));
         ASSERT_EQ(Dialogs::shown().size(), 2);
         EXPECT_EQ(Dialogs::shown()[0].folder, each.folder) << "open";
         EXPECT_EQ(Dialogs::shown()[1].folder, each.folder) << "save";
@@ -467,17 +513,69 @@ TEST_F(MainWindowTest, ATypedSizeCentresTheTickerAndALargerOneScrolls)
     auto* area = control<QScrollArea>("canvasScrollBox");
     const QSize room = area->viewport()->size();
     control<QSpinBox>("widthSpinEdit")->setValue(350);
-    EXPECT_EQ(m_main->movie()->x(), (area->viewport()->width() - 350) / 2);
-    EXPECT_EQ(m_main->movie()->y(), (area->viewport()->height() - 200) / 2);
+    EXPECT_EQ(movie()->x(), (area->viewport()->width() - 350) / 2);
+    EXPECT_EQ(movie()->y(), (area->viewport()->height() - 200) / 2);
 
     control<QSpinBox>("heightSpinEdit")->setValue(room.height() + 500);
     EXPECT_TRUE(QTest::qWaitFor([&] { return area->verticalScrollBar()->maximum() > 0; }, 2000));
-    EXPECT_EQ(m_main->movie()->y(), 0);
+    EXPECT_EQ(movie()->y(), 0);
     EXPECT_GE(area->widget()->height(), room.height() + 500);
 
     control<QSpinBox>("heightSpinEdit")->setValue(100);
     EXPECT_TRUE(QTest::qWaitFor([&] { return area->verticalScrollBar()->maximum() == 0; }, 2000));
-    EXPECT_EQ(m_main->movie()->y(), (area->viewport()->height() - 100) / 2);
+    EXPECT_EQ(movie()->y(), (area->viewport()->height() - 100) / 2);
+}
+
+// Each tool button and menu command runs its own command, told by the first dialog it shows:
+// a button or an item wired to another command fails here.
+TEST_F(MainWindowTest, EveryToolButtonAndFileCommandRunsItsOwnCommand)
+{
+    showWindow();
+    modify();
+    const QString settingsFiles = "Tickerine Files (*.xml)";
+    const QString noFeed = "You must check a News Feed or Tickerine wont work!";
+    const struct {
+        int tab; // the tab a tool button is on; -1 for a menu command
+        const char* name;
+        QString kind;
+        QString detail; // a message's text, a file dialog's filter
+    } cases[] = {
+        {0, "newButton", "question", "Save changes to current file?"},
+        {0, "openButton", "open", "Tickerine Files (*.settings *.xml)"},
+        {0, "saveButton", "save", settingsFiles},
+        {0, "publishButton", "save", settingsFiles},
+        {0, "previewButton", "information", noFeed},
+        {0, "getCodeButton", "save", settingsFiles},
+        {1, "designerSaveButton", "save", settingsFiles},
+        {1, "designerPublishButton", "save", settingsFiles},
+        {1, "designerPreviewButton", "information", noFeed},
+        {1, "designerGetCodeButton", "save", settingsFiles},
+        {-1, "newAction", "question", "Save changes to current file?"},
+        {-1, "openAction", "open", "Tickerine Files (*.settings *.xml)"},
+        {-1, "saveAction", "save", settingsFiles},
+        {-1, "importOpmlAction", "open", "OPML Files (*.opml)"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Dialogs::clearQueue();
+        if (each.kind == "question")
+            Dialogs::queueButton(QMessageBox::Cancel);
+        else if (each.kind == "information")
+            Dialogs::queueButton(QMessageBox::Ok);
+        else
+            Dialogs::queueFileName("");
+        if (each.tab >= 0) {
+            control<QTabWidget>("mainTabWidget")->setCurrentIndex(each.tab);
+            ASSERT_TRUE(click(each.name));
+        } else {
+            ASSERT_TRUE(trigger(each.name));
+        }
+        ASSERT_EQ(Dialogs::shown().size(), 1);
+        const Dialogs::Shown& shown = Dialogs::shown().first();
+        EXPECT_EQ(shown.kind, each.kind);
+        EXPECT_EQ(shown.kind == "open" || shown.kind == "save" ? shown.filter : shown.text, each.detail);
+    }
+    EXPECT_TRUE(movie()->Modified);
 }
 
 TEST_F(MainWindowTest, TheRecentFilesListIsStoredWhenItChanges)

@@ -1,5 +1,6 @@
 #include "platform/gui/Dialogs.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QQueue>
 
@@ -9,6 +10,7 @@ namespace {
 struct TestSeam {
     QQueue<QMessageBox::StandardButton> buttons;
     QQueue<QString> fileNames;
+    QQueue<QColor> colors;
     QList<Shown> shown;
     bool expectQueued = false;
 };
@@ -128,6 +130,17 @@ QString existingFolder(QWidget* parent, const QString& title, const QString& fol
     return QFileDialog::getExistingDirectory(parent, title, folder);
 }
 
+QColor color(QWidget* parent, const QColor& initial)
+{
+    const Shown dialog{"color", QString(), initial.name(), {}, {}};
+    seam().shown.append(dialog);
+    if (!seam().colors.isEmpty())
+        return seam().colors.dequeue();
+    if (seam().expectQueued)
+        unanswered(dialog);
+    return QColorDialog::getColor(initial, parent);
+}
+
 void queueButton(QMessageBox::StandardButton answer)
 {
     seam().buttons.enqueue(answer);
@@ -136,6 +149,11 @@ void queueButton(QMessageBox::StandardButton answer)
 void queueFileName(const QString& answer)
 {
     seam().fileNames.enqueue(answer);
+}
+
+void queueColor(const QColor& answer)
+{
+    seam().colors.enqueue(answer);
 }
 
 const QList<Shown>& shown()
@@ -147,6 +165,7 @@ void clearQueue()
 {
     seam().buttons.clear();
     seam().fileNames.clear();
+    seam().colors.clear();
     seam().shown.clear();
 }
 
@@ -157,7 +176,7 @@ void expectQueued(bool on)
 
 int queuedAnswers()
 {
-    return int(seam().buttons.size() + seam().fileNames.size());
+    return int(seam().buttons.size() + seam().fileNames.size() + seam().colors.size());
 }
 
 QString defaultTitle()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -8,7 +9,8 @@
 
 class QWidget;
 
-// The one way the program asks the user through a message box or a file dialog.
+// The one way the program asks the user through a message box, a file dialog or the colour
+// dialog.
 // Tests queue the answers a user would give; an answer is taken in queue order, and a
 // call with an empty queue shows the real dialog (a test that forgets an answer would
 // then hang on the offscreen platform, so tests call Dialogs::expectQueued(true) to make
@@ -36,16 +38,20 @@ QString openFileName(QWidget* parent, const FileDialogOptions& options);
 QString saveFileName(QWidget* parent, const FileDialogOptions& options);
 QString existingFolder(QWidget* parent, const QString& title, const QString& folder);
 
+// The colour dialog, starting at initial. An invalid colour means Cancel.
+QColor color(QWidget* parent, const QColor& initial);
+
 // --- test seam ---------------------------------------------------------------------------
 struct Shown {
-    QString kind; // "information", "warning", "error", "question", "open", "save", "folder"
+    QString kind; // "information", "warning", "error", "question", "open", "save", "folder", "color"
     QString title;
-    QString text;   // message text, or the proposed file name / folder for file dialogs
+    QString text;   // message text, the proposed file name / folder, or the initial colour (#rrggbb)
     QString folder; // file dialogs: the initial folder
     QString filter; // file dialogs: the filter
 };
 void queueButton(QMessageBox::StandardButton answer);
 void queueFileName(const QString& answer); // "" answers Cancel
+void queueColor(const QColor& answer);     // an invalid colour answers Cancel
 // Every dialog asked for since the last clearQueue(), answered or not.
 const QList<Shown>& shown();
 void clearQueue();

@@ -54,6 +54,12 @@ void TrayIcon::buildMenu()
     m_help = m_menu->addAction(QStringLiteral("&Help"), this, &TrayIcon::helpRequested);
     m_menu->addSeparator();
     m_exit = m_menu->addAction(QStringLiteral("Exit"), this, &TrayIcon::exitRequested);
+    const std::initializer_list<std::pair<QAction*, const char*>> names = {{m_maximize, "trayMaximizeAction"},
+                                                                           {m_minimize, "trayMinimizeAction"},
+                                                                           {m_help, "trayHelpAction"},
+                                                                           {m_exit, "trayExitAction"}};
+    for (const auto& [action, name] : names)
+        action->setObjectName(name);
     m_icon->setContextMenu(m_menu);
 }
 

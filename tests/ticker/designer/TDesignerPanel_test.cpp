@@ -293,4 +293,27 @@ TEST_F(DesignerPanelTest, ScrollDirectionPlayerAndFeedsListsSetTheirSettings)
     EXPECT_TRUE(m_movie->Modified);
 }
 
+// The colour dialog is asked through the dialogs seam: Cancel keeps the colour, a picked one
+// becomes the setting.
+TEST_F(DesignerPanelTest, AColourPickedInTheDialogBecomesTheSetting)
+{
+    auto* border = control<ColorPicker>("borderColorPicker");
+    const FpropertyColorClass* setting = m_movie->EntryStyle().ColorSetting("entrybdrclr");
+    const TColor old = setting->GetColor();
+    Dialogs::queueColor(QColor());
+    QTest::mouseClick(border, Qt::LeftButton);
+    ASSERT_EQ(Dialogs::shown().size(), 1);
+    EXPECT_EQ(Dialogs::shown().last().kind, "color");
+    EXPECT_EQ(Dialogs::shown().last().text, ToQColor(old).name());
+    EXPECT_EQ(setting->GetColor(), old);
+    EXPECT_FALSE(m_movie->Modified);
+
+    const QColor picked(0x12, 0x34, 0x56);
+    Dialogs::queueColor(picked);
+    QTest::mouseClick(border, Qt::LeftButton);
+    EXPECT_EQ(ToQColor(setting->GetColor()), picked);
+    EXPECT_EQ(border->selectedColor(), setting->GetColor());
+    EXPECT_TRUE(m_movie->Modified);
+}
+
 } // namespace
