@@ -8,6 +8,8 @@ set(TK_APP_ID com.velmora.Tickerine)
 set(TK_LINUX_DATA ${PROJECT_SOURCE_DIR}/data/linux)
 
 install(TARGETS tickerine tickerine-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The command line's network half, which it finds through its path relative to the program.
+install(TARGETS tickerine-cli-net LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tickerine)
 # The program finds its data as ../share/tickerine from bin/; other layouts would lose it.
 if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
   message(FATAL_ERROR "Tickerine installs into bin/ and share/ below the prefix")

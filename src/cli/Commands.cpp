@@ -1,5 +1,5 @@
 #include "cli/Commands.h"
-#include "cli/PublishCommand.h"
+#include "cli/Network.h"
 
 #include "common/AppState.h"
 #include "common/Helpers.h"
@@ -14,41 +14,37 @@ namespace {
 // with the same text; the command line prints it only once.
 class CliHost : public DocumentHost {
 public:
+    explicit CliHost(QTextStream& err) : m_err(err) {}
     void reportProblem(const QString& message) override
     {
-        if (err)
-            *err << message.simplified() << '\n';
-        reported.append(message.simplified());
+        m_err << message.simplified() << '\n';
+        Reported.append(message.simplified());
     }
     QStringList takeFeedSnapshots(const QList<FeedSnapshotJob>& jobs) override
     {
-        return feedsnapshots::Take(jobs);
+        return jobs.isEmpty() ? QStringList() : Network().takeFeedSnapshots(jobs);
     }
-    QTextStream* err = nullptr;
-    QStringList reported;
-};
 
-CliHost& Host()
-{
-    static CliHost host;
-    return host;
-}
+    QStringList Reported;
 
-// The host writes to the given stream while a command runs.
-struct HostScope {
-    explicit HostScope(QTextStream& err)
-    {
-        Host().err = &err;
-        Host().reported.clear();
-    }
-    ~HostScope()
-    {
-        Host().err = nullptr;
-        Host().reported.clear();
-    }
+private:
+    QTextStream& m_err;
 };
 
 } // namespace
+
+const char* const PublishUsage =
+    "[--open SETTINGS] OUTPUT (--site NAME | --host HOST [--port N] [--user USER] "
+    "[--protocol ftp|ftps|ftps-implicit|sftp] [--passive|--active]) [--remote-folder DIR] [--trust "
+    "FINGERPRINT]";
+// What --help says about publish beyond its usage line.
+const char* const PublishHelp =
+    "publish: uploads the output set to a site of \"My Sites\" (--site) or to --host; the password\n"
+    "  comes from TICKERINE_PASSWORD. A TLS certificate or SSH host key that is not trusted yet is\n"
+    "  refused, and the refusal prints its fingerprint: \"SHA256:\" and the base64 SHA-256 hash of the\n"
+    "  server's public key (for SSH the form \"ssh-keygen -l\" shows). --trust takes that, or, for\n"
+    "  FTPS, the SHA-256 fingerprint of the certificate as \"openssl x509 -noout -fingerprint -sha256\"\n"
+    "  prints it (\"sha256 Fingerprint=AB:CD:...\", with or without the words before \"=\").\n";
 
 const std::vector<CliCommand>& Commands()
 {
@@ -73,8 +69,8 @@ QString UsageText()
 
 int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err)
 {
-    CliContext context{out, err};
-    const HostScope host(err);
+    CliHost host(err);
+    CliContext context{out, err, host};
     try {
         if (args.isEmpty())
             throw UsageError(QStringLiteral("No command given."));
@@ -92,7 +88,7 @@ int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err)
         err.flush();
         return 2;
     } catch (const TickerineError& error) {
-        if (!Host().reported.contains(error.message().simplified()))
+        if (!host.Reported.contains(error.message().simplified()))
             err << error.message().simplified() << '\n';
         err.flush();
         return 1;
@@ -119,9 +115,9 @@ CommandArgs ParseCommandArgs(const QStringList& args, int positionalCount)
     return result;
 }
 
-std::unique_ptr<TickerDocument> OpenTicker(const QString& settings)
+std::unique_ptr<TickerDocument> OpenTicker(CliContext& context, const QString& settings)
 {
-    auto ticker = std::make_unique<TickerDocument>(&Host());
+    auto ticker = std::make_unique<TickerDocument>(context.host);
     if (settings.isEmpty())
         return ticker;
     if (!QFileInfo(settings).isFile())
@@ -133,7 +129,7 @@ std::unique_ptr<TickerDocument> OpenTicker(const QString& settings)
 int SaveCommand(CliContext& context, const QStringList& args)
 {
     const CommandArgs parsed = ParseCommandArgs(args, 1);
-    auto ticker = OpenTicker(parsed.settings);
+    auto ticker = OpenTicker(context, parsed.settings);
     ticker->SetOutputNames(QFileInfo(parsed.positional.first()).absoluteFilePath());
     ticker->SaveAllFiles(QString(), QString());
     for (const QString& path : ticker->UploadFileList())
@@ -144,7 +140,7 @@ int SaveCommand(CliContext& context, const QStringList& args)
 int PreviewCommand(CliContext& context, const QStringList& args)
 {
     const CommandArgs parsed = ParseCommandArgs(args, 0);
-    auto ticker = OpenTicker(parsed.settings);
+    auto ticker = OpenTicker(context, parsed.settings);
     EnsureFolder(Folders().TempFolder, false);
     ticker->SavePreviewFiles();
     context.out << Folders().TempFolder + QStringLiteral("temp.html") << '\n';
@@ -154,8 +150,13 @@ int PreviewCommand(CliContext& context, const QStringList& args)
 int CodeCommand(CliContext& context, const QStringList& args)
 {
     const CommandArgs parsed = ParseCommandArgs(args, 1);
-    auto ticker = OpenTicker(parsed.settings);
+    auto ticker = OpenTicker(context, parsed.settings);
     ticker->SetOutputNames(QFileInfo(parsed.positional.first()).absoluteFilePath());
     context.out << ticker->EmbedCode(ticker->PlayerFileName);
     return 0;
+}
+
+int PublishCommand(CliContext& context, const QStringList& args)
+{
+    return Network().publish(context, args);
 }

@@ -9,13 +9,16 @@
 #include <memory>
 #include <vector>
 
+class DocumentHost;
 class TickerDocument;
 
 // The headless command line: a table of commands on the same ticker code as the program.
 // A command is added with one line in Commands() (Commands.cpp) and a function of this form.
+// host hears the problems of the tickers a command opens: they go to err as they come.
 struct CliContext {
     QTextStream& out;
     QTextStream& err;
+    DocumentHost& host;
 };
 
 struct CliCommand {
@@ -45,9 +48,14 @@ struct CommandArgs {
 CommandArgs ParseCommandArgs(const QStringList& args, int positionalCount);
 // A new ticker without windows; with a settings path, that file read into it. A settings
 // file that is missing raises IoError.
-std::unique_ptr<TickerDocument> OpenTicker(const QString& settings);
+std::unique_ptr<TickerDocument> OpenTicker(CliContext& context, const QString& settings);
 
 int SaveCommand(CliContext& context, const QStringList& args);
 int PreviewCommand(CliContext& context, const QStringList& args);
 int CodeCommand(CliContext& context, const QStringList& args);
 int RenderCommand(CliContext& context, const QStringList& args);
+// publish: in the network part of the command line (cli/Network.h).
+int PublishCommand(CliContext& context, const QStringList& args);
+// The usage line and the help text of publish.
+extern const char* const PublishUsage;
+extern const char* const PublishHelp;

@@ -20,7 +20,7 @@ void WritePng(const QImage& image, const QString& path)
 int RenderCommand(CliContext& context, const QStringList& args)
 {
     const CommandArgs parsed = ParseCommandArgs(args, 1);
-    auto ticker = OpenTicker(parsed.settings);
+    auto ticker = OpenTicker(context, parsed.settings);
     const QString target = QFileInfo(parsed.positional.first()).absoluteFilePath();
     WritePng(tickerpicture::Render(*ticker), target);
     context.out << target << '\n';

@@ -24,7 +24,7 @@ Fmovie::Fmovie(QWidget* parent, TickerHost* host) : QWidget(parent), m_host(host
     }
     UpdatingGuard updating;
     setObjectName(QStringLiteral("tickerPanel"));
-    m_document = std::make_unique<TickerDocument>(m_host);
+    m_document = std::make_unique<TickerDocument>(*m_host);
     resize(m_document->PanelSize());
     setMinimumSize(MinimumSize, MinimumSize);
     setMouseTracking(true);

@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/net/LinkedNetwork.h"
 #include "common/AppState.h"
 #include "support/TestPaths.h"
 
@@ -29,6 +30,7 @@ protected:
     void SetUp() override
     {
         InitFolders(program.path() + "/");
+        UseLinkedNetwork(LinkedCliNetwork());
         ASSERT_TRUE(writeFile(Folders().SwfFolder + "rovanel.swf", "SWF"));
         ASSERT_TRUE(writeFile(Folders().SwfFolder + "rovanel.js", "JS"));
         ASSERT_TRUE(writeFile(Folders().PhpFolder + "loader.php", "PHP"));

@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/net/LinkedNetwork.h"
 #include "common/AppState.h"
 #include "platform/UserStore.h"
 #include "publish/core/ServerProfileStore.h"
@@ -22,6 +23,7 @@ protected:
     void SetUp() override
     {
         InitFolders(program.path() + "/");
+        UseLinkedNetwork(LinkedCliNetwork());
         testsupport::writeFile(Folders().SwfFolder + "rovanel.swf", QByteArray(50000, 'S'));
         testsupport::writeFile(Folders().SwfFolder + "rovanel.js", QByteArray(50000, 'J'));
         testsupport::writeFile(Folders().PhpFolder + "loader.php", "<?php");

@@ -20,16 +20,3 @@ public:
     // one message per feed that failed.
     virtual QStringList takeFeedSnapshots(const QList<FeedSnapshotJob>& jobs) = 0;
 };
-
-// A document on its own (the command line, tests): problems are kept for the caller to
-// read, feed copies are taken at once on the calling thread.
-class WindowlessDocumentHost : public DocumentHost {
-public:
-    void reportProblem(const QString& message) override { Problems.append(message); }
-    QStringList takeFeedSnapshots(const QList<FeedSnapshotJob>& jobs) override
-    {
-        return feedsnapshots::Take(jobs);
-    }
-
-    QStringList Problems;
-};

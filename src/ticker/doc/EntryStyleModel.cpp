@@ -44,14 +44,20 @@ static void InitTickerResources()
 
 QImage EntryStyleModel::BuiltInNextButton()
 {
-    InitTickerResources();
-    return QImage(QStringLiteral(":/ticker/nextbutton.png"));
+    static const QImage picture = [] {
+        InitTickerResources();
+        return QImage(QStringLiteral(":/ticker/nextbutton.png"));
+    }();
+    return picture;
 }
 
 QImage EntryStyleModel::BuiltInBackButton()
 {
-    InitTickerResources();
-    return QImage(QStringLiteral(":/ticker/backbutton.png"));
+    static const QImage picture = [] {
+        InitTickerResources();
+        return QImage(QStringLiteral(":/ticker/backbutton.png"));
+    }();
+    return picture;
 }
 
 QString SampleLineText(int number)
@@ -61,7 +67,7 @@ QString SampleLineText(int number)
 }
 
 EntryStyleModel::EntryStyleModel(DocumentHost& host)
-    : m_host(&host), m_nextButton(BuiltInNextButton()), m_backButton(BuiltInBackButton())
+    : m_host(&host), m_nextButton(&BuiltInNextButton), m_backButton(&BuiltInBackButton)
 {
     CreateSettings();
     ApplyDefaults(QRect(0, 0, 196, 196));
@@ -109,8 +115,8 @@ void EntryStyleModel::ApplyDefaults(const QRect& bounds)
         button->FileName.clear();
         button->FullPath.clear();
     }
-    m_nextButton.SetPicture(BuiltInNextButton());
-    m_backButton.SetPicture(BuiltInBackButton());
+    m_nextButton.UseBuiltIn();
+    m_backButton.UseBuiltIn();
 }
 
 void EntryStyleModel::SetBounds(const QRect& bounds)
@@ -255,8 +261,8 @@ void EntryStyleModel::ReadEntryAttributes(const XmlNode& element, const QString&
         ->SetBool(ReadBool(element, QStringLiteral("entrybdrdashed")));
     for (int i = 0; i < 5; ++i)
         ReadFont(element, QString::fromLatin1(FontPrefixes[i]), m_fonts[i]);
-    ReadButton(element, QStringLiteral("nextbutton"), m_nextButton, BuiltInNextButton(), settingsFolder);
-    ReadButton(element, QStringLiteral("backbutton"), m_backButton, BuiltInBackButton(), settingsFolder);
+    ReadButton(element, QStringLiteral("nextbutton"), m_nextButton, settingsFolder);
+    ReadButton(element, QStringLiteral("backbutton"), m_backButton, settingsFolder);
     ReportRefusedImages();
 }
 
@@ -324,12 +330,12 @@ void EntryStyleModel::ReadFont(const XmlNode& element, const QString& prefix, En
 }
 
 void EntryStyleModel::ReadButton(const XmlNode& element, const QString& name, FblogImage& button,
-                                 const QImage& builtIn, const QString& settingsFolder)
+                                 const QString& settingsFolder)
 {
     const QString fileName = ReadAttrText(element, name);
     button.FileName.clear();
     button.FullPath.clear();
-    button.SetPicture(builtIn);
+    button.UseBuiltIn();
     if (fileName.isEmpty())
         return;
     if (!IsPlainFileName(fileName)) {

@@ -15,18 +15,31 @@ class DocumentHost;
 class XmlNode;
 
 // A button picture of the entry box (next / back). The Designer never shows it; the output
-// set copies it and the browser player shows it.
+// set copies it and the browser player shows it. The built-in picture is decoded only when
+// someone looks at it: saving a set never needs it.
 class FblogImage {
 public:
-    explicit FblogImage(const QImage& builtIn) : m_picture(builtIn) {}
-    void SetPicture(const QImage& picture) { m_picture = picture; }
-    QImage Picture() const { return m_picture; }
+    using BuiltIn = QImage (*)();
+    explicit FblogImage(BuiltIn builtIn) : m_builtIn(builtIn) {}
+    void UseBuiltIn()
+    {
+        m_picture = QImage();
+        m_custom = false;
+    }
+    void SetPicture(const QImage& picture)
+    {
+        m_picture = picture;
+        m_custom = true;
+    }
+    QImage Picture() const { return m_custom ? m_picture : m_builtIn(); }
 
     QString FileName; // image file name without folder, as the settings file stores it
     QString FullPath; // where the output set copies it from
 
 private:
+    BuiltIn m_builtIn;
     QImage m_picture;
+    bool m_custom = false;
 };
 
 // One entry font: the face, size and style, and its colour.
@@ -91,7 +104,7 @@ private:
     void CreateSettings();
     void ApplyDefaultFonts();
     void ReadFont(const XmlNode& element, const QString& prefix, EntryFont& font);
-    void ReadButton(const XmlNode& element, const QString& name, FblogImage& button, const QImage& builtIn,
+    void ReadButton(const XmlNode& element, const QString& name, FblogImage& button,
                     const QString& settingsFolder);
     void ReadBackgroundImage(const QString& settingsFolder);
     void ReportRefusedImages();

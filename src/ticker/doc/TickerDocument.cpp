@@ -8,12 +8,8 @@ constexpr int MinimumPanelSize = 10;
 constexpr int MaximumPanelSize = 10000;
 } // namespace
 
-TickerDocument::TickerDocument(DocumentHost* host) : m_host(host)
+TickerDocument::TickerDocument(DocumentHost& host) : m_host(&host)
 {
-    if (!m_host) {
-        m_ownHost = std::make_unique<WindowlessDocumentHost>();
-        m_host = m_ownHost.get();
-    }
     m_newsDocument = std::make_unique<FblogDocument>();
     m_entryStyle = std::make_unique<EntryStyleModel>(*m_host);
     CreateSettings();

@@ -34,8 +34,7 @@ enum class FeedsKind { Loader = 0, Snapshot = 1 };
 // The Designer's ticker panel (Fmovie) is a view of it; the command line uses it alone.
 class TickerDocument {
 public:
-    // Without a host, problems are kept in a WindowlessDocumentHost of the document's own.
-    explicit TickerDocument(DocumentHost* host = nullptr);
+    explicit TickerDocument(DocumentHost& host);
     ~TickerDocument();
     TickerDocument(const TickerDocument&) = delete;
     TickerDocument& operator=(const TickerDocument&) = delete;
@@ -125,7 +124,6 @@ private:
     void CopyImages(const QString& folder) const;
     void CopyPlayerFiles(const QString& folder, const QString& base, bool preview) const;
 
-    std::unique_ptr<WindowlessDocumentHost> m_ownHost;
     DocumentHost* m_host;
     SettingTable m_settings;
     SettingTable m_trailing; // player and feeds: written after the fonts, only when not the default

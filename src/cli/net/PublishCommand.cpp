@@ -1,4 +1,4 @@
-#include "cli/PublishCommand.h"
+#include "cli/net/PublishCommand.h"
 
 #include "platform/FtpComponent.h"
 #include "platform/FtpWorker.h"
@@ -242,7 +242,7 @@ private:
 
 } // namespace
 
-int PublishCommand(CliContext& context, const QStringList& args)
+int RunPublish(CliContext& context, const QStringList& args)
 {
     if (args.contains(QStringLiteral("--help"))) {
         context.out << "Usage: tickerine-cli publish " << PublishUsage << "\n" << PublishHelp;
@@ -252,7 +252,7 @@ int PublishCommand(CliContext& context, const QStringList& args)
     const PublishOptions options = parseOptions(args);
     const CommandArgs parsed = ParseCommandArgs(options.rest, 1);
     const ServerProfileData profile = profileFor(options);
-    auto ticker = OpenTicker(parsed.settings);
+    auto ticker = OpenTicker(context, parsed.settings);
     ticker->SetOutputNames(QFileInfo(parsed.positional.first()).absoluteFilePath());
     ticker->SaveAllFiles(QString(), QString());
     PublishJob job(context, *ticker, profile, options.trust);

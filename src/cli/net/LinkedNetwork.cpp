@@ -1,0 +1,12 @@
+#include "cli/net/LinkedNetwork.h"
+
+#include "cli/net/PublishCommand.h"
+
+const CliNetwork& LinkedCliNetwork()
+{
+    static const CliNetwork network = {
+        &RunPublish,
+        [](const QList<FeedSnapshotJob>& jobs) { return feedsnapshots::Take(jobs); },
+    };
+    return network;
+}
