@@ -138,6 +138,12 @@ TEST_F(InstalledProgramTest, TheCommandLineSavesFromAReadOnlyPrefixAsAnotherUser
     EXPECT_TRUE(QFileInfo(m_home.path() + "/site/news.php").isFile()) << "the shipped loader was copied";
     EXPECT_FALSE(QFileInfo::exists(m_home.path() + "/.cache/tickerine/temp")) << "only a preview uses temp";
     EXPECT_TRUE(QFileInfo(userData() + "newssources.xml").isFile()) << "the catalogue is the user's own copy";
+
+    // publish finds the installed network half: wrong arguments get the usage, not a load error.
+    const auto publish = testsupport::asUnprivileged(prefix() + "/bin/tickerine-cli", {"publish"});
+    const Outcome usage = run(publish.program, publish.arguments, env);
+    EXPECT_EQ(usage.exitCode, 2) << qPrintable(usage.out + usage.err);
+    EXPECT_TRUE(usage.err.contains("Usage:")) << qPrintable(usage.err);
 }
 
 TEST_F(InstalledProgramTest, TheProgramStartsFromAReadOnlyPrefixAsAnotherUser)
