@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config clang-format clang ccache
+  build-essential cmake ninja-build pkg-config clang-format clang-tidy clang ccache
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-webengine-dev qt6-webengine-dev-tools
   libqt6svg6
   libgl-dev libxkbcommon-dev

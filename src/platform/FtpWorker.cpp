@@ -47,14 +47,16 @@ int progressCallback(void* user, curl_off_t, curl_off_t, curl_off_t ultotal, cur
 
 size_t readCallback(char* buffer, size_t size, size_t count, void* user)
 {
-    const qint64 n = static_cast<QFile*>(user)->read(buffer, qint64(size * count));
+    const size_t room = size * count;
+    const qint64 n = static_cast<QFile*>(user)->read(buffer, qint64(room));
     return n < 0 ? CURL_READFUNC_ABORT : size_t(n);
 }
 
 size_t writeCallback(char* data, size_t size, size_t count, void* user)
 {
-    static_cast<QByteArray*>(user)->append(data, qsizetype(size * count));
-    return size * count;
+    const size_t bytes = size * count;
+    static_cast<QByteArray*>(user)->append(data, qsizetype(bytes));
+    return bytes;
 }
 
 int hostKeyCallback(void* user, int, const char* key, size_t length)

@@ -55,5 +55,5 @@ private:
     QString m_userAgent;
     int m_stallTimeout = 30000;
     int m_totalTimeout = 120000;
-    qint64 m_maxBodySize = 32 * 1024 * 1024;
+    qint64 m_maxBodySize = qint64{32} * 1024 * 1024;
 };

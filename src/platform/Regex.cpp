@@ -32,20 +32,29 @@ std::optional<int> groupReference(const QString& text, qsizetype& pos)
     return std::nullopt;
 }
 
+// What "$$" or a group reference at replacement[pos] stands for; advances pos past it.
+// Anything else, a lone '$' included, stands for itself and is not expanded.
+std::optional<QString> expansion(const QString& replacement, qsizetype& pos, const RegexMatch& match)
+{
+    if (replacement[pos] != '$')
+        return std::nullopt;
+    if (pos + 1 < replacement.size() && replacement[pos + 1] == '$') {
+        pos += 2;
+        return QStringLiteral("$");
+    }
+    if (const auto group = groupReference(replacement, pos))
+        return match.captured(*group);
+    return std::nullopt;
+}
+
 QString substitute(const QString& replacement, const RegexMatch& match)
 {
     QString out;
     for (qsizetype pos = 0; pos < replacement.size();) {
-        if (replacement[pos] != '$') {
+        if (const auto text = expansion(replacement, pos, match))
+            out += *text;
+        else
             out += replacement[pos++];
-        } else if (pos + 1 < replacement.size() && replacement[pos + 1] == '$') {
-            out += '$';
-            pos += 2;
-        } else if (const auto group = groupReference(replacement, pos)) {
-            out += match.captured(*group);
-        } else {
-            out += replacement[pos++];
-        }
     }
     return out;
 }

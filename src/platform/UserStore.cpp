@@ -78,10 +78,10 @@ bool isValidKey(const QJsonValue& value)
     const QJsonObject key = value.toObject();
     if (!key.value("values").isObject() || !key.value("keys").isObject())
         return false;
-    for (const QJsonValue& v : key.value("values").toObject())
+    for (const QJsonValue v : key.value("values").toObject())
         if (!v.toObject().value("name").isString() || !v.toObject().value("value").isString())
             return false;
-    for (const QJsonValue& sub : key.value("keys").toObject())
+    for (const QJsonValue sub : key.value("keys").toObject())
         if (!isValidKey(sub))
             return false;
     return true;
@@ -345,7 +345,7 @@ QStringList UserStore::valueNames(const QString& keyPath) const
     if (!d->readable)
         return names;
     if (const auto key = findKey(d->root, splitPath(keyPath)))
-        for (const QJsonValue& value : key->value("values").toObject())
+        for (const QJsonValue value : key->value("values").toObject())
             names << value.toObject().value("name").toString();
     return names;
 }
@@ -356,7 +356,7 @@ QStringList UserStore::subKeyNames(const QString& keyPath) const
     if (!d->readable)
         return names;
     if (const auto key = findKey(d->root, splitPath(keyPath)))
-        for (const QJsonValue& sub : key->value("keys").toObject())
+        for (const QJsonValue sub : key->value("keys").toObject())
             names << sub.toObject().value("name").toString();
     return names;
 }

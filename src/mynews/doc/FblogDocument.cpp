@@ -31,7 +31,7 @@ void appendEscaped(QString& out, const QString& value, const Flush& flush = null
         AppendXmlEscaped(out, text);
         return;
     }
-    constexpr qsizetype Slice = 16 * 1024;
+    constexpr qsizetype Slice = qsizetype{16} * 1024;
     for (qsizetype from = 0; from < text.size(); from += Slice) {
         AppendXmlEscaped(out, text.mid(from, std::min(Slice, text.size() - from)));
         flush(out);
@@ -434,7 +434,7 @@ void FblogDocument::WriteRssFile(const QString& folder, const QString& name) con
         }
         text.clear();
     };
-    constexpr qsizetype Piece = 32 * 1024;
+    constexpr qsizetype Piece = qsizetype{32} * 1024;
     QString text;
     text.reserve(Piece + 4096);
     appendRss(PreviewFlag, text, [&](QString& pending) {

@@ -168,6 +168,7 @@ void ServerProfileStore::eraseUnusedKeys()
 bool ServerProfileStore::saveProfiles()
 {
     std::vector<PasswordChange> passwords;
+    passwords.reserve(size_t(count()));
     for (int i = 0; i < count(); ++i)
         passwords.push_back(passwordChange(i));
     bool committed = false;
