@@ -308,7 +308,7 @@ describe('motion', () => {
     test('the stops follow the entries when their size changes', async () => {
         const page = await openTicker({ scrollpause: '300' });
         await waitState(page, 'running');
-        await page.addStyleTag({ content: '.velmora-rovanel .tk-title{font-size:40px !important}' });
+        await page.addStyleTag({ content: '.velmora-rovanel .tk-title{font-size:40px !important;line-height:48px !important}' });
         await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
         for (const entry of [1, 2]) {
             await page.click('.tk-next');

@@ -1,6 +1,8 @@
 // The player against the tool itself (tickerine-cli): the output set that the tool writes
 // plays, and what the user designs is what visitors get: a still frame of the player against
-// the Designer canvas's painting of the same ticker.
+// the Designer canvas's painting of the same ticker, in two font sets: DejaVu's faces, which
+// have no line gap, and Liberation's (Arial's metrics), which have one. Browsers count the
+// line gap in a line's height, the Designer does not.
 //
 // Tolerance. The two paint text with different rasterisers (Qt's and the browser's), so
 // glyph edges never match pixel for pixel. The comparison therefore has three parts:
@@ -16,16 +18,30 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { embedPage, fixture, launchBrowser, outputSet, settingsText, startPhp, tempDir } from './lib/harness.mjs';
+import { embedPage, fixture, launchBrowser, outputSet, settingsText, sourceDir, startPhp, tempDir } from './lib/harness.mjs';
 
 const cli = process.env.TK_CLI;
 const skip = cli ? false : 'TK_CLI names no tickerine-cli (run through CTest)';
 let browser;
 const servers = [];
 
+// Each font set as fontconfig's configuration, with the face it draws Arial in.
+const fontSets = {
+    DejaVu: { file: path.join(sourceDir, 'tests/fonts/fonts.conf'), arial: 'DejaVu Sans' },
+    Liberation: { file: path.join(sourceDir, 'tests/fonts/liberation.conf'), arial: 'Liberation Sans' },
+};
+const fontEnv = (fonts) => ({ ...process.env, FONTCONFIG_FILE: fontSets[fonts].file });
+// A browser per font set: Chromium reads fontconfig's configuration once, when it starts.
+const fontBrowsers = {};
+function browserWith(fonts) {
+    fontBrowsers[fonts] ??= launchBrowser({ env: fontEnv(fonts) });
+    return fontBrowsers[fonts];
+}
+
 before(async () => { if (!skip) browser = await launchBrowser(); });
 after(async () => {
     await Promise.all(servers.map((s) => s.stop()));
+    await Promise.all(Object.values(fontBrowsers).map(async (b) => (await b).close()));
     await browser?.close();
 });
 
@@ -40,22 +56,30 @@ function sampleNews() {
 const images = { 'tile.png': fixture('tile.png') };
 const common = { newsurl1: 'my.txt', newsurl2: '', scrollpause: '300', textfontname: 'Arial' };
 const tickers = [
-    ['solid box with a dotted border', {}],
-    ['gradients, raised frame and a solid border', {
+    ['DejaVu', 'solid box with a dotted border', {}],
+    ['DejaVu', 'gradients, raised frame and a solid border', {
         bkgdt: 'true', bkgdtclr1: '0xFFFF00', bkgdtclr2: '0x008000', bkdrawborder: 'true',
         bkborderlightcolor: '0xFF0000', bkborderdarkcolor: '0x0000FF',
         entrydrawbk: 'false', entrybkgdt: 'true', entrybkgdtclr1: '0xFFFFFF', entrybkgdtclr2: '0xA0C0FF',
         entrybdrdashed: 'false', entrybdrclr: '0x400040',
     }],
-    ['tiled background image', { entrydrawbk: 'false', entrybkimage: 'tile.png' }],
-    ['scrolling left and right', { newshorz: 'true' }],
+    ['DejaVu', 'tiled background image', { entrydrawbk: 'false', entrybkimage: 'tile.png' }],
+    ['DejaVu', 'scrolling left and right', { newshorz: 'true' }],
+    // Liberation Sans and Mono in the fixture's sizes; Liberation Serif, whose line gap is the
+    // widest, in others.
+    ['Liberation', 'solid box with a dotted border', {}],
+    ['Liberation', 'Times New Roman in other sizes', {
+        titlefontname: 'Times New Roman', authorfontname: 'Times New Roman', datefontname: 'Times New Roman',
+        textfontname: 'Times New Roman', linkfontname: 'Times New Roman',
+        titlefontsize: '13', authorfontsize: '10', datefontsize: '10', textfontsize: '10', linkfontsize: '10',
+    }],
 ];
 
-async function playerFrame(settings) {
+async function playerFrame(settings, fonts) {
     const dir = outputSet({ settings, files: { 'my.txt': sampleNews(), 'my.html': embedPage('my', 300, 200), ...images } });
     const php = await startPhp(dir);
     servers.push(php);
-    const page = await browser.newPage();
+    const page = await (await browserWith(fonts)).newPage();
     await page.goto(`${php.url}my.html`);
     await page.waitForFunction(() => document.querySelector('.velmora-rovanel').dataset.state === 'running');
     await page.evaluate(() => document.fonts.ready);
@@ -66,13 +90,13 @@ async function playerFrame(settings) {
     return png;
 }
 
-function designerFrame(settings) {
+function designerFrame(settings, fonts) {
     const dir = tempDir('tk-render-');
     fs.writeFileSync(path.join(dir, 'my.xml'), settings);
     fs.writeFileSync(path.join(dir, 'my.txt'), sampleNews());
     for (const [name, bytes] of Object.entries(images)) fs.writeFileSync(path.join(dir, name), bytes);
     const target = path.join(dir, 'designer.png');
-    execFileSync(cli, ['render', '--open', path.join(dir, 'my.xml'), target], { stdio: 'ignore' });
+    execFileSync(cli, ['render', '--open', path.join(dir, 'my.xml'), target], { stdio: 'ignore', env: fontEnv(fonts) });
     return fs.readFileSync(target);
 }
 
@@ -141,11 +165,13 @@ async function analyse(designer, player) {
     return result;
 }
 
-for (const [name, replacements] of tickers) {
-    test(`a still frame of the player matches the Designer canvas: ${name}`, { skip }, async () => {
+for (const [fonts, name, replacements] of tickers) {
+    test(`a still frame of the player matches the Designer canvas: ${name} (${fonts})`, { skip }, async () => {
+        const arial = execFileSync('fc-match', ['-f', '%{family}', 'Arial'], { env: fontEnv(fonts), encoding: 'utf8' });
+        assert.equal(arial, fontSets[fonts].arial, 'the test fonts are not installed (tools/install-deps.sh)');
         const settings = settingsText({ ...common, ...replacements });
-        const designer = designerFrame(settings);
-        const player = await playerFrame(settings);
+        const designer = designerFrame(settings, fonts);
+        const player = await playerFrame(settings, fonts);
         const r = await analyse(designer, player);
         const report = JSON.stringify(r, (k, v) => (k === 'color' ? undefined : v));
         assert.deepEqual(r.size, [300, 200, 300, 200]);

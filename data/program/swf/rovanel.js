@@ -565,6 +565,10 @@
         '.velmora-rovanel .tk-entry{padding:6px 10px;overflow:hidden;overflow-wrap:anywhere;}',
         '.velmora-rovanel.tk-horizontal .tk-entry{flex:none;}',
         '.velmora-rovanel .tk-entry>*+*{margin-top:4px;}',
+        // Markup inside a part keeps the part's line box.
+        '.velmora-rovanel .tk-entry>* *{line-height:inherit;}',
+        '.velmora-rovanel .tk-probe{position:absolute;left:0;top:0;visibility:hidden;white-space:nowrap;}',
+        '.velmora-rovanel .tk-probe span{display:inline-block;}',
         '.velmora-rovanel .tk-entry img{max-width:100%;height:auto;}',
         '.velmora-rovanel .tk-entry a{color:inherit;}',
         '.velmora-rovanel .tk-entry p,.velmora-rovanel .tk-entry ul,.velmora-rovanel .tk-entry ol,.velmora-rovanel .tk-entry blockquote{margin:0 0 4px 0;}',
@@ -722,23 +726,103 @@
         el.style.textDecoration = underline ? 'underline' : 'none';
     }
 
-    function entryPart(parent, className, font, fill) {
+    // ---- line boxes ----------------------------------------------------------------------
+    //
+    // The Designer shows each part of an entry as one line of its font at a whole pixel size
+    // (the points at 96 dpi, rounded), in a box as tall as the font's ascent plus descent (each
+    // in 64ths of a pixel), rounded up, with the baseline half way between the two, rounded.
+    // A browser's `line-height: normal` adds the font's line gap and rounds ascent and descent
+    // one by one, so for a font with a line gap (Arial, Liberation Sans) the lines drift a pixel
+    // or two from where the Designer drew them. Each part therefore gets the Designer's line
+    // box, and its text is moved onto the Designer's baseline.
+
+    // Browsers cap font sizes near this, canvas measurements included.
+    var LARGEST_FONT_PX = 9984;
+    var metricsCanvas = null;
+
+    function fontShorthand(font, px) {
+        return (font.italic ? 'italic ' : '') + (font.bold ? 'bold ' : '') + px + 'px ' + fontStack(font.face);
+    }
+
+    // The font's ascent and descent at `px` in 64ths of a pixel, rounded: the browser rounds
+    // them to whole pixels, so they are read at 64 times the size. Null where the browser
+    // cannot tell.
+    function fontMetrics(font, px) {
+        if (!metricsCanvas) metricsCanvas = document.createElement('canvas').getContext('2d');
+        if (!metricsCanvas) return null;
+        var scale = Math.min(64, LARGEST_FONT_PX / px);
+        metricsCanvas.font = fontShorthand(font, px * scale);
+        var m = metricsCanvas.measureText('');
+        if (!(m.fontBoundingBoxAscent > 0) || !(m.fontBoundingBoxDescent >= 0)) return null;
+        var at64 = function (value) { return Math.round(value * 64 / scale) / 64; };
+        return { ascent: at64(m.fontBoundingBoxAscent), descent: at64(m.fontBoundingBoxDescent) };
+    }
+
+    // Where the browser puts the baseline in a line box `height` pixels tall, from its top: the
+    // bottom of an empty inline block. Null while the box is not laid out (hidden).
+    function addBaselineProbe(parent, font, height) {
+        var probe = element('div', 'tk-probe', parent);
+        applyFont(probe, font, false);
+        probe.style.lineHeight = height + 'px';
+        element('span', '', probe);
+        return probe;
+    }
+    function readBaselineProbe(probe) {
+        if (!probe.offsetHeight) return null;
+        return probe.firstChild.getBoundingClientRect().bottom - probe.getBoundingClientRect().top;
+    }
+
+    // The line box of each part's font: its height and how far its text moves down to sit on
+    // the Designer's baseline. A part is missing for a font the browser cannot measure (it
+    // keeps the browser's line height). `settled` is false while the box is hidden: the
+    // baselines are then the browser's own and worth measuring again.
+    function lineBoxes(parent, fonts) {
+        var boxes = { settled: true };
+        var probes = {};
+        Object.keys(fonts).forEach(function (part) {
+            var font = fonts[part];
+            var metrics = fontMetrics(font, Math.round(font.size * 96 / 72));
+            if (!metrics) return;
+            var height = Math.ceil(metrics.ascent + metrics.descent);
+            boxes[part] = { height: height, baseline: Math.round((height + metrics.ascent - metrics.descent) / 2), shift: 0 };
+            probes[part] = addBaselineProbe(parent, font, height);
+        });
+        Object.keys(probes).forEach(function (part) {
+            var actual = readBaselineProbe(probes[part]);
+            if (actual === null) boxes.settled = false;
+            else boxes[part].shift = boxes[part].baseline - actual;
+        });
+        Object.keys(probes).forEach(function (part) { parent.removeChild(probes[part]); });
+        return boxes;
+    }
+
+    function applyLineBox(el, box) {
+        if (!box) return;
+        el.style.lineHeight = box.height + 'px';
+        if (box.shift) {
+            el.style.position = 'relative';
+            el.style.top = box.shift + 'px';
+        }
+    }
+
+    function entryPart(parent, className, font, fill, box) {
         var el = element('div', 'tk-' + className, parent);
         applyFont(el, font, false);
+        applyLineBox(el, box);
         fill(el);
         return el;
     }
 
-    function buildEntry(entry, settings, size) {
+    function buildEntry(entry, settings, size, boxes) {
         var el = element('div', 'tk-entry');
         var fonts = settings.fonts;
         if (settings.horizontal) el.style.width = size.width + 'px';
-        if (entry.title) entryPart(el, 'title', fonts.title, function (p) { p.textContent = entry.title; });
+        if (entry.title) entryPart(el, 'title', fonts.title, function (p) { p.textContent = entry.title; }, boxes.title);
         if (settings.headlineOnly) return el;
-        if (entry.author) entryPart(el, 'author', fonts.author, function (p) { p.textContent = entry.author; });
-        if (entry.date) entryPart(el, 'date', fonts.date, function (p) { p.textContent = entry.date; });
+        if (entry.author) entryPart(el, 'author', fonts.author, function (p) { p.textContent = entry.author; }, boxes.author);
+        if (entry.date) entryPart(el, 'date', fonts.date, function (p) { p.textContent = entry.date; }, boxes.date);
         if (entry.text) {
-            entryPart(el, 'text', fonts.text, function (p) { p.appendChild(cleanMarkup(entry.text, entry.base)); });
+            entryPart(el, 'text', fonts.text, function (p) { p.appendChild(cleanMarkup(entry.text, entry.base)); }, boxes.text);
         }
         var link = entry.link && safeUrl(entry.link, entry.base, false);
         if (link) {
@@ -749,7 +833,7 @@
                 a.rel = 'noopener noreferrer';
                 a.textContent = entry.link;
                 applyFont(a, fonts.link, true);
-            });
+            }, boxes.link);
         }
         return el;
     }
@@ -766,6 +850,7 @@
         this.holds = { pointer: false, focus: false, user: false };
         this.entries = [];
         this.announced = '';
+        this.lineBoxes = null;
     }
 
     Ticker.prototype.build = function () {
@@ -829,6 +914,8 @@
         var still = this.reducedMotion();
         this.box.classList.toggle('tk-static', still);
         this.viewport.textContent = '';
+        // The fonts never change: measured once the box is laid out.
+        if (!this.lineBoxes || !this.lineBoxes.settled) this.lineBoxes = lineBoxes(this.box, this.settings.fonts);
         this.strip = element('div', 'tk-strip', this.viewport);
         var first = this.buildCopy(entries);
         this.strip.appendChild(first);
@@ -862,7 +949,7 @@
         else copy.style.minHeight = size.height + 'px';
         copy.style.width = this.settings.horizontal ? '' : size.width + 'px';
         for (var i = 0; i < entries.length; i++) {
-            var el = buildEntry(entries[i], this.settings, size);
+            var el = buildEntry(entries[i], this.settings, size, this.lineBoxes);
             el.setAttribute('role', 'listitem');
             copy.appendChild(el);
         }
