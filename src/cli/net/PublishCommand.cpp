@@ -28,7 +28,7 @@ struct PublishOptions {
 
 QString trustedFingerprint(const QString& text)
 {
-    const QString fingerprint = NormalizedFingerprint(text);
+    QString fingerprint = NormalizedFingerprint(text);
     if (fingerprint.isEmpty())
         throw UsageError(QStringLiteral("--trust takes the key fingerprint the server refusal printed "
                                         "(SHA256:...) or the certificate's SHA-256 fingerprint as openssl "

@@ -21,7 +21,7 @@ namespace feedsnapshots {
 // transfer longer than the total time, fails; so does a body over the size cap.
 constexpr int StallTimeoutMs = 30000;
 constexpr int TotalTimeoutMs = 120000;
-constexpr qint64 MaxBodyBytes = 8 * 1024 * 1024;
+constexpr qint64 MaxBodyBytes = qint64{8} * 1024 * 1024;
 
 // base + "-feed" + number + ".xml".
 QString FileName(const QString& base, int number);

@@ -7,7 +7,9 @@
 FpropertyBaseClass::FpropertyBaseClass(const QString& prefix, const QString& suffix)
     : ValueText(QStringLiteral("1")), Prefix(prefix), Suffix(suffix)
 {
-    RebuildAttributeText();
+    // Every kind writes the first value, "1", as it stands: no virtual call is needed (nor
+    // possible) while the setting is being made.
+    AttributeText = QLatin1Char(' ') + Prefix + ValueText + Suffix + QStringLiteral("\r\n");
 }
 
 void FpropertyBaseClass::RebuildAttributeText()
