@@ -12,6 +12,11 @@ install(TARGETS tickerine tickerine-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BIND
 if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
   message(FATAL_ERROR "Tickerine installs into bin/ and share/ below the prefix")
 endif()
+# The preview's browser module is the program's own, so it lies in a folder of its own below
+# the library folder; the program looks for it there relative to its bin/ folder.
+install(TARGETS tickerine-preview LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tickerine)
+file(RELATIVE_PATH TK_PREVIEW_MODULE_FOLDER ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/tickerine)
+target_compile_definitions(tk_app PRIVATE TK_PREVIEW_MODULE_FOLDER="${TK_PREVIEW_MODULE_FOLDER}")
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/program/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tickerine
   PATTERN .keep EXCLUDE)
 install(FILES ${TK_LINUX_DATA}/${TK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 
-#include "app/PreviewScheme.h"
 #include "app/TApplication.h"
 #include "app/ThtmlWindow.h"
 #include "app/TpreviewWindow.h"
@@ -86,11 +85,9 @@ QString PrepareBrowserSandbox(bool runningAsRoot)
 
 int RunTickerine(int argc, char** argv)
 {
-    // The preview's scheme and the browser's shared contexts must be settled before the
-    // application object exists; the browser itself is made on the first preview.
+    // The browser and its libraries are loaded on the first preview (see PreviewBrowser.h);
+    // they share their OpenGL contexts themselves when they start.
     phase("main");
-    preview::RegisterScheme();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QString note = PrepareBrowserSandbox(geteuid() == 0);
     if (!note.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(note));
