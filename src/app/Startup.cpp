@@ -1,8 +1,6 @@
 #include "app/Startup.h"
 
 #include "app/TApplication.h"
-#include "app/ThtmlWindow.h"
-#include "app/TpreviewWindow.h"
 #include "app/TwMain.h"
 #include "app/TwTips.h"
 #include "common/AppState.h"
@@ -107,11 +105,8 @@ int RunTickerine(int argc, char** argv)
     phase("main-window");
     guard.setMainWindow(&main);
     main.setQuitOnClose(true);
-    auto preview = std::make_unique<TpreviewWindow>(Folders().TempFolder, &main);
-    main.setPreviewWindow(preview.get());
+    // The preview and the HTML windows are made by the main window when first asked for.
     auto link = std::make_unique<TlinkWindow>(&main);
-    auto html = std::make_unique<ThtmlWindow>(&main);
-    main.setHtmlWindow(html.get());
     auto tips = std::make_unique<TwTips>(Folders().ProgramFolder);
     QObject::connect(tips.get(), &TwTips::showTipsChanged, main.showTipsAction(), &QAction::setChecked);
     // The files window ("Files") is made for the current ticker each time it shows, since
