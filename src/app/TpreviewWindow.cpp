@@ -19,6 +19,7 @@ QT_END_NAMESPACE
 
 namespace {
 
+// Freed as Qt WebEngine frees the one it makes: by a post routine of the application object.
 QOpenGLContext* sharedContext = nullptr;
 
 void deleteSharedContext()
