@@ -83,8 +83,8 @@ QString PrepareBrowserSandbox(bool runningAsRoot)
 
 int RunTickerine(int argc, char** argv)
 {
-    // The browser and its libraries are loaded on the first preview (see PreviewBrowser.h);
-    // they share their OpenGL contexts themselves when they start.
+    // The preview's browser and its libraries are loaded on the first preview, which is also
+    // when its scheme is registered and its shared OpenGL context made (see PreviewBrowser.h).
     phase("main");
     const QString note = PrepareBrowserSandbox(geteuid() == 0);
     if (!note.isEmpty())
