@@ -20,6 +20,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include <unistd.h>
 
@@ -86,6 +89,10 @@ int RunTickerine(int argc, char** argv)
     // The preview's browser and its libraries are loaded on the first preview, which is also
     // when its scheme is registered and its shared OpenGL context made (see PreviewBrowser.h).
     phase("main");
+    // Qt reads the font configuration when it first lays out text, halfway through making the
+    // main window. Read on the second core while the application object connects to the
+    // display, it is ready by then.
+    std::jthread fontConfiguration([] { FcInit(); });
     const QString note = PrepareBrowserSandbox(geteuid() == 0);
     if (!note.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(note));
