@@ -8,12 +8,17 @@ set(TK_APP_ID com.velmora.Tickerine)
 set(TK_LINUX_DATA ${PROJECT_SOURCE_DIR}/data/linux)
 
 install(TARGETS tickerine tickerine-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The command line's network half, which it finds through its path relative to the program.
-install(TARGETS tickerine-cli-net LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tickerine)
 # The program finds its data as ../share/tickerine from bin/; other layouts would lose it.
 if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
   message(FATAL_ERROR "Tickerine installs into bin/ and share/ below the prefix")
 endif()
+# The modules (the preview's browser, the command line's network half) are the programs' own,
+# so they lie in a folder of their own below the library folder; the programs look for them
+# there relative to their bin/ folder.
+install(TARGETS tickerine-preview tickerine-cli-net LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tickerine)
+file(RELATIVE_PATH TK_MODULE_FOLDER ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/tickerine)
+target_compile_definitions(tk_app PRIVATE TK_PREVIEW_MODULE_FOLDER="${TK_MODULE_FOLDER}")
+target_compile_definitions(tk_cli PRIVATE TK_CLI_MODULE_DIR="${TK_MODULE_FOLDER}")
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/program/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tickerine
   PATTERN .keep EXCLUDE)
 install(FILES ${TK_LINUX_DATA}/${TK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-webengine-dev qt6-webengine-dev-tools
   libqt6svg6
   libgl-dev libxkbcommon-dev
-  libcurl4-openssl-dev libpugixml-dev libsodium-dev libssl-dev
+  libcurl4-openssl-dev libpugixml-dev libsodium-dev libssl-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2
   desktop-file-utils appstream dpkg-dev

@@ -1,19 +1,13 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QUrl>
-#include <QWebEngineUrlSchemeHandler>
-
-class QNetworkAccessManager;
-class QNetworkReply;
-class QWebEngineProfile;
-class QWebEngineUrlRequestJob;
 
 // The preview set in the temporary folder is served to the embedded browser through a
 // scheme of its own, so the player's XMLHttpRequests for its settings and feeds are
-// same-origin requests. Only files lying directly in that folder are served.
+// same-origin requests. Only files lying directly in that folder are served. What each request
+// is answered with is decided here; the browser's module (app/preview) carries it out.
 namespace preview {
 
 inline const char* const Scheme = "tickerine";
@@ -22,8 +16,6 @@ inline const char* const Host = "preview";
 constexpr qint64 MaxFeedBytes = 4 * 1024 * 1024;
 constexpr int FeedTimeoutMs = 15000;
 
-// Registers the scheme; must run before the application object exists.
-void RegisterScheme();
 // The page address of a file of the preview set.
 QUrl PageUrl(const QString& fileName);
 
@@ -34,18 +26,13 @@ QString ResolveFile(const QString& folder, const QString& requestPath);
 QString FeedAddress(const QString& settingsPath, int number);
 QByteArray MimeType(const QString& fileName);
 
-class SchemeHandler : public QWebEngineUrlSchemeHandler {
-    Q_OBJECT
-public:
-    SchemeHandler(const QString& folder, QObject* parent = nullptr);
-    void requestStarted(QWebEngineUrlRequestJob* job) override;
-
-private:
-    void serveFeed(QWebEngineUrlRequestJob* job, int number);
-    void fetch(QWebEngineUrlRequestJob* job, const QUrl& address);
-
-    QString m_folder;
-    QNetworkAccessManager* m_network = nullptr;
+// The answer to one request of the page: a file to send (with its type), a feed to fetch
+// and pass on, or, with neither, "not found".
+struct Answer {
+    QString file;
+    QByteArray mimeType;
+    QUrl feed;
 };
+Answer AnswerRequest(const QString& folder, const QUrl& request);
 
 } // namespace preview

@@ -1,9 +1,6 @@
 #include "app/Startup.h"
 
-#include "app/PreviewScheme.h"
 #include "app/TApplication.h"
-#include "app/ThtmlWindow.h"
-#include "app/TpreviewWindow.h"
 #include "app/TwMain.h"
 #include "app/TwTips.h"
 #include "common/AppState.h"
@@ -23,6 +20,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include <unistd.h>
 
@@ -86,11 +86,13 @@ QString PrepareBrowserSandbox(bool runningAsRoot)
 
 int RunTickerine(int argc, char** argv)
 {
-    // The preview's scheme and the browser's shared contexts must be settled before the
-    // application object exists; the browser itself is made on the first preview.
+    // The preview's browser and its libraries are loaded on the first preview, which is also
+    // when its scheme is registered and its shared OpenGL context made (see PreviewBrowser.h).
     phase("main");
-    preview::RegisterScheme();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Qt reads the font configuration when it first lays out text, halfway through making the
+    // main window. Read on the second core while the application object connects to the
+    // display, it is ready by then.
+    std::jthread fontConfiguration([] { FcInit(); });
     const QString note = PrepareBrowserSandbox(geteuid() == 0);
     if (!note.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(note));
@@ -110,11 +112,8 @@ int RunTickerine(int argc, char** argv)
     phase("main-window");
     guard.setMainWindow(&main);
     main.setQuitOnClose(true);
-    auto preview = std::make_unique<TpreviewWindow>(Folders().TempFolder, &main);
-    main.setPreviewWindow(preview.get());
+    // The preview and the HTML windows are made by the main window when first asked for.
     auto link = std::make_unique<TlinkWindow>(&main);
-    auto html = std::make_unique<ThtmlWindow>(&main);
-    main.setHtmlWindow(html.get());
     auto tips = std::make_unique<TwTips>(Folders().ProgramFolder);
     QObject::connect(tips.get(), &TwTips::showTipsChanged, main.showTipsAction(), &QAction::setChecked);
     // The files window ("Files") is made for the current ticker each time it shows, since

@@ -3,12 +3,10 @@
 #include <QWidget>
 
 class QWebEngineView;
-namespace preview {
-class SchemeHandler;
-}
 
 // "Preview": the ticker in an embedded browser. The browser is made on the first preview,
-// never at start-up, since it is by far the heaviest part of the program.
+// never at start-up, since it is by far the heaviest part of the program: its module, and
+// with it Qt WebEngine, is loaded only then.
 class TpreviewWindow : public QWidget {
     Q_OBJECT
 public:
@@ -19,11 +17,13 @@ public:
     // shows the window without waiting.
     void ShowPreview(const QString& pageFileName, int tickerWidth, int tickerHeight);
     bool browserCreated() const { return m_view != nullptr; }
-    QWebEngineView* browser() const { return m_view; }
+    // The browser, for code that links Qt WebEngine itself: a template, so that the program,
+    // which never calls it, needs none of the browser's declarations.
+    template <typename View = QWebEngineView> View* browser() const { return qobject_cast<View*>(m_view); }
 
 private:
     void createBrowser();
 
     QString m_folder;
-    QWebEngineView* m_view = nullptr;
+    QWidget* m_view = nullptr;
 };

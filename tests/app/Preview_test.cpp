@@ -2,6 +2,7 @@
 #include "app/PreviewScheme.h"
 #include "app/TpreviewWindow.h"
 #include "app/TwMain.h"
+#include "app/preview/BrowserPlugin.h"
 #include "common/AppState.h"
 #include "platform/UserStore.h"
 #include "platform/gui/Dialogs.h"

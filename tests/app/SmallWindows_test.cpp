@@ -1,3 +1,4 @@
+#include "app/PreviewBrowser.h"
 #include "app/PreviewScheme.h"
 #include "app/ThtmlWindow.h"
 #include "app/TwTips.h"
@@ -134,6 +135,55 @@ TEST(PreviewScheme, FindsTheNumberedFeedOfTheSettingsFile)
     EXPECT_EQ(preview::FeedAddress(dir.filePath("temp.xml"), 1), "temp.txt");
     EXPECT_TRUE(preview::FeedAddress(dir.filePath("temp.xml"), 3).isEmpty());
     EXPECT_TRUE(preview::FeedAddress(dir.filePath("missing.xml"), 1).isEmpty());
+}
+
+// What the page's requests are answered with: files of the folder with their types, and a feed
+// only through the loader's "?feed=N" when the settings give it an http(s) address.
+TEST(PreviewScheme, AnswersFilesOfTheFolderAndOnlyWebFeedsThroughTheLoader)
+{
+    QTemporaryDir dir;
+    testsupport::writeFile(dir.filePath("temp.html"), "<html/>");
+    testsupport::writeFile(dir.filePath("temp.xml"),
+                           "<?xml version=\"1.0\"?>\n<velmoranews newsurl1=\"temp.txt\" "
+                           "newsurl2=\"https://example.org/feed.xml\" newsurl3=\"file:///etc/passwd\">"
+                           "</velmoranews>");
+    const struct {
+        const char* path;
+        QString file;
+        QByteArray type;
+        QUrl feed;
+    } cases[] = {
+        {"/temp.html", dir.filePath("temp.html"), "text/html", {}},
+        {"/temp.xml", dir.filePath("temp.xml"), "text/xml", {}},
+        {"/temp.php?feed=2", {}, "text/xml", QUrl("https://example.org/feed.xml")},
+        {"/temp.php?feed=1", {}, {}, {}},
+        {"/temp.php?feed=3", {}, {}, {}},
+        {"/temp.php?feed=9", {}, {}, {}},
+        {"/../temp.html", {}, {}, {}},
+        {"/missing.js", {}, {}, {}},
+    };
+    for (const auto& each : cases) {
+        const preview::Answer answer =
+            preview::AnswerRequest(dir.path(), QUrl("tickerine://preview" + QString(each.path)));
+        EXPECT_EQ(answer.file, each.file) << each.path;
+        EXPECT_EQ(answer.mimeType, each.type) << each.path;
+        EXPECT_EQ(answer.feed, each.feed) << each.path;
+    }
+}
+
+// The browser's module lies beside the program in a build, below lib/ in an installed layout.
+TEST(PreviewBrowser, FindsItsModuleBesideTheProgramOrInTheInstalledLibraryFolder)
+{
+    QTemporaryDir dir;
+    testsupport::writeFile(dir.filePath("build/program/tickerine-preview.so"), "");
+    testsupport::writeFile(dir.filePath("usr/lib/tickerine/tickerine-preview.so"), "");
+    QDir(dir.path()).mkpath("usr/bin");
+    QDir(dir.path()).mkpath("elsewhere");
+    EXPECT_EQ(preview::BrowserModuleFile(dir.filePath("build/program")),
+              dir.filePath("build/program/tickerine-preview.so"));
+    EXPECT_EQ(preview::BrowserModuleFile(dir.filePath("usr/bin")),
+              dir.filePath("usr/lib/tickerine/tickerine-preview.so"));
+    EXPECT_EQ(preview::BrowserModuleFile(dir.filePath("elsewhere")), "tickerine-preview");
 }
 
 } // namespace

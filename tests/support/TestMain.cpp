@@ -26,6 +26,9 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
 
     QApplication app(argc, argv);
+    // The modules the program loads at run time lie in its folder.
+    if (qEnvironmentVariableIsSet("TK_PROGRAM_DIR"))
+        QCoreApplication::addLibraryPath(qEnvironmentVariable("TK_PROGRAM_DIR"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

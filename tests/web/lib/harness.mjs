@@ -67,19 +67,6 @@ function freePort() {
     });
 }
 
-async function waitForPort(port, child) {
-    for (let i = 0; i < 100; i++) {
-        if (child.exitCode !== null) throw new Error(`server ended early (${child.exitCode})`);
-        const open = await new Promise((resolve) => {
-            const socket = net.connect(port, '127.0.0.1', () => { socket.end(); resolve(true); });
-            socket.once('error', () => resolve(false));
-        });
-        if (open) return;
-        await new Promise((r) => setTimeout(r, 50));
-    }
-    throw new Error('server did not start');
-}
-
 // PHP's built-in server on a folder; `allowLoopback` is the loader's test-only switch. With
 // `workers` it is a pool of that many servers, each running one request at a time as FastCGI
 // and prefork hosts do.
@@ -99,20 +86,39 @@ export async function startPhp(dir, { allowLoopback = true, workers = 1 } = {}) 
     };
 }
 
+// A free port can be taken by another test's server before PHP binds it; the port answering
+// is then not ours. PHP says on standard error when it listens, so wait for that, and take
+// another port when it could not bind.
 async function startOnePhp(dir, tmp, env) {
-    const port = await freePort();
-    const child = spawn('php', ['-d', `sys_temp_dir=${tmp}`, '-S', `127.0.0.1:${port}`, '-t', dir],
-                        { cwd: dir, env, stdio: ['ignore', 'ignore', 'pipe'] });
-    child.stderr.resume();
-    await waitForPort(port, child);
-    return {
-        port,
-        stop: () => new Promise((resolve) => {
-            if (child.exitCode !== null) return resolve();
-            child.once('exit', resolve);
-            child.kill('SIGTERM');
-        }),
-    };
+    for (let attempt = 0; ; attempt++) {
+        const port = await freePort();
+        const child = spawn('php', ['-d', `sys_temp_dir=${tmp}`, '-S', `127.0.0.1:${port}`, '-t', dir],
+                            { cwd: dir, env, stdio: ['ignore', 'ignore', 'pipe'] });
+        const started = await new Promise((resolve) => {
+            let seen = '';
+            const timer = setTimeout(() => resolve(false), 10000);
+            const done = (ok) => { clearTimeout(timer); child.stderr.off('data', onData); resolve(ok); };
+            const onData = (chunk) => {
+                seen += chunk;
+                if (seen.includes(`(http://127.0.0.1:${port}) started`)) done(true);
+            };
+            child.stderr.on('data', onData);
+            child.once('exit', () => done(false));
+        });
+        child.stderr.resume();
+        if (started) {
+            return {
+                port,
+                stop: () => new Promise((resolve) => {
+                    if (child.exitCode !== null) return resolve();
+                    child.once('exit', resolve);
+                    child.kill('SIGTERM');
+                }),
+            };
+        }
+        child.kill('SIGKILL');
+        if (attempt >= 4) throw new Error(`PHP's server did not start on 127.0.0.1:${port}`);
+    }
 }
 
 // Hands each connection to a server that is not running a script; a server is free again when it

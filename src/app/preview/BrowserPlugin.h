@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/PreviewBrowser.h"
+
+#include <QObject>
+#include <QWebEngineUrlSchemeHandler>
+
+class QNetworkAccessManager;
+class QWebEngineUrlRequestJob;
+
+namespace preview {
+
+// Registers the preview's scheme with the browser's URL parser. It must run before the
+// browser's engine starts (the first view or profile); a second call changes nothing.
+void RegisterScheme();
+
+// Serves the preview's scheme: each request is answered as answer decides, a feed fetched
+// and passed on.
+class SchemeHandler : public QWebEngineUrlSchemeHandler {
+    Q_OBJECT
+public:
+    SchemeHandler(PreviewBrowserModule::Answerer answer, QObject* parent = nullptr);
+    void requestStarted(QWebEngineUrlRequestJob* job) override;
+
+private:
+    void fetch(QWebEngineUrlRequestJob* job, const QUrl& address, const QByteArray& mimeType);
+
+    PreviewBrowserModule::Answerer m_answer;
+    QNetworkAccessManager* m_network = nullptr;
+};
+
+// The module's entry, found by QPluginLoader.
+class BrowserPlugin : public QObject, public PreviewBrowserModule {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID PreviewBrowserModule_iid)
+    Q_INTERFACES(PreviewBrowserModule)
+public:
+    QWidget* createBrowser(Answerer answer, QWidget* parent) override;
+    void open(QWidget* browser, const QUrl& address) override;
+};
+
+} // namespace preview
