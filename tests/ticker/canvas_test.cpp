@@ -3,6 +3,7 @@
 #include "ticker/Fblog.h"
 #include "ticker/Fmovie.h"
 #include "ticker/GradientLayer.h"
+#include "ticker/doc/TickerPicture.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -247,6 +248,53 @@ TEST_F(Canvas, SyncShowsEverySettingInTheDesigner)
     EXPECT_EQ(host.player->currentIndex(), 1);
     EXPECT_EQ(host.ticked, QStringList{"http://x.example/"});
     EXPECT_FALSE(Updating);
+}
+
+// The command line renders the ticker without widgets; what it draws is what the Designer
+// shows, pixel for pixel, for every kind of background.
+TEST_F(Canvas, HeadlessPictureIsTheDesignersPanel)
+{
+    const struct {
+        const char* what;
+        void (*apply)(Fmovie&);
+    } cases[] = {
+        {"new ticker", [](Fmovie&) {}},
+        {"raised frame, solid entry border",
+         [](Fmovie& t) {
+             t.BoolSetting("bkdrawborder")->SetBool(true);
+             t.ColorSetting("bkborderlightcolor")->SetColor(colors::Red);
+             t.EntryStyle().BoolSetting("entrybdrdashed")->SetBool(false);
+         }},
+        {"both gradients",
+         [](Fmovie& t) {
+             t.BoolSetting("bkgdt")->SetBool(true);
+             t.EntryStyle().BoolSetting("entrybkgdt")->SetBool(true);
+             t.EntryStyle().ColorSetting("entrybkgdtclr2")->SetColor(colors::Navy);
+         }},
+        {"large bold title and a tiled picture",
+         [](Fmovie& t) {
+             t.EntryStyle().Font(1).Font.setPointSize(20);
+             QImage tile(7, 5, QImage::Format_RGB32);
+             tile.fill(Qt::yellow);
+             t.EntryStyle().Model().BackgroundPicture = tile;
+             t.EntryStyle().StringSetting("entrybkimage")->SetText("tile.png");
+         }},
+    };
+    for (const auto& c : cases) {
+        c.apply(*ticker);
+        ticker->update();
+        ticker->EntryStyle().update();
+        const QImage panel = paint(*ticker).convertToFormat(QImage::Format_RGB32);
+        const QImage headless = tickerpicture::Render(ticker->Document());
+        ASSERT_EQ(panel.size(), headless.size()) << c.what;
+        int differing = 0;
+        QPoint first;
+        for (int y = 0; y < panel.height(); ++y)
+            for (int x = 0; x < panel.width(); ++x)
+                if ((panel.pixel(x, y) & 0xFFFFFF) != (headless.pixel(x, y) & 0xFFFFFF) && differing++ == 0)
+                    first = QPoint(x, y);
+        EXPECT_EQ(differing, 0) << c.what << ", first at " << first.x() << "," << first.y();
+    }
 }
 
 } // namespace

@@ -54,10 +54,14 @@ void DrawSampleLines(QPainter& painter, const EntryStyleModel& style)
     const std::array<QRect, 5> rects = SampleLineRects(style);
     for (int number = 1; number <= 5; ++number) {
         const EntryFont& font = style.Font(number);
+        const QRect& rect = rects[std::size_t(number - 1)];
+        // Each line keeps within its box, as the Designer's labels do.
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
         painter.setFont(font.Font);
         painter.setPen(ToQColor(font.Color));
-        painter.drawText(rects[std::size_t(number - 1)], Qt::AlignLeft | Qt::AlignVCenter,
-                         SampleLineText(number));
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, SampleLineText(number));
+        painter.restore();
     }
 }
 
@@ -87,11 +91,14 @@ void PaintEntryBox(QPainter& painter, const EntryStyleModel& style, const QSize&
 
 void PaintGradient(QPainter& painter, const QRect& rect, TColor start, TColor stop)
 {
-    QLinearGradient gradient(QPointF(rect.topLeft()),
-                             QPointF(rect.left() + rect.width(), rect.top() + rect.height()));
+    // Drawn from its own origin, as the Designer's gradient layer is, so the two round alike.
+    painter.save();
+    painter.translate(rect.topLeft());
+    QLinearGradient gradient(QPointF(0, 0), QPointF(rect.width(), rect.height()));
     gradient.setColorAt(0, ToQColor(start));
     gradient.setColorAt(1, ToQColor(stop));
-    painter.fillRect(rect, gradient);
+    painter.fillRect(QRect(QPoint(0, 0), rect.size()), gradient);
+    painter.restore();
 }
 
 QRect GradientBounds(const QSize& panel)
@@ -117,7 +124,8 @@ std::array<QRect, 5> SampleLineRects(const EntryStyleModel& style)
 QImage Render(const TickerDocument& ticker)
 {
     const QSize panel = ticker.PanelSize();
-    QImage image(panel, QImage::Format_RGB32);
+    // The format the Designer's panels are drawn in, so gradients round alike.
+    QImage image(panel, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     PaintTickerFrame(painter, ticker);
@@ -135,7 +143,8 @@ QImage Render(const TickerDocument& ticker)
                       style.ColorSetting(QStringLiteral("entrybkgdtclr1"))->GetColor(),
                       style.ColorSetting(QStringLiteral("entrybkgdtclr2"))->GetColor());
     DrawSampleLines(painter, style);
-    return image;
+    painter.end();
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace tickerpicture
