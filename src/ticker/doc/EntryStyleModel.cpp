@@ -157,26 +157,6 @@ void EntryStyleModel::ApplyDefaultFonts()
     }
 }
 
-FpropertyIntClass* EntryStyleModel::IntSetting(const QString& name) const
-{
-    return dynamic_cast<FpropertyIntClass*>(Setting(name));
-}
-
-FpropertyBooleanClass* EntryStyleModel::BoolSetting(const QString& name) const
-{
-    return dynamic_cast<FpropertyBooleanClass*>(Setting(name));
-}
-
-FpropertyColorClass* EntryStyleModel::ColorSetting(const QString& name) const
-{
-    return dynamic_cast<FpropertyColorClass*>(Setting(name));
-}
-
-FpropertyStringClass* EntryStyleModel::StringSetting(const QString& name) const
-{
-    return dynamic_cast<FpropertyStringClass*>(Setting(name));
-}
-
 EntryFont& EntryStyleModel::Font(int number)
 {
     return m_fonts.at(std::size_t(qBound(1, number, 5) - 1));

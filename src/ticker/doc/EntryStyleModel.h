@@ -57,10 +57,22 @@ public:
     // The entry settings in file order.
     const SettingList& Settings() const { return m_settings.All(); }
     FpropertyBaseClass* Setting(const QString& name) const { return m_settings.Find(name); }
-    FpropertyIntClass* IntSetting(const QString& name) const;
-    FpropertyBooleanClass* BoolSetting(const QString& name) const;
-    FpropertyColorClass* ColorSetting(const QString& name) const;
-    FpropertyStringClass* StringSetting(const QString& name) const;
+    FpropertyIntClass* IntSetting(const QString& name) const
+    {
+        return SettingAs<FpropertyIntClass>(Setting(name));
+    }
+    FpropertyBooleanClass* BoolSetting(const QString& name) const
+    {
+        return SettingAs<FpropertyBooleanClass>(Setting(name));
+    }
+    FpropertyColorClass* ColorSetting(const QString& name) const
+    {
+        return SettingAs<FpropertyColorClass>(Setting(name));
+    }
+    FpropertyStringClass* StringSetting(const QString& name) const
+    {
+        return SettingAs<FpropertyStringClass>(Setting(name));
+    }
 
     // Fonts by number: 1 title, 2 author, 3 date, 4 text, 5 link.
     EntryFont& Font(int number);

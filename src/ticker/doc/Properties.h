@@ -100,6 +100,12 @@ private:
 
 using SettingList = std::vector<std::unique_ptr<FpropertyBaseClass>>;
 
+// The setting as its kind, or null when it is none or of another kind.
+template <class T> T* SettingAs(FpropertyBaseClass* setting)
+{
+    return dynamic_cast<T*>(setting);
+}
+
 // The settings of one panel in file order, each made from its attribute name. Both panels
 // of a ticker (the ticker and its entry style) keep theirs in one of these.
 class SettingTable {

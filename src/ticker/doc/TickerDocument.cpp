@@ -80,21 +80,6 @@ FpropertyBaseClass* TickerDocument::Setting(const QString& name) const
     return setting ? setting : m_trailing.Find(name);
 }
 
-FpropertyIntClass* TickerDocument::IntSetting(const QString& name) const
-{
-    return dynamic_cast<FpropertyIntClass*>(Setting(name));
-}
-
-FpropertyBooleanClass* TickerDocument::BoolSetting(const QString& name) const
-{
-    return dynamic_cast<FpropertyBooleanClass*>(Setting(name));
-}
-
-FpropertyColorClass* TickerDocument::ColorSetting(const QString& name) const
-{
-    return dynamic_cast<FpropertyColorClass*>(Setting(name));
-}
-
 PlayerKind TickerDocument::Player() const
 {
     return PlayerKind(m_player->GetChoice());

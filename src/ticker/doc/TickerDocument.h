@@ -45,9 +45,18 @@ public:
     // The ticker's settings in file order (without player and feeds, which follow the fonts).
     const SettingList& Settings() const { return m_settings.All(); }
     FpropertyBaseClass* Setting(const QString& name) const;
-    FpropertyIntClass* IntSetting(const QString& name) const;
-    FpropertyBooleanClass* BoolSetting(const QString& name) const;
-    FpropertyColorClass* ColorSetting(const QString& name) const;
+    FpropertyIntClass* IntSetting(const QString& name) const
+    {
+        return SettingAs<FpropertyIntClass>(Setting(name));
+    }
+    FpropertyBooleanClass* BoolSetting(const QString& name) const
+    {
+        return SettingAs<FpropertyBooleanClass>(Setting(name));
+    }
+    FpropertyColorClass* ColorSetting(const QString& name) const
+    {
+        return SettingAs<FpropertyColorClass>(Setting(name));
+    }
     FpropertyChoiceClass* PlayerSetting() const { return m_player; }
     FpropertyChoiceClass* FeedsSetting() const { return m_feeds; }
     PlayerKind Player() const;
