@@ -10,7 +10,7 @@ PACKAGES=(
   libgl-dev libxkbcommon-dev
   libcurl4-openssl-dev libpugixml-dev libsodium-dev libssl-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core fonts-liberation2
+  xvfb xauth fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   desktop-file-utils appstream dpkg-dev
   python3-pyftpdlib python3-openssl python3-paramiko openssl
   # Journey tests: the real program on Xvfb with a window manager, driven through the

@@ -1,8 +1,9 @@
 // The player against the tool itself (tickerine-cli): the output set that the tool writes
 // plays, and what the user designs is what visitors get: a still frame of the player against
-// the Designer canvas's painting of the same ticker, in two font sets: DejaVu's faces, which
-// have no line gap, and Liberation's (Arial's metrics), which have one. Browsers count the
-// line gap in a line's height, the Designer does not.
+// the Designer canvas's painting of the same ticker, in three font sets: DejaVu's faces, which
+// have no line gap, Liberation's (Arial's metrics), which have one, and Ghostscript's with
+// Debian's rules, where fontconfig and Chromium disagree about Arial. Browsers count the line
+// gap in a line's height, the Designer does not.
 //
 // Tolerance. The two paint text with different rasterisers (Qt's and the browser's), so
 // glyph edges never match pixel for pixel. The comparison therefore has three parts:
@@ -29,6 +30,7 @@ const servers = [];
 const fontSets = {
     DejaVu: { file: path.join(sourceDir, 'tests/fonts/fonts.conf'), arial: 'DejaVu Sans' },
     Liberation: { file: path.join(sourceDir, 'tests/fonts/liberation.conf'), arial: 'Liberation Sans' },
+    URW: { file: path.join(sourceDir, 'tests/fonts/urw.conf'), arial: 'Nimbus Sans' },
 };
 const fontEnv = (fonts) => ({ ...process.env, FONTCONFIG_FILE: fontSets[fonts].file });
 // A browser per font set: Chromium reads fontconfig's configuration once, when it starts.
@@ -72,6 +74,12 @@ const tickers = [
         titlefontname: 'Times New Roman', authorfontname: 'Times New Roman', datefontname: 'Times New Roman',
         textfontname: 'Times New Roman', linkfontname: 'Times New Roman',
         titlefontsize: '13', authorfontsize: '10', datefontsize: '10', textfontsize: '10', linkfontsize: '10',
+    }],
+    // Ghostscript's fonts without Liberation's: fontconfig offers Nimbus Sans for Arial, which
+    // Chromium declines, so both must draw the page's next choice.
+    ['URW', 'solid box with a dotted border', {}],
+    ['URW', 'Times New Roman and Courier New', {
+        titlefontname: 'Times New Roman', authorfontname: 'Courier New', textfontname: 'Times New Roman',
     }],
 ];
 

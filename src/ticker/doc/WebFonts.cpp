@@ -4,6 +4,11 @@
 #include <QFontDatabase>
 #include <QSet>
 
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <utility>
 
 namespace webfonts {
@@ -18,6 +23,111 @@ const std::pair<const char*, const char*> kStandIns[] = {
     {"Trebuchet MS", "DejaVu Sans"},    {"Georgia", "DejaVu Serif"}, {"Times New Roman", "Liberation Serif"},
     {"Courier New", "Liberation Mono"},
 };
+
+struct PatternDeleter {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+
+// The families Chromium takes as each other's stand-ins whatever fontconfig says (their
+// metrics agree): a match from one of these groups is accepted for any other of the group.
+const char* const kMetricGroups[][3] = {
+    {"Arial", "Arimo", "Liberation Sans"},
+    {"Times New Roman", "Tinos", "Liberation Serif"},
+    {"Courier New", "Cousine", "Liberation Mono"},
+};
+
+bool SameFamily(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool MetricCompatible(const QString& requested, const QString& found)
+{
+    for (const auto& group : kMetricGroups) {
+        const auto inGroup = [&group](const QString& family) {
+            return std::any_of(std::begin(group), std::end(group), [&family](const char* member) {
+                return SameFamily(family, QLatin1String(member));
+            });
+        };
+        if (inGroup(requested) && inGroup(found))
+            return true;
+    }
+    return false;
+}
+
+QStringList FamiliesOf(FcPattern* pattern)
+{
+    QStringList families;
+    FcChar8* value = nullptr;
+    for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &value) == FcResultMatch; ++i)
+        families << QString::fromUtf8(reinterpret_cast<const char*>(value));
+    return families;
+}
+
+bool Scalable(FcPattern* font)
+{
+    FcBool scalable = FcFalse;
+    return FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && scalable;
+}
+
+// The face Chromium draws one family of a CSS font stack in, or empty when it goes on to the
+// next. Like Chromium, it takes fontconfig's best match only if that is the family asked for,
+// the family fontconfig's rules put first, or a metric-compatible one: fontconfig always finds
+// some font, and a page's later choices would never count otherwise. Generic families take any
+// match.
+QString BrowserFaceOf(const QString& family)
+{
+    const Pattern pattern(FcPatternCreate());
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    const QString firstAfterRules = FamiliesOf(pattern.get()).value(0);
+
+    FcResult result = FcResultNoMatch;
+    const Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+    if (!match || !Scalable(match.get()))
+        return {};
+    const QStringList found = FamiliesOf(match.get());
+    if (found.isEmpty())
+        return {};
+    const bool generic = SameFamily(family, QLatin1String("sans")) ||
+                         SameFamily(family, QLatin1String("serif")) ||
+                         SameFamily(family, QLatin1String("monospace"));
+    if (generic)
+        return found.first();
+    for (const QString& candidate : found)
+        if (SameFamily(candidate, family) || SameFamily(candidate, firstAfterRules) ||
+            MetricCompatible(family, candidate))
+            return found.first();
+    return {};
+}
+
+// Chromium's generic families name a family of their own first (its default fonts on Linux),
+// and fall back to fontconfig's generic when that one is declined.
+QString BrowserGenericFace(const QString& generic)
+{
+    if (generic == QLatin1String("monospace"))
+        return BrowserFaceOf(QStringLiteral("monospace"));
+    const QString preferred =
+        generic == QLatin1String("serif") ? QStringLiteral("Times New Roman") : QStringLiteral("Arial");
+    const QString face = BrowserFaceOf(preferred);
+    return face.isEmpty()
+               ? BrowserFaceOf(generic == QLatin1String("serif") ? generic : QStringLiteral("sans"))
+               : face;
+}
+
+// The generic family that ends the player's font stack for a web-safe face.
+QString GenericOf(const QString& family)
+{
+    if (SameFamily(family, QLatin1String("Courier New")))
+        return QStringLiteral("monospace");
+    if (SameFamily(family, QLatin1String("Georgia")) || SameFamily(family, QLatin1String("Times New Roman")))
+        return QStringLiteral("serif");
+    return QStringLiteral("sans-serif");
+}
 
 } // namespace
 
@@ -64,10 +174,31 @@ QStringList FontFaceChoices()
     return faces + installed;
 }
 
+QString BrowserFace(const QString& family)
+{
+    const QString generic = family.toLower();
+    if (generic == QLatin1String("sans-serif") || generic == QLatin1String("serif") ||
+        generic == QLatin1String("monospace"))
+        return BrowserGenericFace(generic);
+    for (const QString& choice : {family, MetricCompatibleFamily(family)}) {
+        QString face = choice.isEmpty() ? QString() : BrowserFaceOf(choice);
+        if (!face.isEmpty())
+            return face;
+    }
+    return BrowserGenericFace(GenericOf(family));
+}
+
 void InstallSubstitutes()
 {
     // Qt tries a family's substitutes only when the family itself is missing, so an installed
-    // Arial is still drawn as Arial.
+    // Arial is still drawn as Arial. Otherwise Qt would take fontconfig's best match, which
+    // the browser may decline (Nimbus Sans for Arial where Ghostscript's fonts are installed):
+    // the face the browser draws comes first, the metric-compatible one after it.
+    for (const QString& family : WebSafeFamilies()) {
+        const QString face = BrowserFace(family);
+        if (!face.isEmpty() && !SameFamily(face, family))
+            QFont::insertSubstitution(family, face);
+    }
     for (const auto& [face, standIn] : kStandIns)
         QFont::insertSubstitution(QLatin1String(face), QLatin1String(standIn));
 }

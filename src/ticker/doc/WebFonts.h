@@ -24,7 +24,13 @@ QString PlainFamilyName(const QString& family);
 // letters (no symbol fonts), each once whatever its foundries, in alphabetical order.
 QStringList FontFaceChoices();
 
-// Lets Qt draw each web-safe family that is not installed with its metric-compatible font.
+// The face that Chromium on this machine draws the player's font stack for a web-safe family
+// in ("DejaVu Sans" for Arial where fontconfig offers only Ghostscript's Nimbus Sans), as
+// fontconfig's configuration leads it; empty when fontconfig has no font at all.
+QString BrowserFace(const QString& family);
+
+// Lets Qt draw each web-safe family that is not installed with the face the browser picks,
+// else with its metric-compatible font.
 // Run once after the application object exists, before any ticker is drawn.
 void InstallSubstitutes();
 
