@@ -42,7 +42,12 @@ Fmovie::Fmovie(QWidget* parent, TickerHost* host) : QWidget(parent), m_host(host
     Modified = false;
 }
 
-Fmovie::~Fmovie() = default;
+Fmovie::~Fmovie()
+{
+    // The entry panel views the document's entry style, so it goes before the document does
+    // (children are otherwise deleted after the members).
+    delete m_entryStyle;
+}
 
 void Fmovie::BindSettings()
 {
