@@ -1,5 +1,6 @@
 #include "common/AppState.h"
 #include "mynews/doc/FblogDocument.h"
+#include "support/ProgramFolder.h"
 #include "support/TestPaths.h"
 #include "ticker/FakeHost.h"
 #include "ticker/Fblog.h"
@@ -35,25 +36,12 @@ void writePicture(const QString& path)
     ASSERT_TRUE(picture.save(path, "PNG"));
 }
 
-// A program folder of our own, so the shipped player files do not matter.
-class OutputSet : public ::testing::Test {
+class OutputSet : public testsupport::ProgramFolderTest {
 protected:
-    void SetUp() override
-    {
-        InitFolders(program.path() + "/");
-        ASSERT_TRUE(writeFile(Folders().SwfFolder + "rovanel.swf", "SWF-PLAYER"));
-        ASSERT_TRUE(writeFile(Folders().SwfFolder + "rovanel.js", "JS-PLAYER"));
-        ASSERT_TRUE(writeFile(Folders().PhpFolder + "loader.php", "PHP-LOADER"));
-        outDir = out.path() + "/";
-    }
     QStringList filesIn(const QString& folder) const
     {
         return QDir(folder).entryList(QDir::Files, QDir::Name);
     }
-
-    QTemporaryDir program;
-    QTemporaryDir out;
-    QString outDir;
 };
 
 TEST_F(OutputSet, NamesComeFromTheChosenFileLowerCased)

@@ -1,5 +1,6 @@
 #include "common/AppState.h"
 #include "sources/LocalHttpServer.h"
+#include "support/ProgramFolder.h"
 #include "support/TestPaths.h"
 #include "ticker/FakeHost.h"
 #include "ticker/FeedSnapshotProgress.h"
@@ -42,19 +43,7 @@ TEST(FeedSnapshots, OnlyWellFormedFeedsWithEntriesAreKept)
         EXPECT_EQ(feedsnapshots::IsUsableFeed(c.body), c.usable) << c.body.toStdString();
 }
 
-class Snapshots : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        InitFolders(program.path() + "/");
-        ASSERT_TRUE(writeFile(Folders().SwfFolder + "rovanel.js", "JS-PLAYER"));
-        ASSERT_TRUE(writeFile(Folders().PhpFolder + "loader.php", "PHP-LOADER"));
-        outDir = out.path() + "/";
-    }
-    QTemporaryDir program;
-    QTemporaryDir out;
-    QString outDir;
-};
+using Snapshots = testsupport::ProgramFolderTest;
 
 // Saving a ticker whose feeds are copied fetches each ticked web feed into base-feedN.xml; a
 // feed that fails keeps its previous copy and is named with the reason; the upload list

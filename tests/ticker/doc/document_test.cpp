@@ -1,6 +1,7 @@
 // The ticker document on its own: no widget, no window, only a host that records.
 #include "common/AppState.h"
 #include "platform/Errors.h"
+#include "support/ProgramFolder.h"
 #include "support/TestPaths.h"
 #include "ticker/doc/TickerDocument.h"
 
@@ -29,19 +30,9 @@ public:
     QList<FeedSnapshotJob> asked;
 };
 
-class Document : public ::testing::Test {
+class Document : public testsupport::ProgramFolderTest {
 protected:
-    void SetUp() override
-    {
-        InitFolders(program.path() + "/");
-        ASSERT_TRUE(writeFile(Folders().SwfFolder + "rovanel.js", "JS-PLAYER"));
-        ASSERT_TRUE(writeFile(Folders().PhpFolder + "loader.php", "PHP-LOADER"));
-        outDir = out.path() + "/";
-    }
     RecordingHost host;
-    QTemporaryDir program;
-    QTemporaryDir out;
-    QString outDir;
 };
 
 TEST_F(Document, NewDocumentWritesTheDefaultFileAndItsSet)
