@@ -198,6 +198,67 @@ describe('feeds as their authors wrote them', () => {
     });
 });
 
+describe('headlines and links in every feed form', () => {
+    const atom03 = (entry) => `<feed version="0.3" xmlns="http://purl.org/atom/ns#"><entry>${entry}</entry></feed>`;
+    const atom = (entry) => `<feed xmlns="http://www.w3.org/2005/Atom"><entry>${entry}</entry></feed>`;
+    const rss = (item, ns = '') => `<rss version="2.0"${ns}><channel><item>${item}</item></channel></rss>`;
+    const dc = ' xmlns:dc="http://purl.org/dc/elements/1.1/"';
+    const media = ' xmlns:media="http://search.yahoo.com/mrss/"';
+    const base64 = (text) => Buffer.from(text, 'utf8').toString('base64');
+    const xhtml = (inner) => `<div xmlns="http://www.w3.org/1999/xhtml">${inner}</div>`;
+    // Each case is one feed with one entry; `expected` names the parts it checks.
+    const cases = [
+        ['Atom 0.3 base64 title', atom03('<title mode="base64">SGVsbG8=</title>'), { title: 'Hello' }],
+        ['Atom 0.3 base64 HTML title and content in UTF-8', atom03(
+            `<title type="text/html" mode="base64">${base64('<b>Caf\u00e9</b> &amp; bar')}</title>`
+            + `<content type="text/html" mode="base64">\n${base64('<i>\u00e0 la</i> carte').replace(/(.{8})/g, '$1\n')}</content>`),
+        { title: 'Caf\u00e9 & bar', text: '<i>\u00e0 la</i> carte' }],
+        ['script and style in an XHTML title', atom(`<title type="xhtml">${xhtml('Hello<script>var x=1;</script> <style>b{}</style>world')}</title>`),
+            { title: 'Hello world' }],
+        ['script in an HTML title', atom('<title type="html">&lt;script&gt;var x=1;&lt;/script&gt;Hello &lt;b&gt;world&lt;/b&gt;</title>'),
+            { title: 'Hello world' }],
+        ['style in an RSS title of markup', rss('<title>Hello &lt;b&gt;bold&lt;/b&gt;&lt;style&gt;b{color:red}&lt;/style&gt;</title>'),
+            { title: 'Hello bold' }],
+        ['an unclosed object', atom('<title type="html">Before &lt;object data="x.swf"&gt;after</title>'), { title: 'Before after' }],
+        ['an unclosed iframe', atom('<title type="html">A &lt;iframe src="x&gt;y"&gt;B &lt;b&gt;C&lt;/b&gt;</title>'), { title: 'A B C' }],
+        ['a closed object still takes its content', atom('<title type="html">A&lt;OBJECT&gt;fallback&lt;/object&gt; B</title>'),
+            { title: 'A B' }],
+        ['an unclosed iframe in a description', rss('<title>T</title><description>&lt;p&gt;One &lt;iframe src="x"&gt;two&lt;/p&gt;</description>'),
+            { title: 'T', text: '<p>One two</p>' }],
+        ['a PDF alternate before the HTML one', atom('<title>Paper</title><link rel="alternate" type="application/pdf" href="http://example.test/a.pdf"/>'
+            + '<link rel="enclosure" type="text/html" href="http://example.test/enc"/><link type="text/html" href="http://example.test/a.html"/>'),
+        { title: 'Paper', link: 'http://example.test/a.html' }],
+        ['only a PDF alternate', atom('<title>Paper</title><link rel="alternate" type="application/pdf" href="http://example.test/b.pdf"/>'),
+            { title: 'Paper', link: 'http://example.test/b.pdf' }],
+        ['RSS with only dc:title', rss('<title> </title><dc:title>Dublin headline</dc:title>', dc), { title: 'Dublin headline' }],
+        ['Atom with only dc:title', atom(`<dc:title${dc}>Atom Dublin</dc:title>`), { title: 'Atom Dublin' }],
+        ['RSS with only media:title', rss('<media:title type="html">Media &amp;amp; more</media:title>', media), { title: 'Media & more' }],
+        ['media:title inside media:group', rss('<media:group><media:content url="http://example.test/v.mp4"><media:title>Nested</media:title>'
+            + '</media:content></media:group>', media), { title: 'Nested' }],
+        ['the own title outranks the others', rss(`<media:title>Not this</media:title><dc:title${dc}>Nor this</dc:title><title>Own</title>`, media),
+            { title: 'Own' }],
+    ];
+
+    test('each case shows its headline, text and link', async () => {
+        const files = {};
+        const urls = {};
+        cases.forEach(([, feed], i) => {
+            files[`case${i + 1}.xml`] = feed;
+            urls[`newsurl${i + 1}`] = `case${i + 1}.xml`;
+        });
+        const page = await openTicker(urls, { files, media: { reducedMotion: 'reduce' } });
+        await waitState(page, 'static');
+        const shown = await page.$$eval('.tk-entry', (els) => els.map((e) => ({
+            title: e.querySelector('.tk-title')?.textContent, text: e.querySelector('.tk-text')?.innerHTML,
+            link: e.querySelector('.tk-link a')?.href })));
+        assert.equal(shown.length, cases.length);
+        // One comparison of all cases, so that a failure lists every case that differs.
+        const actual = cases.map(([name, , expected], i) => ({
+            name, ...Object.fromEntries(Object.keys(expected).map((key) => [key, shown[i][key]])) }));
+        assert.deepEqual(actual, cases.map(([name, , expected]) => ({ name, ...expected })));
+    });
+});
+
 describe('motion', () => {
     test('scrolls up at the set speed and stops at each headline', async () => {
         // scrollspeed 10 is 120 px/s; scrollpause 20 is a stop of one second.

@@ -288,6 +288,8 @@
         atom03: 'http://purl.org/atom/ns#',
         content: 'http://purl.org/rss/1.0/modules/content/',
         dc: 'http://purl.org/dc/elements/1.1/',
+        // Media RSS, in both the spellings that feeds use.
+        media: ['http://search.yahoo.com/mrss/', 'http://search.yahoo.com/mrss'],
         rss09: 'http://my.netscape.com/rdf/simple/0.9/',
         rss10: 'http://purl.org/rss/1.0/',
         xml: 'http://www.w3.org/XML/1998/namespace'
@@ -350,21 +352,29 @@
         return HTML_SIGN.test(text);
     }
 
-    // The words of a piece of HTML, as a visitor would read them; nothing of it runs or loads.
-    function htmlToText(markup) {
-        var parsed = new DOMParser().parseFromString('<!DOCTYPE html><body>' + markup, 'text/html');
+    // The words of parsed HTML or XHTML, as a visitor would read them: the text of scripts,
+    // styles and other dropped elements is left out.
+    function wordsOf(root) {
         var words = [];
         (function collect(node) {
             for (var n = node.firstChild; n; n = n.nextSibling) {
-                if (n.nodeType === 3) words.push(n.nodeValue);
-                else if (n.nodeType === 1 && !DROPPED_ELEMENTS.test(n.nodeName.toUpperCase())) {
-                    if (n.nodeName === 'BR') words.push(' ');
+                if (n.nodeType === 3 || n.nodeType === 4) {
+                    words.push(n.nodeValue);
+                } else if (n.nodeType === 1) {
+                    var name = n.localName.toUpperCase();
+                    if (DROPPED_ELEMENTS.test(name)) continue;
+                    if (name === 'BR') words.push(' ');
                     collect(n);
-                    if (/^(P|DIV|LI|TR|H[1-6])$/.test(n.nodeName)) words.push(' ');
+                    if (/^(P|DIV|LI|TR|H[1-6])$/.test(name)) words.push(' ');
                 }
             }
-        })(parsed.body);
+        })(root);
         return squeeze(words.join(''));
+    }
+
+    // The words of a piece of HTML; nothing of it runs or loads.
+    function htmlToText(markup) {
+        return wordsOf(parseInert(markup).body);
     }
     function escapeHtml(text) {
         return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
@@ -375,18 +385,57 @@
     function atomKind(el) {
         if (el.hasAttribute('src')) return null;
         var type = (el.getAttribute('type') || 'text').toLowerCase();
+        // XHTML in base64 is markup in a string, read as HTML.
+        if (el.getAttribute('mode') === 'base64' && /xhtml/.test(type)) return 'html';
         if (type === 'xhtml' || type === 'application/xhtml+xml' || el.getAttribute('mode') === 'xml') return 'xhtml';
         if (type === 'html' || type === 'text/html') return 'html';
         if (type === 'text' || type.indexOf('text/') === 0) return 'text';
         return null;
     }
 
+    // The text of an element; Atom 0.3 may carry it in base64 (mode="base64"), of UTF-8.
+    function elementText(el) {
+        var text = el.textContent;
+        if (el.getAttribute('mode') !== 'base64') return text;
+        try {
+            var binary = atob(text.replace(/\s+/g, ''));
+            var bytes = new Uint8Array(binary.length);
+            for (var i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
+            return new TextDecoder('utf-8').decode(bytes);
+        } catch (e) {
+            return text;
+        }
+    }
+
     // A title or author as plain words.
     function plainText(el, atom) {
         if (!el) return '';
-        var text = el.textContent;
+        if (atom && atomKind(el) === 'xhtml') return wordsOf(el);
+        var text = atom ? elementText(el) : el.textContent;
         var kind = atom ? atomKind(el) : (looksLikeHtml(text) ? 'html' : 'text');
         return kind === 'html' ? htmlToText(text) : squeeze(text);
+    }
+
+    // The headline: the entry's own title, else a Dublin Core or Media RSS one, which some
+    // feeds give instead (the latter also inside media:group or media:content).
+    function headline(entry, atom) {
+        var title = plainText(child(entry, entry.namespaceURI, 'title'), atom);
+        if (title) return title;
+        title = plainText(child(entry, NS.dc, 'title'), false);
+        if (title) return title;
+        var media = mediaTitle(entry);
+        if (!media) return '';
+        return media.getAttribute('type') === 'html' ? htmlToText(media.textContent) : squeeze(media.textContent);
+    }
+    function mediaTitle(entry) {
+        var found = [];
+        NS.media.forEach(function (namespace) {
+            var direct = child(entry, namespace, 'title');
+            if (hasText(direct)) found.unshift(direct);
+            var nested = entry.getElementsByTagNameNS(namespace, 'title');
+            for (var i = 0; i < nested.length; i++) if (hasText(nested[i])) found.push(nested[i]);
+        });
+        return found[0] || null;
     }
 
     // The markup the author wrote: escaped HTML (the usual form and that of the My News file)
@@ -395,8 +444,8 @@
     function contentMarkup(el, atom) {
         if (!el) return '';
         var kind = atom ? atomKind(el) : (el.firstElementChild ? 'xhtml' : 'html');
-        if (kind === 'text') return escapeHtml(el.textContent);
-        if (kind === 'html') return el.textContent;
+        if (kind === 'text') return escapeHtml(atom ? elementText(el) : el.textContent);
+        if (kind === 'html') return atom ? elementText(el) : el.textContent;
         if (kind !== 'xhtml') return '';
         var serializer = new XMLSerializer();
         var markup = '';
@@ -404,13 +453,19 @@
         return markup;
     }
 
+    // The entry's web page: the first alternate link of an HTML type (or of none), else the
+    // first alternate link of any type, such as a PDF.
     function atomLink(entry, namespace) {
+        var other = null;
         for (var node = entry.firstElementChild; node; node = node.nextElementSibling) {
             if (node.localName !== 'link' || node.namespaceURI !== namespace || !node.getAttribute('href')) continue;
             var rel = node.getAttribute('rel');
-            if (!rel || rel === 'alternate') return node;
+            if (rel && rel !== 'alternate') continue;
+            var type = (node.getAttribute('type') || 'text/html').split(';')[0].trim().toLowerCase();
+            if (type === 'text/html' || type === 'application/xhtml+xml') return node;
+            if (!other) other = node;
         }
-        return null;
+        return other;
     }
 
     // The address of an RSS item: its link, or else a guid that is a permanent web address.
@@ -434,7 +489,7 @@
         var text = content || child(entry, ns, 'summary');
         var link = atomLink(entry, ns);
         return {
-            title: plainText(child(entry, ns, 'title'), true),
+            title: headline(entry, true),
             author: name ? squeeze(name.textContent) : '',
             date: date ? squeeze(date.textContent) : '',
             text: contentMarkup(text, true),
@@ -451,7 +506,7 @@
         var link = rssLink(item, ns);
         var date = child(item, ns, 'pubDate') || child(item, NS.dc, 'date');
         return {
-            title: plainText(child(item, ns, 'title'), false),
+            title: headline(item, false),
             author: plainText(child(item, ns, 'author') || child(item, NS.dc, 'creator'), false),
             date: date ? squeeze(date.textContent) : '',
             text: contentMarkup(text, false),
@@ -544,9 +599,40 @@
     // attributes above are rebuilt into the page.
     function cleanMarkup(markup, base) {
         var fragment = document.createDocumentFragment();
-        var parsed = new DOMParser().parseFromString('<!DOCTYPE html><body>' + markup, 'text/html');
-        cleanChildren(parsed.body, fragment, base);
+        cleanChildren(parseInert(markup).body, fragment, base);
         return fragment;
+    }
+
+    // Dropped elements that hold content. One left open would take everything after it with
+    // it (an <iframe> even reads the rest as its own text), so a start tag without its end
+    // tag is closed where it stands.
+    var OPEN_DROPPED = /<(\/?)(script|style|iframe|frameset|object|applet|noscript|noembed|noframes|template|svg|math|form|button|textarea|select|option|title|audio|video|canvas|dialog|head)\b(?:"[^"]*"|'[^']*'|[^'">])*>/gi;
+    function closeOpenElements(markup) {
+        var open = [];
+        var match;
+        OPEN_DROPPED.lastIndex = 0;
+        while ((match = OPEN_DROPPED.exec(markup))) {
+            var name = match[2].toLowerCase();
+            if (!match[1]) {
+                open.push({ name: name, end: match.index + match[0].length });
+                continue;
+            }
+            for (var i = open.length - 1; i >= 0; i--) {
+                if (open[i].name === name) {
+                    open.splice(i, 1);
+                    break;
+                }
+            }
+        }
+        for (var k = open.length - 1; k >= 0; k--) {
+            markup = markup.slice(0, open[k].end) + '</' + open[k].name + '>' + markup.slice(open[k].end);
+        }
+        return markup;
+    }
+
+    // An inert document: nothing in it runs or loads.
+    function parseInert(markup) {
+        return new DOMParser().parseFromString('<!DOCTYPE html><body>' + closeOpenElements(markup), 'text/html');
     }
 
     // ---- drawing -------------------------------------------------------------------------
