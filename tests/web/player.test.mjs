@@ -25,7 +25,9 @@ after(async () => {
 });
 
 // Serves an output set made from the settings fixture and opens its page.
-async function openTicker(replacements = {}, { files = { 'my.txt': fixture('my.txt') }, page: pageHtml, media } = {}) {
+// `pageName` names another page of `files` to open; `init` runs in the page before any of its scripts.
+async function openTicker(replacements = {}, { files = { 'my.txt': fixture('my.txt') }, page: pageHtml, media, pageName = 'my.html',
+                                              init } = {}) {
     const settings = settingsText(replacements).replace('FEEDPORT', String(feeds.port));
     const dir = outputSet({ settings, files: { 'my.html': pageHtml ?? embedPage('my', 300, 200), ...files } });
     const php = await startPhp(dir);
@@ -34,7 +36,8 @@ async function openTicker(replacements = {}, { files = { 'my.txt': fixture('my.t
     page.requests = [];
     page.on('request', (request) => page.requests.push(request));
     if (media) await page.emulateMedia(media);
-    await page.goto(`${php.url}my.html`);
+    if (init) await page.addInitScript(init);
+    await page.goto(php.url + pageName);
     return page;
 }
 
@@ -256,6 +259,67 @@ describe('headlines and links in every feed form', () => {
         const actual = cases.map(([name, , expected], i) => ({
             name, ...Object.fromEntries(Object.keys(expected).map((key) => [key, shown[i][key]])) }));
         assert.deepEqual(actual, cases.map(([name, , expected]) => ({ name, ...expected })));
+    });
+});
+
+describe('strict sites and scripts', () => {
+    test('plays on a page whose Content-Security-Policy is default-src \'self\'', async () => {
+        // The page carries no style attribute of its own, so every refusal would be the player's.
+        const strict = '<?php header("Content-Security-Policy: default-src \'self\'"); ?>'
+            + '<!DOCTYPE html><html><head><meta charset="utf-8"><title>t</title></head><body>'
+            + '<div class="velmora-rovanel"></div>\r\n<script src="my.js" data-settings="my.xml"></script></body></html>';
+        const page = await openTicker({ scrollpause: '0' }, {
+            files: { 'my.txt': fixture('my.txt'), 'strict.php': strict },
+            pageName: 'strict.php',
+            init: () => {
+                window.tkRefused = [];
+                document.addEventListener('securitypolicyviolation', (e) => window.tkRefused.push(`${e.violatedDirective} ${e.sourceFile}`));
+            },
+        });
+        await waitState(page, 'running');
+        const laidOut = await page.evaluate(() => {
+            const style = (selector) => getComputedStyle(document.querySelector(selector));
+            const box = document.querySelector('.velmora-rovanel');
+            return {
+                size: [box.offsetWidth, box.offsetHeight],
+                boxOverflow: style('.velmora-rovanel').overflow,
+                entryBox: [style('.tk-entrybox').position, style('.tk-entrybox').left, style('.tk-entrybox').width],
+                viewport: style('.tk-viewport').overflow,
+                live: style('.tk-live').clipPath,
+                title: [style('.tk-title').color, style('.tk-title').fontWeight],
+                controls: style('.tk-controls').opacity,
+            };
+        });
+        assert.deepEqual(laidOut, {
+            size: [300, 200], boxOverflow: 'hidden', entryBox: ['absolute', '1px', '298px'], viewport: 'hidden',
+            live: 'inset(50%)', title: ['rgb(128, 0, 0)', '700'], controls: '0',
+        });
+        const before = (await stripOffset(page)).y;
+        await page.waitForTimeout(300);
+        assert.ok((await stripOffset(page)).y > before, 'the strip moves');
+        // The only refusals are the handler attributes in the fixture's hostile markup, which the
+        // browser refuses while the player parses them in an inert document; nothing ran.
+        const refused = await page.evaluate(() => window.tkRefused);
+        assert.deepEqual(refused.filter((r) => !r.startsWith('script-src-attr ')), []);
+        assert.equal(await page.evaluate(() => window.tkInjected), undefined);
+    });
+
+    test('each entry takes its direction from its own words', async () => {
+        const feed = '<rss version="2.0"><channel><item><title>\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645</title></item>'
+            + '<item><title>\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd</title><description>\u05d8\u05e7\u05e1\u05d8 (1)</description></item>'
+            + '<item><title>Hello world</title></item></channel></rss>';
+        const page = await openTicker({ newsurl1: 'rtl.xml', newsurl2: '' }, { files: { 'rtl.xml': feed }, media: { reducedMotion: 'reduce' } });
+        await waitState(page, 'static');
+        // Where the headline's words sit in its line: right to left starts at the right.
+        const entries = await page.$$eval('.tk-entry', (els) => els.map((e) => {
+            const title = e.querySelector('.tk-title');
+            const range = document.createRange();
+            range.selectNodeContents(title);
+            const [line, words] = [title.getBoundingClientRect(), range.getBoundingClientRect()];
+            const side = Math.abs(words.right - line.right) < 2 ? 'right' : Math.abs(words.left - line.left) < 2 ? 'left' : 'middle';
+            return [e.getAttribute('dir'), getComputedStyle(title).direction, side];
+        }));
+        assert.deepEqual(entries, [['auto', 'rtl', 'right'], ['auto', 'rtl', 'right'], ['auto', 'ltr', 'left']]);
     });
 });
 

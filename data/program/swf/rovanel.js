@@ -650,6 +650,7 @@
         '.velmora-rovanel.tk-horizontal .tk-strip,.velmora-rovanel.tk-horizontal .tk-copy{display:flex;flex-direction:row;}',
         '.velmora-rovanel .tk-entry{padding:6px 10px;overflow:hidden;overflow-wrap:anywhere;}',
         '.velmora-rovanel.tk-horizontal .tk-entry{flex:none;}',
+        '.velmora-rovanel .tk-entry{text-align:start;}',
         '.velmora-rovanel .tk-entry>*+*{margin-top:4px;}',
         // Markup inside a part keeps the part's line box.
         '.velmora-rovanel .tk-entry>* *{line-height:inherit;}',
@@ -670,8 +671,25 @@
         '@media (prefers-reduced-motion: reduce){.velmora-rovanel .tk-controls{transition:none;}}'
     ].join('\n');
 
+    // A constructed style sheet where the browser has them: a page's Content-Security-Policy
+    // may refuse <style> elements (a style-src without 'unsafe-inline'), never these. Other
+    // browsers get a <style> element. Tickers on one page share the sheet; the element styles
+    // the player sets are CSSOM, which such a policy allows.
     function ensureStyle() {
         if (document.getElementById(STYLE_ID)) return;
+        var adopted = document.adoptedStyleSheets;
+        if (adopted && typeof CSSStyleSheet === 'function' && 'replaceSync' in CSSStyleSheet.prototype) {
+            for (var i = 0; i < adopted.length; i++) if (adopted[i][STYLE_ID]) return;
+            try {
+                var sheet = new CSSStyleSheet();
+                sheet.replaceSync(CSS);
+                sheet[STYLE_ID] = true;
+                document.adoptedStyleSheets = Array.prototype.slice.call(adopted).concat([sheet]);
+                return;
+            } catch (e) {
+                // falls back to the element
+            }
+        }
         var style = document.createElement('style');
         style.id = STYLE_ID;
         style.textContent = CSS;
@@ -901,6 +919,8 @@
 
     function buildEntry(entry, settings, size, boxes) {
         var el = element('div', 'tk-entry');
+        // Arabic or Hebrew entries read right to left, each by its own first words.
+        el.setAttribute('dir', 'auto');
         var fonts = settings.fonts;
         if (settings.horizontal) el.style.width = size.width + 'px';
         if (entry.title) entryPart(el, 'title', fonts.title, function (p) { p.textContent = entry.title; }, boxes.title);
