@@ -1,6 +1,8 @@
 // What a visitor sees of the ticker in a real browser: entries, fonts, motion, courtesy, errors.
 import assert from 'node:assert/strict';
+import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 import {
     embedPage, fixture, launchBrowser, outputSet, serveXml, settingsText, startFeedServer, startPhp, stripOffset,
 } from './lib/harness.mjs';
@@ -485,6 +487,18 @@ describe('problems', () => {
             assert.equal(await page.textContent('.tk-message'), 'The news ticker could not be loaded.');
             assert.equal(await page.textContent('#after'), 'rest of page');
         }
+    });
+
+    test('a page opened from disk says that it needs a web server', async () => {
+        const dir = outputSet({ settings: settingsText(), files: { 'my.txt': fixture('my.txt'), 'my.html': embedPage('my', 300, 200) } });
+        const page = await browser.newPage();
+        // The browser's guard lets nothing but 127.0.0.1 through; these files are the test's own.
+        await page.route((url) => url.protocol === 'file:' && url.pathname.startsWith(pathToFileURL(dir).pathname),
+                         (route) => route.continue());
+        await page.goto(pathToFileURL(path.join(dir, 'my.html')).href);
+        await waitState(page, 'message');
+        assert.equal(await page.textContent('.tk-message'),
+                     'The news ticker plays only when this page is opened through a web server or the Preview.');
     });
 
     test('one bad feed among good ones leaves the good entries', async () => {

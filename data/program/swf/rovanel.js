@@ -33,6 +33,7 @@
     var TEXTS = {
         loading: 'Loading news\u2026',
         noSettings: 'The news ticker could not be loaded.',
+        fromDisk: 'The news ticker plays only when this page is opened through a web server or the Preview.',
         noFeed: 'The news could not be loaded.',
         empty: 'There is no news at the moment.',
         region: 'News ticker',
@@ -1395,7 +1396,8 @@
                 if (error) throw error;
                 settings = readSettings(doc);
             } catch (e) {
-                plainMessage(box, TEXTS.noSettings);
+                // Browsers do not let a page opened from disk read the files beside it.
+                plainMessage(box, /^file:/i.test(settingsUrl) ? TEXTS.fromDisk : TEXTS.noSettings);
                 return;
             }
             var ticker = new Ticker(box, settings, settingsUrl);
