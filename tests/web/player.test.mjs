@@ -27,14 +27,15 @@ after(async () => {
 });
 
 // Serves an output set made from the settings fixture and opens its page.
-// `pageName` names another page of `files` to open; `init` runs in the page before any of its scripts.
+// `pageName` names another page of `files` to open; `init` runs in the page before any of its scripts;
+// `context` is another browser than the shared one.
 async function openTicker(replacements = {}, { files = { 'my.txt': fixture('my.txt') }, page: pageHtml, media, pageName = 'my.html',
-                                              init } = {}) {
+                                              init, context = browser } = {}) {
     const settings = settingsText(replacements).replace('FEEDPORT', String(feeds.port));
     const dir = outputSet({ settings, files: { 'my.html': pageHtml ?? embedPage('my', 300, 200), ...files } });
     const php = await startPhp(dir);
     servers.push(php);
-    const page = await browser.newPage();
+    const page = await context.newPage();
     page.requests = [];
     page.on('request', (request) => page.requests.push(request));
     if (media) await page.emulateMedia(media);
@@ -458,6 +459,47 @@ describe('motion', () => {
         await page.emulateMedia({ reducedMotion: 'no-preference' });
         await waitState(page, 'running');
         assert.equal(await page.$$eval('.tk-copy', (els) => els.length), 2);
+    });
+
+    test('the still list keeps clear of the entry box border, with scroll bars that take room', async () => {
+        // Playwright hides Chromium's scroll bars; this browser shows them as a desktop does.
+        const scrolling = await launchBrowser({ ignoreDefaultArgs: ['--hide-scrollbars'] });
+        const files = { 'my.txt': fixture('my.txt'), 'medium.xml': fixture('medium.xml'), 'rdf.xml': fixture('rdf.xml') };
+        const red = { entrydrawborder: 'true', entrybdrdashed: 'false', entrybdrclr: '0xFF0000' };
+        const cases = [
+            ['an upright list longer than the box', { newsurl2: 'medium.xml', newsurl3: 'rdf.xml' }, ['vertical']],
+            ['an upright list that fits', { newsurl2: '' }, []],
+            ['a list across', { newshorz: 'true', newsurl2: 'medium.xml' }, ['horizontal']],
+        ];
+        try {
+            for (const [name, replacements, bars] of cases) {
+                const page = await openTicker({ ...red, ...replacements }, { files, media: { reducedMotion: 'reduce' }, context: scrolling });
+                await waitState(page, 'static');
+                const shown = await page.$eval('.tk-viewport', (v) => [
+                    v.offsetWidth > v.clientWidth && 'vertical', v.offsetHeight > v.clientHeight && 'horizontal'].filter(Boolean));
+                // The entry box spans 1 to 298 across and down: its right column and bottom row.
+                const png = (await page.locator('.velmora-rovanel').screenshot()).toString('base64');
+                const covered = await page.evaluate(async (data) => {
+                    const image = new Image();
+                    image.src = `data:image/png;base64,${data}`;
+                    await image.decode();
+                    const ctx = Object.assign(document.createElement('canvas'), { width: image.width, height: image.height })
+                        .getContext('2d', { willReadFrequently: true });
+                    ctx.drawImage(image, 0, 0);
+                    const off = [];
+                    const check = (x, y) => {
+                        const [r, g, b] = ctx.getImageData(x, y, 1, 1).data;
+                        if (r < 200 || g > 60 || b > 60) off.push([x, y]);
+                    };
+                    for (let y = 1; y <= 198; y++) check(298, y);
+                    for (let x = 1; x <= 298; x++) check(x, 198);
+                    return off.length;
+                }, png);
+                assert.deepEqual({ bars: shown, covered }, { bars, covered: 0 }, name);
+            }
+        } finally {
+            await scrolling.close();
+        }
     });
 });
 

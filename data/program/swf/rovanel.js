@@ -646,6 +646,16 @@
         '.velmora-rovanel .tk-entrybox{position:absolute;overflow:hidden;}',
         '.velmora-rovanel .tk-viewport{position:absolute;left:0;top:0;right:0;bottom:0;overflow:hidden;}',
         '.velmora-rovanel.tk-static .tk-viewport{overflow:auto;}',
+        // The still list scrolls by hand. Its scroll bars, focus ring and words stay inside the
+        // entry box's one-pixel border, which is drawn beneath it, whether the browser's scroll
+        // bars take room or lie over the content. An upright list takes the viewport's width (not
+        // the designed one), so it never scrolls sideways, and no list keeps the size that makes
+        // the moving loop seamless, so one that fits has no scroll bar.
+        '.velmora-rovanel.tk-static .tk-viewport{left:1px;top:1px;right:1px;bottom:1px;}',
+        '.velmora-rovanel.tk-static .tk-viewport:focus-visible{outline:2px solid #1a5fb4;outline-offset:-2px;}',
+        '.velmora-rovanel.tk-static:not(.tk-horizontal) .tk-viewport{overflow-x:hidden;}',
+        '.velmora-rovanel.tk-static:not(.tk-horizontal) .tk-copy{width:auto !important;}',
+        '.velmora-rovanel.tk-static .tk-copy{min-width:0 !important;min-height:0 !important;}',
         '.velmora-rovanel .tk-strip{position:absolute;left:0;top:0;will-change:transform;}',
         '.velmora-rovanel.tk-static .tk-strip{position:static;}',
         '.velmora-rovanel.tk-horizontal .tk-strip,.velmora-rovanel.tk-horizontal .tk-copy{display:flex;flex-direction:row;}',
