@@ -309,7 +309,8 @@ describe('strict sites and scripts', () => {
 
     test('each entry takes its direction from its own words', async () => {
         const feed = '<rss version="2.0"><channel><item><title>\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645</title></item>'
-            + '<item><title>\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd</title><description>\u05d8\u05e7\u05e1\u05d8 (1)</description></item>'
+            + '<item><title>\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd</title><description>\u05d8\u05e7\u05e1\u05d8 (1)</description>'
+            + '<link>http://example.test/he/</link></item>'
             + '<item><title>Hello world</title></item></channel></rss>';
         const page = await openTicker({ newsurl1: 'rtl.xml', newsurl2: '' }, { files: { 'rtl.xml': feed }, media: { reducedMotion: 'reduce' } });
         await waitState(page, 'static');
@@ -323,6 +324,7 @@ describe('strict sites and scripts', () => {
             return [e.getAttribute('dir'), getComputedStyle(title).direction, side];
         }));
         assert.deepEqual(entries, [['auto', 'rtl', 'right'], ['auto', 'rtl', 'right'], ['auto', 'ltr', 'left']]);
+        assert.equal(await page.$eval('.tk-link a', (a) => getComputedStyle(a).direction), 'ltr');
     });
 });
 

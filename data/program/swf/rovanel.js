@@ -948,6 +948,8 @@
                 a.href = link;
                 a.target = '_blank';
                 a.rel = 'noopener noreferrer';
+                // An address reads left to right, also in a right-to-left entry.
+                a.setAttribute('dir', 'auto');
                 a.textContent = entry.link;
                 applyFont(a, fonts.link, true);
             }, boxes.link);
