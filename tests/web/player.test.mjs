@@ -307,6 +307,24 @@ describe('strict sites and scripts', () => {
         assert.equal(await page.evaluate(() => window.tkInjected), undefined);
     });
 
+    test('on such a page, a ticker that cannot start still shows why', async () => {
+        // The refused style attribute leaves the box without the size the page gave it.
+        const strict = '<?php header("Content-Security-Policy: default-src \'self\'"); ?><!DOCTYPE html><body>'
+            + '<div class="velmora-rovanel" style="width:300px;height:200px;"></div>\r\n'
+            + '<script src="my.js" data-settings="missing.xml"></script></body>';
+        const page = await openTicker({}, { files: { 'strict.php': strict }, pageName: 'strict.php' });
+        await waitState(page, 'message');
+        assert.equal(await page.textContent('.tk-message'), 'The news ticker could not be loaded.');
+        // The words lie inside the box, which clips what overflows it.
+        const shown = await page.$eval('.velmora-rovanel', (box) => {
+            const range = document.createRange();
+            range.selectNodeContents(box.querySelector('.tk-message'));
+            const [words, inside] = [range.getBoundingClientRect(), box.getBoundingClientRect()];
+            return words.height > 0 && words.top >= inside.top && words.bottom <= inside.bottom;
+        });
+        assert.ok(shown, 'the message is in view');
+    });
+
     test('each entry takes its direction from its own words', async () => {
         const feed = '<rss version="2.0"><channel><item><title>\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645</title></item>'
             + '<item><title>\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd</title><description>\u05d8\u05e7\u05e1\u05d8 (1)</description>'

@@ -673,6 +673,9 @@
         '.velmora-rovanel .tk-entry ul,.velmora-rovanel .tk-entry ol{padding-left:1.5em;}',
         '.velmora-rovanel .tk-link a{text-decoration:underline;}',
         '.velmora-rovanel .tk-message{position:absolute;left:0;top:0;right:0;bottom:0;display:flex;align-items:center;justify-content:center;text-align:center;padding:6px 10px;font:12px sans-serif;color:#000;}',
+        // A message in place of the whole ticker fills the box the page sized, and gives the box
+        // a height where the page's own size did not apply (a policy refusing style attributes).
+        '.velmora-rovanel>.tk-message{position:relative;min-height:100%;}',
         '.velmora-rovanel .tk-controls{position:absolute;right:3px;bottom:3px;display:flex;gap:2px;opacity:0;transition:opacity .2s;}',
         '.velmora-rovanel:hover .tk-controls,.velmora-rovanel:focus-within .tk-controls,.velmora-rovanel.tk-user-paused .tk-controls{opacity:1;}',
         '.velmora-rovanel .tk-controls button{width:20px;height:20px;border:1px solid #808080;border-radius:3px;background:rgba(255,255,255,.85);color:#000;font:11px/1 sans-serif;cursor:pointer;display:flex;align-items:center;justify-content:center;}',
