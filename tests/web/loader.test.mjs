@@ -299,43 +299,19 @@ function withLoader(code, input) {
     return JSON.parse(output.toString('utf8'));
 }
 
+// The table of addresses that the program's feed copies are held to as well.
+function addressTable() {
+    const text = fs.readFileSync(path.join(sourceDir, 'tests/data/platform/public-addresses.txt'), 'utf8');
+    return Object.fromEntries(text.split('\n').map((line) => line.replace(/#.*/, '').trim()).filter(Boolean)
+        .map((line) => line.split(/\s+/)).map(([address, kind]) => [address, kind === 'public']));
+}
+
 test('the address check sees IPv4 inside every IPv6 form, whatever its notation', () => {
-    const table = {
-        '93.184.216.34': true,
-        '2606:4700::1111': true,
-        '2002:5db8:d822::1': true, // 6to4 of a public address
-        '2001:0:4136:e378:8000:63bf:a247:27dd': true, // Teredo, server and client public
-        '127.0.0.1': false,
-        '100.64.0.1': false,
-        '198.18.0.1': false,
-        '::': false,
-        '::1': false,
-        '0:0:0:0:0:0:0:1': false,
-        'fe80::1': false,
-        'fd00::1': false,
-        'ff02::1': false,
-        '2001:db8::1': false,
-        '::127.0.0.1': false,
-        '::169.254.169.254': false,
-        '::7f00:1': false,
-        '::93.184.216.34': false, // IPv4-compatible addresses are refused whole
-        '::ffff:127.0.0.1': false,
-        '::ffff:7f00:1': false,
-        '::ffff:0:7f00:1': false,
-        '::ffff:0:169.254.169.254': false,
-        '64:ff9b::a9fe:a9fe': false,
-        '64:ff9b::93.184.216.34': false, // NAT64 is refused whole
-        '64:ff9b:1::a00:1': false,
-        '2002:7f00:1::': false,
-        '2002:a9fe:a9fe::1': false,
-        '2002:a00:1::': false,
-        '2002:c0a8:101::': false,
-        '2002:6440:1::': false, // shared address space (CGNAT)
-        '2001:0:4136:e378:8000:63bf:80ff:fffe': false, // Teredo client 127.0.0.1
-        '2001:0:4136:e378:8000:63bf:5601:5601': false, // Teredo client 169.254.169.254
-        '2001:0:a00:1::': false, // Teredo server 10.0.0.1
-        'not an address': false,
-    };
+    const table = addressTable();
+    assert.ok(Object.keys(table).length > 40);
+    for (const address of ['::ffff:127.0.0.1', '2002:7f00:1::', '::93.184.216.34', 'not-an-address']) {
+        assert.equal(table[address], false, address);
+    }
     const answers = withLoader('echo json_encode(array_map(fn ($ip) => tk_public_ip($ip), $input));',
                                Object.keys(table));
     assert.deepEqual(Object.fromEntries(Object.keys(table).map((ip, i) => [ip, answers[i]])), table);
