@@ -47,6 +47,8 @@ Outcome TakeOne(const FeedSnapshotJob& job, PrivateFeeds privateFeeds, const std
     HttpFetchOptions options;
     options.accept =
         QStringLiteral("application/rss+xml, application/atom+xml, application/xml;q=0.9, */*;q=0.8");
+    // Some feed servers turn away requests without one.
+    options.userAgent = QStringLiteral("Tickerine feed copy");
     options.connectTimeoutMs = ConnectTimeoutMs;
     options.stallTimeoutMs = StallTimeoutMs;
     options.totalTimeoutMs = TotalTimeoutMs;
