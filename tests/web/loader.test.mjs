@@ -546,8 +546,14 @@ describe('under load', () => {
         try {
             const { get, php } = await site(upstream);
             assert.equal((await timed(get)).cache, 'new');
+            // A feed that answers at once is refreshed within the short budget of a server that
+            // cannot end an answer early.
             ageCopies(php);
-            for (let i = 0; i < 100 && upstream.state.closed === 0; i++) await sleep(20);
+            assert.equal((await timed(get)).cache, 'stale');
+            for (let i = 0; i < 100 && upstream.state.closed < 2; i++) await sleep(20);
+            assert.equal((await timed(get)).cache, 'fresh');
+            assert.equal(upstream.state.connections, 2);
+            ageCopies(php);
             Object.assign(upstream.state, { hang: true, connections: 0, closed: 0 });
             const answers = await Promise.all(Array.from({ length: 12 }, () => timed(get)));
             t.diagnostic(`visitors ${answers.map((a) => `${a.status}:${a.ms}`).join(' ')}`);
