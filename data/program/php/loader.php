@@ -414,29 +414,52 @@ function tk_convert(string $text, string $encoding): string
     return $converted;
 }
 
-/* UTF-16 or UTF-32 code units to UTF-8, without any extension. */
+/* UTF-16 or UTF-32 code units to UTF-8, without any extension. Read a slice at a time, so that
+ * a large feed does not become an array of millions of numbers. */
 function tk_utf_units_to_utf8(string $text, int $width, bool $little, string $encoding): string
 {
     $invalid = new TkRefused(502, 'The feed is not valid ' . strtoupper($encoding) . '.');
     if (strlen($text) % $width !== 0) {
         throw $invalid;
     }
-    $units = array_values(unpack(($width === 2 ? ($little ? 'v' : 'n') : ($little ? 'V' : 'N')) . '*', $text) ?: []);
+    $format = ($width === 2 ? ($little ? 'v' : 'n') : ($little ? 'V' : 'N')) . '*';
     $out = '';
-    for ($i = 0, $count = count($units); $i < $count; $i++) {
-        $code = $units[$i];
-        if ($width === 2 && $code >= 0xD800 && $code <= 0xDBFF && $i + 1 < $count
-            && $units[$i + 1] >= 0xDC00 && $units[$i + 1] <= 0xDFFF) {
-            $code = 0x10000 + (($code - 0xD800) << 10) + ($units[++$i] - 0xDC00);
-        } elseif (($code >= 0xD800 && $code <= 0xDFFF) || $code > 0x10FFFF) {
-            throw $invalid;
+    $high = null; // the first half of a surrogate pair, waiting for its second
+    for ($at = 0, $length = strlen($text); $at < $length; $at += 65536) {
+        foreach (unpack($format, substr($text, $at, 65536)) as $code) {
+            if ($high !== null) {
+                if ($code < 0xDC00 || $code > 0xDFFF) {
+                    throw $invalid;
+                }
+                $code = 0x10000 + (($high - 0xD800) << 10) + ($code - 0xDC00);
+                $high = null;
+            } elseif ($width === 2 && $code >= 0xD800 && $code <= 0xDBFF) {
+                $high = $code;
+                continue;
+            } elseif (($code >= 0xD800 && $code <= 0xDFFF) || $code > 0x10FFFF) {
+                throw $invalid;
+            }
+            $out .= tk_utf8_char($code);
         }
-        $out .= $code < 0x80 ? chr($code)
-            : ($code < 0x800 ? chr(0xC0 | $code >> 6) . chr(0x80 | $code & 0x3F)
-            : ($code < 0x10000 ? chr(0xE0 | $code >> 12) . chr(0x80 | $code >> 6 & 0x3F) . chr(0x80 | $code & 0x3F)
-            : chr(0xF0 | $code >> 18) . chr(0x80 | $code >> 12 & 0x3F) . chr(0x80 | $code >> 6 & 0x3F) . chr(0x80 | $code & 0x3F)));
+    }
+    if ($high !== null) {
+        throw $invalid;
     }
     return $out;
+}
+
+function tk_utf8_char(int $code): string
+{
+    if ($code < 0x80) {
+        return chr($code);
+    }
+    if ($code < 0x800) {
+        return chr(0xC0 | $code >> 6) . chr(0x80 | $code & 0x3F);
+    }
+    if ($code < 0x10000) {
+        return chr(0xE0 | $code >> 12) . chr(0x80 | $code >> 6 & 0x3F) . chr(0x80 | $code & 0x3F);
+    }
+    return chr(0xF0 | $code >> 18) . chr(0x80 | $code >> 12 & 0x3F) . chr(0x80 | $code >> 6 & 0x3F) . chr(0x80 | $code & 0x3F);
 }
 
 /* The XML declaration's encoding, if any, made UTF-8. */
