@@ -1,7 +1,7 @@
 // The feed loader: only the feeds its own settings file names, never the private network,
 // never more than the size cap, and the last good copy while a feed is down.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import net from 'node:net';
@@ -271,6 +271,37 @@ test('gives up on a feed server that never answers within its time limit', async
     } finally {
         sockets.forEach((s) => s.destroy());
         silent.close();
+    }
+});
+
+// A host that takes no connection costs the connect time, not the whole time limit: a listening
+// socket whose one-place queue is full lets further connections hang.
+test('gives up on a host that takes no connection after its short connect time', async (t) => {
+    const holder = spawn('/usr/bin/python3', ['-c', 'import socket, sys, time\n'
+        + "s = socket.socket(); s.bind(('127.0.0.1', 0)); s.listen(0)\n"
+        + 'print(s.getsockname()[1], flush=True); sys.stdin.read()'], { stdio: ['pipe', 'pipe', 'inherit'] });
+    const filler = [];
+    try {
+        const port = Number(await new Promise((resolve) => holder.stdout.once('data', resolve)));
+        // Fill the queue; connections beyond it hang.
+        for (let i = 0; i < 2; i++) {
+            const socket = net.connect(port, '127.0.0.1');
+            socket.on('error', () => {});
+            filler.push(socket);
+        }
+        await sleep(200);
+        const { get } = await loader([`http://127.0.0.1:${port}/feed.xml`]);
+        const started = Date.now();
+        const response = await get('?feed=1');
+        const elapsed = Date.now() - started;
+        t.diagnostic(`${elapsed} ms`);
+        assert.equal(response.status, 502);
+        assert.match(await response.text(), /does not answer/);
+        assert.ok(elapsed >= 2500 && elapsed < 4800, `${elapsed} ms against a connect time of 3 s and a limit of 10 s`);
+    } finally {
+        filler.forEach((s) => s.destroy());
+        holder.stdin.end();
+        holder.kill();
     }
 });
 
