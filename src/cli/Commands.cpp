@@ -22,10 +22,22 @@ public:
     }
     QStringList takeFeedSnapshots(const QList<FeedSnapshotJob>& jobs) override
     {
-        return jobs.isEmpty() ? QStringList() : Network().takeFeedSnapshots(jobs);
+        if (jobs.isEmpty())
+            return {};
+        feedsnapshots::TakeReport report = Network().takeFeedSnapshots(jobs, PrivateFeeds);
+        if (!report.refused.isEmpty())
+            report.failures
+                << QStringLiteral("%1 to copy feeds whose address is on a private network or this "
+                                  "computer, give --allow-private-feeds.")
+                       .arg(report.refused.size() == 1
+                                ? QStringLiteral("Feed %1 was refused;").arg(report.refused.first().number)
+                                : QStringLiteral("Feeds were refused;"));
+        return report.failures;
     }
 
     QStringList Reported;
+    // Set by --allow-private-feeds.
+    feedsnapshots::PrivateFeeds PrivateFeeds = feedsnapshots::PrivateFeeds::Refuse;
 
 private:
     QTextStream& m_err;
@@ -45,6 +57,11 @@ const char* const PublishHelp =
     "  server's public key (for SSH the form \"ssh-keygen -l\" shows). --trust takes that, or, for\n"
     "  FTPS, the SHA-256 fingerprint of the certificate as \"openssl x509 -noout -fingerprint -sha256\"\n"
     "  prints it (\"sha256 Fingerprint=AB:CD:...\", with or without the words before \"=\").\n";
+
+// Any command that saves a set whose feeds are copied takes it.
+const char* const PrivateFeedsHelp =
+    "--allow-private-feeds (save, publish): also copies feeds whose address is on a private network\n"
+    "  or this computer; without it they are refused and named.\n";
 
 const std::vector<CliCommand>& Commands()
 {
@@ -75,13 +92,16 @@ int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err)
         if (args.isEmpty())
             throw UsageError(QStringLiteral("No command given."));
         if (args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
-            out << UsageText() << '\n' << PublishHelp;
+            out << UsageText() << '\n' << PublishHelp << PrivateFeedsHelp;
             out.flush();
             return 0;
         }
+        QStringList rest = args.mid(1);
+        if (rest.removeAll(QStringLiteral("--allow-private-feeds")) > 0)
+            host.PrivateFeeds = feedsnapshots::PrivateFeeds::Allow;
         for (const CliCommand& command : Commands())
             if (args.first() == QLatin1String(command.name))
-                return command.run(context, args.mid(1));
+                return command.run(context, rest);
         throw UsageError(QStringLiteral("Unknown command \"%1\".").arg(args.first()));
     } catch (const UsageError& error) {
         err << error.message() << '\n' << UsageText();

@@ -9,7 +9,8 @@
 // network and TLS libraries.
 struct CliNetwork {
     int (*publish)(CliContext& context, const QStringList& args);
-    QStringList (*takeFeedSnapshots)(const QList<FeedSnapshotJob>& jobs);
+    feedsnapshots::TakeReport (*takeFeedSnapshots)(const QList<FeedSnapshotJob>& jobs,
+                                                   feedsnapshots::PrivateFeeds privateFeeds);
 };
 
 // The name of the module's one entry point, which returns its CliNetwork.

@@ -1,5 +1,7 @@
 #include "ticker/FeedSnapshotProgress.h"
 
+#include "platform/gui/Dialogs.h"
+
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
@@ -12,15 +14,12 @@ namespace feedsnapshots {
 
 namespace {
 constexpr int CancelPollMs = 50;
-} // namespace
 
-QStringList TakeWithProgress(const QList<FeedSnapshotJob>& jobs, QWidget* parent)
+TakeReport TakeInDialog(const QList<FeedSnapshotJob>& jobs, PrivateFeeds privateFeeds, QWidget* parent)
 {
-    if (jobs.isEmpty())
-        return {};
     std::atomic<bool> cancel = false;
     std::atomic<int> done = 0;
-    QStringList failures;
+    TakeReport report;
     QProgressDialog dialog(QStringLiteral("Copying the news feeds for the web host..."),
                            QStringLiteral("Cancel"), 0, int(jobs.size()), parent);
     dialog.setObjectName(QStringLiteral("feedSnapshotProgress"));
@@ -30,8 +29,8 @@ QStringList TakeWithProgress(const QList<FeedSnapshotJob>& jobs, QWidget* parent
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
     QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { cancel = true; });
-    std::unique_ptr<QThread> worker(
-        QThread::create([&] { failures = Take(jobs, &cancel, [&](int count) { done = count; }); }));
+    std::unique_ptr<QThread> worker(QThread::create(
+        [&] { report = TakeAll(jobs, privateFeeds, &cancel, [&](int count) { done = count; }); }));
     QEventLoop loop;
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     QTimer update;
@@ -41,7 +40,46 @@ QStringList TakeWithProgress(const QList<FeedSnapshotJob>& jobs, QWidget* parent
     dialog.show();
     loop.exec();
     worker->wait();
-    return failures;
+    return report;
+}
+
+// Feeds whose address is on a private network or this computer are copied only when the user
+// says so: a settings file from elsewhere could name a page of the local network.
+bool ConfirmPrivateFeeds(const TakeReport& report, QWidget* parent)
+{
+    QString list;
+    for (qsizetype i = 0; i < report.refused.size(); ++i)
+        list += QStringLiteral("Feed %1: %2 (%3)\n")
+                    .arg(report.refused.at(i).number)
+                    .arg(report.refused.at(i).address, report.refusedAddresses.at(i));
+    const QString text =
+        QStringLiteral("These feeds lead to an address on a private network or on this computer:\n\n%1\n"
+                       "Copy them into the output set anyway? Choose Yes only if you know these addresses "
+                       "and want what they answer published on your web site.")
+            .arg(list);
+    return Dialogs::question(parent, QString(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+} // namespace
+
+QStringList TakeWithProgress(const QList<FeedSnapshotJob>& jobs, QWidget* parent)
+{
+    if (jobs.isEmpty())
+        return {};
+    const TakeReport first = TakeInDialog(jobs, PrivateFeeds::Refuse, parent);
+    if (first.refused.isEmpty() || !ConfirmPrivateFeeds(first, parent))
+        return first.failures;
+    QStringList failures;
+    for (const QString& failure : first.failures) {
+        const bool refused =
+            std::any_of(first.refused.begin(), first.refused.end(), [&](const FeedSnapshotJob& job) {
+                return failure.startsWith(QStringLiteral("Feed %1 (").arg(job.number));
+            });
+        if (!refused)
+            failures << failure;
+    }
+    return failures + TakeInDialog(first.refused, PrivateFeeds::Allow, parent).failures;
 }
 
 } // namespace feedsnapshots

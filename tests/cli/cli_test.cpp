@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 #include "cli/net/LinkedNetwork.h"
 #include "common/AppState.h"
+#include "sources/LocalHttpServer.h"
 #include "support/TestPaths.h"
 
 #include <QCoreApplication>
@@ -109,6 +110,31 @@ TEST_F(CommandLine, SaveLeavesOutPicturesFromOtherFolders)
     EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("\"../private.png\"") && r.err.contains("\"/etc/hostname\""))
         << r.err.toStdString();
+}
+
+// A feed on this computer or a private network is copied only with --allow-private-feeds; without
+// it the feed is named with its address and the option that would allow it.
+TEST_F(CommandLine, SaveCopiesPrivateFeedsOnlyWhenAllowed)
+{
+    LocalHttpServer local;
+    local.setReply({200, "<rss><channel><item><title>Local</title></item></channel></rss>"});
+    const QString url = local.url("/feed.xml").toString();
+    writeFile(outDir + "in/s.xml", ("<?xml version=\"1.0\"?>\r\n<velmoranews newsurl1=\"" + url +
+                                    "\" feeds=\"snapshot\"></velmoranews>")
+                                       .toUtf8());
+    Result r = run({"save", "--open", outDir + "in/s.xml", outDir + "s.xml"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(outDir + "s-feed1.xml"));
+    EXPECT_TRUE(
+        r.err.contains("Feed 1 (" + url + ") was not copied: its address 127.0.0.1 is on a private network"))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("give --allow-private-feeds")) << r.err.toStdString();
+    EXPECT_TRUE(local.requests().isEmpty());
+
+    r = run({"save", "--allow-private-feeds", "--open", outDir + "in/s.xml", outDir + "s.xml"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(readFile(outDir + "s-feed1.xml").contains("<title>Local</title>"));
 }
 
 TEST_F(CommandLine, CodePrintsTheEmbedCodeAndWritesNothing)

@@ -24,6 +24,8 @@ public:
         QByteArray body;
         Mode mode = Mode::Complete;
         int delayMs = 0;
+        QByteArray contentType = "text/xml";
+        QByteArray headers = {}; // more header lines, each ending in \r\n
     };
 
     LocalHttpServer()
@@ -64,7 +66,9 @@ private:
     {
         const qsizetype announced = reply.body.size() + (reply.mode == Mode::CutOff ? 500 : 0);
         QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
-        head += "Content-Type: text/xml\r\nContent-Length: " + QByteArray::number(announced) + "\r\n";
+        head += "Content-Type: " + reply.contentType +
+                "\r\nContent-Length: " + QByteArray::number(announced) + "\r\n";
+        head += reply.headers;
         head += "Connection: close\r\n\r\n";
         socket->write(head);
         if (reply.mode == Mode::Stall)

@@ -1,7 +1,7 @@
 // The feed loader: only the feeds its own settings file names, never the private network,
 // never more than the size cap, and the last good copy while a feed is down.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import net from 'node:net';
@@ -185,6 +185,77 @@ describe('refuses', () => {
     }
 });
 
+// A feed in the given encoding: `text` as UTF-16 or UTF-32 code units in either byte order, or
+// one byte per character (Latin-1 and windows-1252 as far as these cases go).
+function encoded(text, encoding, bom) {
+    const units = [...text].map((c) => c.codePointAt(0));
+    if (encoding === 'latin1') return Buffer.from(units);
+    const little = encoding.endsWith('le');
+    const parts = [];
+    const push = (value, width) => {
+        const b = Buffer.alloc(width);
+        if (width === 2) (little ? b.writeUInt16LE(value) : b.writeUInt16BE(value));
+        else (little ? b.writeUInt32LE(value) : b.writeUInt32BE(value));
+        parts.push(b);
+    };
+    const width = encoding.startsWith('utf-32') ? 4 : 2;
+    if (bom) push(0xfeff, width);
+    for (const code of units) {
+        if (width === 2 && code > 0xffff) {
+            push(0xd800 + ((code - 0x10000) >> 10), 2);
+            push(0xdc00 + ((code - 0x10000) & 0x3ff), 2);
+        } else push(code, width);
+    }
+    return Buffer.concat(parts);
+}
+
+describe('encodings', () => {
+    const title = 'Caf\u00e9 \u201cs\u00fcr\u201d \u{1F600}';
+    const rss = (declaration) => `${declaration}<rss><channel><item><title>${title}</title></item></channel></rss>`;
+    const latin = rss('').replace(' \u{1F600}', '');
+    // [name, body, Content-Type, status, what the answer holds]
+    const cases = [
+        ['UTF-16 little-endian with a byte-order mark', encoded(rss('<?xml version="1.0" encoding="UTF-16"?>'), 'utf-16le', true),
+         'text/xml', 200, rss('<?xml version="1.0" encoding="UTF-8"?>')],
+        ['UTF-16 big-endian with a byte-order mark', encoded(rss(''), 'utf-16be', true), 'text/xml', 200, rss('')],
+        ['UTF-32 little-endian with a byte-order mark', encoded(rss("<?xml version='1.0' encoding='utf-32'?>"), 'utf-32le', true),
+         'application/xml', 200, rss("<?xml version='1.0' encoding='UTF-8'?>")],
+        ['UTF-32 big-endian with a byte-order mark', encoded(rss(''), 'utf-32be', true), 'text/xml', 200, rss('')],
+        ['windows-1252 named only in the header', encoded(latin.replace('\u201c', '\x93').replace('\u201d', '\x94'), 'latin1'),
+         'text/xml; charset=windows-1252', 200, latin],
+        ['ISO-8859-1 in the header outranks a declaration', encoded(latin.replace('<rss>', '<?xml version="1.0" encoding="UTF-8"?><rss>')
+            .replace(/[\u201c\u201d]/g, '"'), 'latin1'),
+         'text/xml; charset="ISO-8859-1"', 200, latin.replace('<rss>', '<?xml version="1.0" encoding="UTF-8"?><rss>').replace(/[\u201c\u201d]/g, '"')],
+        ['UTF-16 cut in the middle of a character', encoded(rss(''), 'utf-16le', true).subarray(0, 41), 'text/xml', 502,
+         /not valid UTF-16LE/],
+        ['a lone surrogate', Buffer.concat([encoded('<rss>', 'utf-16be', true), Buffer.from([0xdc, 0x00])]), 'text/xml', 502,
+         /not valid UTF-16BE/],
+        ['a character set nobody knows', Buffer.from(rss('')), 'text/xml; charset=x-tickerine-none', 502,
+         /x-tickerine-none/],
+        ['a page instead of a feed', Buffer.from('  Service down'), 'text/html; charset=utf-8', 502,
+         /not XML: it begins with "Service down"/],
+    ];
+    test('feeds in UTF-16, UTF-32 and header-only character sets are passed on as UTF-8; the rest is refused with why', async () => {
+        const upstream = await startFeedServer(Object.fromEntries(cases.map(([, body, type], i) => [`/${i}.xml`, serveXml(body, type)])));
+        try {
+            const { get } = await loader(cases.map((c, i) => `${upstream.url}/${i}.xml`));
+            for (const [i, [name, , , status, expected]] of cases.entries()) {
+                const response = await get(`?feed=${i + 1}`);
+                const text = Buffer.from(await response.arrayBuffer()).toString('utf8');
+                assert.equal(response.status, status, name);
+                if (typeof expected === 'string') {
+                    assert.equal(text, expected, name);
+                    assert.equal(response.headers.get('content-type'), 'application/xml; charset=UTF-8', name);
+                } else {
+                    assert.match(text, expected, name);
+                }
+            }
+        } finally {
+            await upstream.stop();
+        }
+    });
+});
+
 test('gives up on a feed server that never answers within its time limit', async () => {
     const sockets = [];
     const silent = await new Promise((resolve) => {
@@ -200,6 +271,37 @@ test('gives up on a feed server that never answers within its time limit', async
     } finally {
         sockets.forEach((s) => s.destroy());
         silent.close();
+    }
+});
+
+// A host that takes no connection costs the connect time, not the whole time limit: a listening
+// socket whose one-place queue is full lets further connections hang.
+test('gives up on a host that takes no connection after its short connect time', async (t) => {
+    const holder = spawn('/usr/bin/python3', ['-c', 'import socket, sys, time\n'
+        + "s = socket.socket(); s.bind(('127.0.0.1', 0)); s.listen(0)\n"
+        + 'print(s.getsockname()[1], flush=True); sys.stdin.read()'], { stdio: ['pipe', 'pipe', 'inherit'] });
+    const filler = [];
+    try {
+        const port = Number(await new Promise((resolve) => holder.stdout.once('data', resolve)));
+        // Fill the queue; connections beyond it hang.
+        for (let i = 0; i < 2; i++) {
+            const socket = net.connect(port, '127.0.0.1');
+            socket.on('error', () => {});
+            filler.push(socket);
+        }
+        await sleep(200);
+        const { get } = await loader([`http://127.0.0.1:${port}/feed.xml`]);
+        const started = Date.now();
+        const response = await get('?feed=1');
+        const elapsed = Date.now() - started;
+        t.diagnostic(`${elapsed} ms`);
+        assert.equal(response.status, 502);
+        assert.match(await response.text(), /does not answer/);
+        assert.ok(elapsed >= 2500 && elapsed < 4800, `${elapsed} ms against a connect time of 3 s and a limit of 10 s`);
+    } finally {
+        filler.forEach((s) => s.destroy());
+        holder.stdin.end();
+        holder.kill();
     }
 });
 
@@ -228,43 +330,19 @@ function withLoader(code, input) {
     return JSON.parse(output.toString('utf8'));
 }
 
+// The table of addresses that the program's feed copies are held to as well.
+function addressTable() {
+    const text = fs.readFileSync(path.join(sourceDir, 'tests/data/platform/public-addresses.txt'), 'utf8');
+    return Object.fromEntries(text.split('\n').map((line) => line.replace(/#.*/, '').trim()).filter(Boolean)
+        .map((line) => line.split(/\s+/)).map(([address, kind]) => [address, kind === 'public']));
+}
+
 test('the address check sees IPv4 inside every IPv6 form, whatever its notation', () => {
-    const table = {
-        '93.184.216.34': true,
-        '2606:4700::1111': true,
-        '2002:5db8:d822::1': true, // 6to4 of a public address
-        '2001:0:4136:e378:8000:63bf:a247:27dd': true, // Teredo, server and client public
-        '127.0.0.1': false,
-        '100.64.0.1': false,
-        '198.18.0.1': false,
-        '::': false,
-        '::1': false,
-        '0:0:0:0:0:0:0:1': false,
-        'fe80::1': false,
-        'fd00::1': false,
-        'ff02::1': false,
-        '2001:db8::1': false,
-        '::127.0.0.1': false,
-        '::169.254.169.254': false,
-        '::7f00:1': false,
-        '::93.184.216.34': false, // IPv4-compatible addresses are refused whole
-        '::ffff:127.0.0.1': false,
-        '::ffff:7f00:1': false,
-        '::ffff:0:7f00:1': false,
-        '::ffff:0:169.254.169.254': false,
-        '64:ff9b::a9fe:a9fe': false,
-        '64:ff9b::93.184.216.34': false, // NAT64 is refused whole
-        '64:ff9b:1::a00:1': false,
-        '2002:7f00:1::': false,
-        '2002:a9fe:a9fe::1': false,
-        '2002:a00:1::': false,
-        '2002:c0a8:101::': false,
-        '2002:6440:1::': false, // shared address space (CGNAT)
-        '2001:0:4136:e378:8000:63bf:80ff:fffe': false, // Teredo client 127.0.0.1
-        '2001:0:4136:e378:8000:63bf:5601:5601': false, // Teredo client 169.254.169.254
-        '2001:0:a00:1::': false, // Teredo server 10.0.0.1
-        'not an address': false,
-    };
+    const table = addressTable();
+    assert.ok(Object.keys(table).length > 40);
+    for (const address of ['::ffff:127.0.0.1', '2002:7f00:1::', '::93.184.216.34', 'not-an-address']) {
+        assert.equal(table[address], false, address);
+    }
     const answers = withLoader('echo json_encode(array_map(fn ($ip) => tk_public_ip($ip), $input));',
                                Object.keys(table));
     assert.deepEqual(Object.fromEntries(Object.keys(table).map((ip, i) => [ip, answers[i]])), table);
@@ -348,11 +426,19 @@ async function startCountingServer(body) {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// Makes every cached copy of a loader an hour old, past its lifetime.
+function ageCopies(php) {
+    const folder = cacheFolder(php);
+    for (const file of fs.readdirSync(folder)) {
+        fs.utimesSync(path.join(folder, file), new Date(0), new Date(Date.now() - 3600 * 1000));
+    }
+}
+
 async function visitors(count, get) {
     return Promise.all(Array.from({ length: count }, async () => {
         const response = await get('?feed=1');
         return { status: response.status, cache: response.headers.get('x-tickerine-cache'),
-                 body: Buffer.from(await response.arrayBuffer()) };
+                 retryAfter: response.headers.get('retry-after'), body: Buffer.from(await response.arrayBuffer()) };
     }));
 }
 
@@ -362,10 +448,7 @@ describe('visitors at the same time', () => {
         try {
             const { get, php } = await loader([`${upstream.url}/feed.xml`], { workers: 4 });
             assert.equal((await get('?feed=1')).headers.get('x-tickerine-cache'), 'new');
-            const folder = cacheFolder(php);
-            for (const file of fs.readdirSync(folder)) {
-                fs.utimesSync(path.join(folder, file), new Date(0), new Date(Date.now() - 3600 * 1000));
-            }
+            ageCopies(php);
             for (let i = 0; i < 40 && upstream.state.closed === 0; i++) await sleep(50);
             Object.assign(upstream.state, { hang: true, connections: 0, closed: 0 });
             const started = Date.now();
@@ -387,34 +470,134 @@ describe('visitors at the same time', () => {
         }
     });
 
-    test('of a slow feed without a copy cause one fetch, whose copy they all get', async () => {
+    test('of a slow feed without a copy cause one fetch; the others come back for its copy', async () => {
         const upstream = await startCountingServer(feedBody);
         upstream.state.delay = 1500;
         try {
             const { get } = await loader([`${upstream.url}/feed.xml`], { workers: 6 });
             const answers = await visitors(6, get);
-            for (const answer of answers) {
+            const fetcher = answers.filter((a) => a.cache === 'new');
+            assert.equal(fetcher.length, 1);
+            assert.deepEqual(fetcher[0].body, feedBody);
+            for (const answer of answers.filter((a) => a.cache !== 'new')) {
+                assert.equal(answer.status, 503);
+                assert.equal(answer.cache, 'busy');
+                assert.equal(answer.retryAfter, '2');
+            }
+            for (const answer of await visitors(5, get)) {
                 assert.equal(answer.status, 200);
+                assert.equal(answer.cache, 'fresh');
                 assert.deepEqual(answer.body, feedBody);
             }
-            assert.deepEqual(answers.map((a) => a.cache).sort(), ['fresh', 'fresh', 'fresh', 'fresh', 'fresh', 'new']);
             assert.equal(upstream.state.connections, 1);
         } finally {
             upstream.stop();
         }
     });
 
-    test('of a hanging feed without a copy cause one fetch, whose failure they all get', async () => {
+    test('of a hanging feed without a copy cause one fetch, whose failure they all get after it', async () => {
         const upstream = await startCountingServer(feedBody);
         upstream.state.hang = true;
         try {
             const { get } = await loader([`${upstream.url}/feed.xml`], { workers: 3 });
             const started = Date.now();
             const answers = await visitors(3, get);
-            assert.deepEqual(answers.map((a) => a.status), [504, 504, 504]);
+            assert.deepEqual(answers.map((a) => a.status).sort(), [503, 503, 504]);
+            assert.deepEqual((await visitors(3, get)).map((a) => a.status), [504, 504, 504]);
             assert.equal(upstream.state.connections, 1);
-            // One time limit for all, not one after the other.
+            // One time limit, the fetcher's, and no one waits for it.
             assert.ok(Date.now() - started < 20000, `${Date.now() - started} ms`);
+        } finally {
+            upstream.stop();
+        }
+    });
+});
+
+// A site on PHP's own server with 8 workers, a feed server that takes connections and never
+// answers, and 12 visitors of the ticker at once. The fetch takes the loader's 10 s limit; every
+// bound below is a small part of that, wide enough for a busy machine.
+describe('under load', () => {
+    const quick = 2500;
+    const timed = async (get, query = '?feed=1') => {
+        const started = Date.now();
+        const response = await get(query);
+        const body = Buffer.from(await response.arrayBuffer());
+        return { status: response.status, cache: response.headers.get('x-tickerine-cache'), body,
+                 ms: Date.now() - started };
+    };
+    const site = async (upstream) => {
+        const dir = outputSet({ base: 'ticker', settings: settingsText({ newsurl1: `${upstream.url}/feed.xml` }),
+                                files: { 'other.php': '<?php echo "other page";' } });
+        const php = await startPhp(dir, { serverWorkers: 8 });
+        servers.push(php);
+        return { php, get: (query) => fetch(`${php.url}${query.startsWith('?') ? 'ticker.php' : ''}${query}`) };
+    };
+
+    // PHP's server hands a worker's connections to its script one after the other, so visitors
+    // that the fetcher's worker took in before it began wait for it however the loader behaves;
+    // visitors and pages that arrive while the feed is fetched show what the loader does.
+    test('a hanging feed without a copy holds one worker: other pages and waiting visitors answer at once',
+         async (t) => {
+             const upstream = await startCountingServer(feedBody);
+             upstream.state.hang = true;
+             try {
+                 const { get } = await site(upstream);
+                 const first = Promise.all(Array.from({ length: 12 }, () => timed(get)));
+                 for (let i = 0; i < 250 && upstream.state.connections === 0; i++) await sleep(20);
+                 const [other, ...waiting] = await Promise.all([timed(get, 'other.php'),
+                                                               ...Array.from({ length: 12 }, () => timed(get))]);
+                 assert.equal(upstream.state.closed, 0, 'the fetch is still running');
+                 t.diagnostic(`while fetching: other.php ${other.ms} ms; visitors ${waiting.map((a) => a.ms).join(' ')} ms`);
+                 assert.equal(other.status, 200);
+                 assert.equal(other.body.toString(), 'other page');
+                 assert.ok(other.ms < quick, `other.php took ${other.ms} ms`);
+                 for (const answer of waiting) {
+                     assert.deepEqual([answer.status, answer.cache], [503, 'busy']);
+                     assert.ok(answer.ms < quick, `a waiting visitor took ${answer.ms} ms`);
+                 }
+                 const answers = await first;
+                 t.diagnostic(`first 12: ${answers.map((a) => `${a.status}:${a.ms}`).join(' ')}`);
+                 assert.ok(answers.some((a) => a.status === 504));
+                 for (const answer of answers) assert.ok([503, 504].includes(answer.status), `${answer.status}`);
+                 // Within the retry window everyone gets the failure at once, and no one connects again.
+                 const again = await Promise.all(Array.from({ length: 12 }, () => timed(get)));
+                 for (const answer of again) {
+                     assert.equal(answer.status, 504);
+                     assert.match(answer.body.toString(), /too slow/);
+                     assert.ok(answer.ms < quick, `${answer.ms} ms`);
+                 }
+                 assert.equal(upstream.state.connections, 1);
+             } finally {
+                 upstream.stop();
+             }
+         });
+
+    test('a hanging feed with a stale copy: every visitor gets the copy at once, one refresh connects', async (t) => {
+        const upstream = await startCountingServer(feedBody);
+        try {
+            const { get, php } = await site(upstream);
+            assert.equal((await timed(get)).cache, 'new');
+            // A feed that answers at once is refreshed within the short budget of a server that
+            // cannot end an answer early.
+            ageCopies(php);
+            assert.equal((await timed(get)).cache, 'stale');
+            for (let i = 0; i < 100 && upstream.state.closed < 2; i++) await sleep(20);
+            assert.equal((await timed(get)).cache, 'fresh');
+            assert.equal(upstream.state.connections, 2);
+            ageCopies(php);
+            Object.assign(upstream.state, { hang: true, connections: 0, closed: 0 });
+            const answers = await Promise.all(Array.from({ length: 12 }, () => timed(get)));
+            t.diagnostic(`visitors ${answers.map((a) => `${a.status}:${a.ms}`).join(' ')}`);
+            for (const answer of answers) {
+                assert.equal(answer.status, 200);
+                assert.equal(answer.cache, 'stale');
+                assert.deepEqual(answer.body, feedBody);
+                assert.ok(answer.ms < quick, `a visitor took ${answer.ms} ms`);
+            }
+            for (let i = 0; i < 100 && upstream.state.closed === 0; i++) await sleep(20);
+            const later = await Promise.all(Array.from({ length: 12 }, () => timed(get)));
+            for (const answer of later) assert.deepEqual([answer.status, answer.cache], [200, 'stale']);
+            assert.equal(upstream.state.connections, 1);
         } finally {
             upstream.stop();
         }

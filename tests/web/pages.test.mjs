@@ -127,8 +127,9 @@ test('with copies of the feeds the page plays from a plain file server while the
     // Not execFileSync: the feed server answers from this process's event loop.
     let listed;
     try {
+        // The feed server is on loopback, which the tests' switch opens to feed copies.
         const { stdout } = await promisify(execFile)(cli, ['save', '--open', path.join(source, 'news.xml'), path.join(out, 'news.xml')],
-                                                     { encoding: 'utf8' });
+                                                     { encoding: 'utf8', env: { ...process.env, TK_LOADER_TEST_ALLOW_LOOPBACK: '1' } });
         listed = stdout.split('\n').filter(Boolean).map((p) => path.basename(p));
     } finally {
         await feeds.stop();

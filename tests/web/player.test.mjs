@@ -15,6 +15,7 @@ before(async () => {
     browser = await launchBrowser();
     feeds = await startFeedServer({
         '/news/feed.xml': serveXml(fixture('feed.xml'), 'text/xml'),
+        '/slow.xml': (request, response) => setTimeout(() => serveXml(fixture('feed.xml'), 'text/xml')(request, response), 3000),
         // No declaration: only the server's header tells the character set.
         '/latin1.xml': serveXml(Buffer.from('<rss><channel><item><title>Caf\u00e9 cr\u00e8me</title></item></channel></rss>', 'latin1'),
                                 'text/xml; charset=ISO-8859-1'),
@@ -28,13 +29,14 @@ after(async () => {
 
 // Serves an output set made from the settings fixture and opens its page.
 // `pageName` names another page of `files` to open; `init` runs in the page before any of its scripts;
-// `context` is another browser than the shared one.
+// `context` is another browser than the shared one; `beforeOpen` runs with the server before the page opens.
 async function openTicker(replacements = {}, { files = { 'my.txt': fixture('my.txt') }, page: pageHtml, media, pageName = 'my.html',
-                                              init, context = browser } = {}) {
+                                              init, context = browser, php: phpOptions, beforeOpen } = {}) {
     const settings = settingsText(replacements).replace('FEEDPORT', String(feeds.port));
     const dir = outputSet({ settings, files: { 'my.html': pageHtml ?? embedPage('my', 300, 200), ...files } });
-    const php = await startPhp(dir);
+    const php = await startPhp(dir, phpOptions);
     servers.push(php);
+    await beforeOpen?.(php);
     const page = await context.newPage();
     page.requests = [];
     page.on('request', (request) => page.requests.push(request));
@@ -561,6 +563,24 @@ describe('problems', () => {
         await waitState(page, 'message');
         assert.equal(await page.textContent('.tk-message'),
                      'The news ticker plays only when this page is opened through a web server or the Preview.');
+    });
+
+    test('a feed that another visitor is fetching: the ticker keeps loading and asks again', async () => {
+        let fetcher;
+        const page = await openTicker({ newsurl2: `http://127.0.0.1:${feeds.port}/slow.xml` }, {
+            php: { workers: 3 },
+            beforeOpen: async (php) => {
+                fetcher = fetch(`${php.url}my.php?feed=2`);
+                await new Promise((resolve) => setTimeout(resolve, 300));
+            },
+        });
+        const busy = await page.waitForResponse((r) => r.url().includes('my.php?feed=2') && r.status() === 503);
+        assert.equal(busy.headers()['retry-after'], '2');
+        assert.equal(await page.$eval('.velmora-rovanel', (b) => b.getAttribute('data-state')), 'loading');
+        assert.equal((await fetcher).status, 200);
+        await waitState(page, 'running');
+        assert.ok(page.requests.filter((r) => r.url().includes('my.php?feed=2')).length >= 2);
+        assert.equal(await page.$$eval('.tk-copy:first-child .tk-entry', (els) => els.length), 4);
     });
 
     test('one bad feed among good ones leaves the good entries', async () => {

@@ -11,23 +11,33 @@
  * limited. The player gets a trimmed copy: the entries with the parts it shows, without
  * enclosures and other bulk.
  *
- * Good copies are kept in a cache folder of this user alone. A stale copy is served at once
- * while one visitor refreshes it after its answer is sent; without a copy, one visitor
- * fetches the feed and the others wait for its result. The last good copy is served while
- * the feed is down.
+ * Good copies are kept in a cache folder of this user alone. Only the visitor who fetches a
+ * feed ever waits for its server, so a hanging feed holds one PHP worker at most:
+ * - a stale copy is served at once to everyone; the one visitor who gets the feed's lock then
+ *   refreshes it, after the answer is finished where the server can do that (php-fpm,
+ *   LiteSpeed), else within a short budget after the answer is flushed;
+ * - without a copy, the visitor who gets the lock fetches the feed; the others are told at once
+ *   to come back (503 with Retry-After), which the player does while it shows "Loading";
+ * - after a failed fetch, the feed is left alone for a while: visitors get the copy or the
+ *   failure at once, so its server sees one connection in that time.
+ * The last good copy is served while the feed is down.
  */
 
 const TK_MAX_FEED_BYTES = 8388608;
 // A feed that cannot be trimmed is passed on as it is only up to this size.
 const TK_MAX_UNTRIMMED_BYTES = 1048576;
-const TK_CONNECT_SECONDS = 5;
+// A dead host costs the connect time only; a live one may take the total.
+const TK_CONNECT_SECONDS = 3;
 const TK_TOTAL_SECONDS = 10;
+// A refresh of a stale copy on a server that cannot finish the answer early: the visitor has
+// the copy but the connection may stay open, so the attempt gets this much time at most.
+const TK_INLINE_REFRESH_SECONDS = 0.8;
 const TK_MAX_REDIRECTS = 3;
 const TK_CACHE_SECONDS = 600;
 // After a failed fetch the feed is left alone for this long; visitors get the copy or the failure.
 const TK_RETRY_SECONDS = 60;
-// A visitor without a copy waits this long for the one fetching the feed.
-const TK_LOCK_WAIT_SECONDS = TK_TOTAL_SECONDS + 2;
+// A visitor without a copy who finds the feed being fetched is asked to come back after this.
+const TK_BUSY_RETRY_SECONDS = 2;
 const TK_USER_AGENT = 'Tickerine feed loader';
 
 final class TkRefused extends Exception
@@ -216,7 +226,7 @@ function tk_remaining(float $deadline): float
     return $left;
 }
 
-function tk_open(array $url, string $ip, float $deadline)
+function tk_open(array $url, string $ip, array $budget)
 {
     $target = (strpos($ip, ':') !== false ? '[' . $ip . ']' : $ip) . ':' . $url['port'];
     $host = trim($url['host'], '[]');
@@ -227,7 +237,7 @@ function tk_open(array $url, string $ip, float $deadline)
         'SNI_enabled' => true,
     ]]);
     $transport = $url['scheme'] === 'https' ? 'ssl://' : 'tcp://';
-    $timeout = min(TK_CONNECT_SECONDS, tk_remaining($deadline));
+    $timeout = min($budget['connect'], tk_remaining($budget['deadline']));
     $socket = @stream_socket_client($transport . $target, $errno, $error, $timeout, STREAM_CLIENT_CONNECT, $context);
     if ($socket === false) {
         throw new TkRefused(502, 'The feed server does not answer.');
@@ -237,17 +247,19 @@ function tk_open(array $url, string $ip, float $deadline)
 
 /* One plain HTTP/1.0 request (no chunked bodies, no keep-alive); returns status, headers and
  * at most the size cap plus one byte of body. */
-function tk_request(array $url, float $deadline): array
+function tk_request(array $url, array $budget): array
 {
+    $deadline = $budget['deadline'];
     $ip = tk_resolve($url['host']);
-    $socket = tk_open($url, $ip, $deadline);
+    $socket = tk_open($url, $ip, $budget);
     $hostHeader = $url['host'] . ((int)$url['port'] === ($url['scheme'] === 'https' ? 443 : 80) ? '' : ':' . $url['port']);
     fwrite($socket, "GET {$url['path']} HTTP/1.0\r\nHost: {$hostHeader}\r\nUser-Agent: " . TK_USER_AGENT
         . "\r\nAccept: application/rss+xml, application/atom+xml, application/xml, text/xml, */*\r\nConnection: close\r\n\r\n");
     $data = '';
     $limit = TK_MAX_FEED_BYTES + 65536;
     while (!feof($socket) && strlen($data) <= $limit) {
-        stream_set_timeout($socket, (int)ceil(tk_remaining($deadline)));
+        $left = tk_remaining($deadline);
+        stream_set_timeout($socket, (int)$left, (int)(($left - (int)$left) * 1e6));
         $chunk = fread($socket, 65536);
         if ($chunk === false || ($chunk === '' && stream_get_meta_data($socket)['timed_out'])) {
             fclose($socket);
@@ -308,12 +320,14 @@ function tk_redirect_target(string $base, string $location): string
     return $root . ($dir === '' ? '/' : $dir) . $location;
 }
 
-function tk_fetch(string $address): array
+/* The feed, fetched within $totalSeconds (each connection within $connectSeconds). */
+function tk_fetch(string $address, float $totalSeconds = TK_TOTAL_SECONDS,
+                  float $connectSeconds = TK_CONNECT_SECONDS): array
 {
-    $deadline = microtime(true) + TK_TOTAL_SECONDS;
+    $budget = ['deadline' => microtime(true) + $totalSeconds, 'connect' => min($connectSeconds, $totalSeconds)];
     for ($hop = 0; $hop <= TK_MAX_REDIRECTS; $hop++) {
         // Every hop is parsed and its host resolved and checked again.
-        $answer = tk_request(tk_parse_address($address), $deadline);
+        $answer = tk_request(tk_parse_address($address), $budget);
         $status = $answer['status'];
         if ($status >= 300 && $status < 400 && isset($answer['headers']['location'])) {
             $address = tk_redirect_target($address, $answer['headers']['location']);
@@ -325,19 +339,133 @@ function tk_fetch(string $address): array
         if (strlen($answer['body']) > TK_MAX_FEED_BYTES) {
             throw new TkRefused(502, 'The feed is too large.');
         }
-        if (!preg_match('/^(\xEF\xBB\xBF)?\s*</', $answer['body'])) {
-            throw new TkRefused(502, 'The feed is not XML.');
+        $upstreamType = $answer['headers']['content-type'] ?? '';
+        $converted = tk_to_utf8($answer['body'], tk_header_charset($upstreamType));
+        $original = $converted ?? $answer['body'];
+        if (!preg_match('/^(\xEF\xBB\xBF)?\s*</', $original)) {
+            throw new TkRefused(502, 'The feed is not XML: it begins with "'
+                . tk_printable(substr(preg_replace('/^\s+/', '', $original), 0, 40)) . '".');
         }
-        $body = tk_trim_feed($answer['body']);
+        $body = tk_trim_feed($original);
         if ($body === null) {
-            if (strlen($answer['body']) > TK_MAX_UNTRIMMED_BYTES) {
+            if (strlen($original) > TK_MAX_UNTRIMMED_BYTES) {
                 throw new TkRefused(502, 'The feed is too large to pass on unread.');
             }
-            $body = $answer['body'];
+            $body = $original;
         }
-        return ['body' => $body, 'type' => tk_content_type($answer['headers']['content-type'] ?? '')];
+        return ['body' => $body,
+                'type' => $converted === null ? tk_content_type($upstreamType) : 'application/xml; charset=UTF-8'];
     }
     throw new TkRefused(502, 'The feed redirects too often.');
+}
+
+/* The character set an HTTP Content-Type names, lower case, or ''. */
+function tk_header_charset(string $type): string
+{
+    return preg_match('/;\s*charset\s*=\s*"?([A-Za-z0-9._\-]{1,40})/i', $type, $match) ? strtolower($match[1]) : '';
+}
+
+/* Text for a message: control characters and bytes outside ASCII shown as '?'. */
+function tk_printable(string $text): string
+{
+    return preg_replace('/[^\x20-\x7e]/', '?', $text);
+}
+
+const TK_BYTE_ORDER_MARKS = [
+    "\x00\x00\xFE\xFF" => 'UTF-32BE', "\xFF\xFE\x00\x00" => 'UTF-32LE', "\xEF\xBB\xBF" => 'UTF-8',
+    "\xFE\xFF" => 'UTF-16BE', "\xFF\xFE" => 'UTF-16LE',
+];
+
+/* The feed in UTF-8 with its declaration saying so, when it came in another encoding that its
+ * byte-order mark or, without one, the HTTP header names; null when it is UTF-8 (or names no
+ * character set in either place, which leaves it to its declaration and the player). The
+ * header outranks the declaration, as the player has it. */
+function tk_to_utf8(string $body, string $headerCharset): ?string
+{
+    foreach (TK_BYTE_ORDER_MARKS as $mark => $encoding) {
+        if (strncmp($body, $mark, strlen($mark)) === 0) {
+            if ($encoding === 'UTF-8') {
+                return null;
+            }
+            return tk_declare_utf8(tk_convert(substr($body, strlen($mark)), $encoding));
+        }
+    }
+    if (in_array($headerCharset, ['', 'utf-8', 'utf8', 'us-ascii'], true)) {
+        return null;
+    }
+    return tk_declare_utf8(tk_convert($body, $headerCharset));
+}
+
+function tk_convert(string $text, string $encoding): string
+{
+    if (preg_match('/^utf-?(16|32)(le|be)?$/i', $encoding, $match)) {
+        return tk_utf_units_to_utf8($text, (int)$match[1] / 8, strtolower($match[2] ?? 'be') === 'le', $encoding);
+    }
+    if (function_exists('mb_convert_encoding') && in_array(strtolower($encoding), array_map('strtolower', mb_list_encodings()), true)) {
+        $converted = @mb_convert_encoding($text, 'UTF-8', $encoding);
+    } elseif (function_exists('iconv')) {
+        $converted = @iconv($encoding, 'UTF-8', $text);
+    } else {
+        throw new TkRefused(502, 'The feed\'s character set ' . $encoding . ' cannot be read on this server.');
+    }
+    if ($converted === false || !preg_match('//u', $converted)) {
+        throw new TkRefused(502, 'The feed is not valid ' . $encoding . ', or that character set is not known.');
+    }
+    return $converted;
+}
+
+/* UTF-16 or UTF-32 code units to UTF-8, without any extension. Read a slice at a time, so that
+ * a large feed does not become an array of millions of numbers. */
+function tk_utf_units_to_utf8(string $text, int $width, bool $little, string $encoding): string
+{
+    $invalid = new TkRefused(502, 'The feed is not valid ' . strtoupper($encoding) . '.');
+    if (strlen($text) % $width !== 0) {
+        throw $invalid;
+    }
+    $format = ($width === 2 ? ($little ? 'v' : 'n') : ($little ? 'V' : 'N')) . '*';
+    $out = '';
+    $high = null; // the first half of a surrogate pair, waiting for its second
+    for ($at = 0, $length = strlen($text); $at < $length; $at += 65536) {
+        foreach (unpack($format, substr($text, $at, 65536)) as $code) {
+            if ($high !== null) {
+                if ($code < 0xDC00 || $code > 0xDFFF) {
+                    throw $invalid;
+                }
+                $code = 0x10000 + (($high - 0xD800) << 10) + ($code - 0xDC00);
+                $high = null;
+            } elseif ($width === 2 && $code >= 0xD800 && $code <= 0xDBFF) {
+                $high = $code;
+                continue;
+            } elseif (($code >= 0xD800 && $code <= 0xDFFF) || $code > 0x10FFFF) {
+                throw $invalid;
+            }
+            $out .= tk_utf8_char($code);
+        }
+    }
+    if ($high !== null) {
+        throw $invalid;
+    }
+    return $out;
+}
+
+function tk_utf8_char(int $code): string
+{
+    if ($code < 0x80) {
+        return chr($code);
+    }
+    if ($code < 0x800) {
+        return chr(0xC0 | $code >> 6) . chr(0x80 | $code & 0x3F);
+    }
+    if ($code < 0x10000) {
+        return chr(0xE0 | $code >> 12) . chr(0x80 | $code >> 6 & 0x3F) . chr(0x80 | $code & 0x3F);
+    }
+    return chr(0xF0 | $code >> 18) . chr(0x80 | $code >> 12 & 0x3F) . chr(0x80 | $code >> 6 & 0x3F) . chr(0x80 | $code & 0x3F);
+}
+
+/* The XML declaration's encoding, if any, made UTF-8. */
+function tk_declare_utf8(string $xml): string
+{
+    return preg_replace('/^(\s*<\?xml\s[^>]*?\bencoding\s*=\s*)(["\'])[^"\']*\2/', '$1$2UTF-8$2', $xml, 1);
 }
 
 /* XML with the upstream character set when it names a plain one. */
@@ -610,25 +738,19 @@ function tk_recent_failure(string $base): ?TkRefused
     return new TkRefused((int)$parts[1], $parts[2]);
 }
 
-/* The feed's lock, tried for at most $waitSeconds; null when another visitor keeps it. */
-function tk_lock(string $base, float $waitSeconds)
+/* The feed's lock, taken without waiting; null when another visitor keeps it. */
+function tk_lock(string $base)
 {
     $handle = @fopen($base . '.lock', 'c');
     if ($handle === false) {
         return null;
     }
-    $until = microtime(true) + $waitSeconds;
-    while (true) {
-        if (flock($handle, LOCK_EX | LOCK_NB, $wouldBlock) || !$wouldBlock) {
-            // Where the file system cannot lock, each visitor goes on as if it held the lock.
-            return $handle;
-        }
-        if (microtime(true) >= $until) {
-            fclose($handle);
-            return null;
-        }
-        usleep(50000);
+    if (flock($handle, LOCK_EX | LOCK_NB, $wouldBlock) || !$wouldBlock) {
+        // Where the file system cannot lock, each visitor goes on as if it held the lock.
+        return $handle;
     }
+    fclose($handle);
+    return null;
 }
 
 function tk_unlock($handle): void
@@ -658,19 +780,21 @@ function tk_send(array $feed, string $cache, bool $closing = false): void
     echo $feed['body'];
 }
 
-/* Hands the answer sent so far to the visitor, so that work after it costs the visitor nothing. */
-function tk_finish_response(): void
+/* Hands the answer sent so far to the visitor. True when the server ended the answer, so that
+ * work after it costs the visitor nothing; false when it could only be flushed, which some
+ * servers and proxies hold back until the script ends. */
+function tk_finish_response(): bool
 {
     @set_time_limit(TK_TOTAL_SECONDS * 3);
     foreach (['fastcgi_finish_request', 'litespeed_finish_request'] as $finish) {
         if (function_exists($finish)) {
-            $finish();
-            return;
+            return (bool)$finish();
         }
     }
     while (ob_get_level() > 0 && @ob_end_flush()) {
     }
     flush();
+    return false;
 }
 
 function tk_fail(TkRefused $refusal): void
@@ -682,12 +806,25 @@ function tk_fail(TkRefused $refusal): void
     echo $refusal->getMessage(), "\n";
 }
 
+/* Asks a visitor without a copy to come back while another fetches the feed; the player does so
+ * on its own, showing that it is loading. */
+function tk_busy(): void
+{
+    http_response_code(503);
+    header('Retry-After: ' . TK_BUSY_RETRY_SECONDS);
+    header('Content-Type: text/plain; charset=UTF-8');
+    header('X-Content-Type-Options: nosniff');
+    header('Cache-Control: no-store');
+    header('X-Tickerine-Cache: busy');
+    echo "The feed is being fetched; try again shortly.\n";
+}
+
 /* Readers of a stale copy never wait: the one visitor that gets the lock answers with the copy
  * and refreshes it afterwards, everyone else gets the copy at once. After a failed fetch the
  * copy is served without a new try for a while. */
 function tk_serve_stale(string $base, string $address, array $stale): void
 {
-    $lock = tk_recent_failure($base) === null ? tk_lock($base, 0) : null;
+    $lock = tk_recent_failure($base) === null ? tk_lock($base) : null;
     if ($lock === null) {
         tk_send($stale, 'stale');
         return;
@@ -700,9 +837,12 @@ function tk_serve_stale(string $base, string $address, array $stale): void
         return;
     }
     tk_send($stale, 'stale', true);
-    tk_finish_response();
+    $finished = tk_finish_response();
     try {
-        tk_cache_store($base, tk_fetch($address));
+        // Where the visitor may still be waiting for the end of the answer, the refresh is a short
+        // try; a feed that takes longer keeps its copy until the next try after TK_RETRY_SECONDS.
+        $budget = $finished ? TK_TOTAL_SECONDS : TK_INLINE_REFRESH_SECONDS;
+        tk_cache_store($base, tk_fetch($address, $budget, min(TK_CONNECT_SECONDS, $budget)));
     } catch (TkRefused $refusal) {
         tk_note_failure($base, $refusal);
         if ($refusal->status === 403) {
@@ -713,13 +853,18 @@ function tk_serve_stale(string $base, string $address, array $stale): void
     tk_unlock($lock);
 }
 
-/* Without a copy, one visitor at a time fetches the feed; those who waited for it serve what it
- * stored, or answer with its failure. */
+/* Without a copy, one visitor fetches the feed and the others are asked to come back; after a
+ * failed fetch, everyone gets its failure at once until the feed is tried again. */
 function tk_serve_first(string $base, string $address): void
 {
-    $lock = tk_lock($base, TK_LOCK_WAIT_SECONDS);
+    $failure = tk_recent_failure($base);
+    if ($failure !== null) {
+        throw $failure;
+    }
+    $lock = tk_lock($base);
     if ($lock === null) {
-        throw new TkRefused(504, 'The feed server is too slow.');
+        tk_busy();
+        return;
     }
     try {
         $copy = tk_cache_read($base, false);

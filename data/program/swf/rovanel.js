@@ -30,6 +30,9 @@
     }
 
     var LOAD_TIMEOUT_MS = 15000;
+    // While another visitor's request fetches a feed, the loader asks the others to come back
+    // (503 with Retry-After); the ticker keeps loading and asks again, this many times at most.
+    var BUSY_RETRIES = 10;
     var TEXTS = {
         loading: 'Loading news\u2026',
         noSettings: 'The news ticker could not be loaded.',
@@ -223,6 +226,12 @@
             return;
         }
         xhr.onload = function () {
+            if (xhr.status === 503 && xhr.getResponseHeader('Retry-After') !== null) {
+                var busy = new Error('busy: ' + url);
+                busy.retryAfterMs = retryAfterMs(xhr.getResponseHeader('Retry-After'));
+                finish(busy);
+                return;
+            }
             var doc = null;
             var ok = (xhr.status === 0 || (xhr.status >= 200 && xhr.status < 300)) && xhr.response;
             if (ok) {
@@ -243,6 +252,12 @@
             finish(new Error('could not load ' + url));
         };
         xhr.send();
+    }
+
+    // Seconds as the header gives them, kept between 1 and 30.
+    function retryAfterMs(value) {
+        var seconds = parseInt(value, 10);
+        return Math.min(Math.max(isNaN(seconds) ? 2 : seconds, 1), 30) * 1000;
     }
 
     function isAbsoluteAddress(address) {
@@ -1378,7 +1393,13 @@
                 settle([]);
                 return;
             }
-            loadXml(place.url, place.viaLoader, function (error, doc) {
+            var retries = 0;
+            var load = function () { loadXml(place.url, place.viaLoader, read); };
+            var read = function (error, doc) {
+                if (error && error.retryAfterMs && place.viaLoader && retries++ < BUSY_RETRIES) {
+                    window.setTimeout(load, error.retryAfterMs);
+                    return;
+                }
                 var entries = [];
                 if (!error) {
                     try {
@@ -1389,7 +1410,8 @@
                 }
                 if (error) failures++;
                 settle(entries);
-            });
+            };
+            load();
         });
     }
 

@@ -6,7 +6,9 @@ const CliNetwork& LinkedCliNetwork()
 {
     static const CliNetwork network = {
         &RunPublish,
-        [](const QList<FeedSnapshotJob>& jobs) { return feedsnapshots::Take(jobs); },
+        [](const QList<FeedSnapshotJob>& jobs, feedsnapshots::PrivateFeeds privateFeeds) {
+            return feedsnapshots::TakeAll(jobs, privateFeeds);
+        },
     };
     return network;
 }

@@ -3,92 +3,118 @@
 #include "ticker/doc/FeedSnapshots.h"
 
 #include "platform/Errors.h"
-#include "platform/HttpGet.h"
+#include "platform/HttpFetch.h"
+#include "platform/PublicAddress.h"
 #include "platform/SafeWrite.h"
 
 #include <QEventLoop>
-#include <QTimer>
+#include <QThread>
 #include <QUrl>
+
+#include <memory>
 
 namespace feedsnapshots {
 
 namespace {
 
-constexpr int CancelPollMs = 50;
+struct Outcome {
+    QString failure; // empty when the copy is in place
+    bool refused = false;
+    QString address; // the refused address
+};
 
-// Why the feed could not be copied, or empty when its copy is in place.
-QString TakeOne(const FeedSnapshotJob& job, const std::atomic<bool>* cancel)
+Outcome Failure(const QString& reason)
 {
-    HttpGet http;
-    http.setAccept(
-        QStringLiteral("application/rss+xml, application/atom+xml, application/xml;q=0.9, */*;q=0.8"));
-    http.setStallTimeout(StallTimeoutMs);
-    http.setTotalTimeout(TotalTimeoutMs);
-    http.setMaxBodySize(MaxBodyBytes);
+    return {reason, false, QString()};
+}
+
+// The transfer runs on a thread of its own while this one keeps serving its events, so that a
+// caller on the GUI thread (or a test's server on it) goes on.
+HttpFetchResult FetchServingEvents(const QUrl& url, const HttpFetchOptions& options)
+{
+    HttpFetchResult result;
+    std::unique_ptr<QThread> worker(QThread::create([&] { result = HttpFetch(url, options); }));
     QEventLoop loop;
-    bool finished = false;
-    int status = 0;
-    QByteArray body;
-    QString failure;
-    auto finish = [&](const QString& reason) {
-        failure = reason;
-        finished = true;
-        loop.quit();
-    };
-    QObject::connect(&http, &HttpGet::completed, &loop, [&](int code, const QByteArray& bytes) {
-        status = code;
-        body = bytes;
-        finish(QString());
-    });
-    QObject::connect(&http, &HttpGet::failed, &loop, [&](const QString& reason, int code) {
-        if (code >= 400)
-            finish(QStringLiteral("HTTP status %1").arg(code));
-        else
-            finish(reason.isEmpty() ? QStringLiteral("the transfer failed") : reason);
-    });
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (cancel && *cancel) {
-            http.abort();
-            finish(QStringLiteral("cancelled"));
-        }
-    });
-    poll.start(CancelPollMs);
-    if (!http.Get(QUrl(job.address)))
-        return QStringLiteral("only http and https addresses are copied");
-    if (!finished)
-        loop.exec();
-    if (!failure.isEmpty())
-        return failure;
-    if (status != 200 && status != 206)
-        return QStringLiteral("HTTP status %1").arg(status);
-    if (!IsUsableFeed(body))
-        return QStringLiteral("the answer is not a feed with entries");
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    return result;
+}
+
+Outcome TakeOne(const FeedSnapshotJob& job, PrivateFeeds privateFeeds, const std::atomic<bool>* cancel)
+{
+    HttpFetchOptions options;
+    options.accept =
+        QStringLiteral("application/rss+xml, application/atom+xml, application/xml;q=0.9, */*;q=0.8");
+    // Some feed servers turn away requests without one.
+    options.userAgent = QStringLiteral("Tickerine feed copy");
+    options.connectTimeoutMs = ConnectTimeoutMs;
+    options.stallTimeoutMs = StallTimeoutMs;
+    options.totalTimeoutMs = TotalTimeoutMs;
+    options.maxBodyBytes = MaxBodyBytes;
+    options.cancel = cancel;
+    if (privateFeeds == PrivateFeeds::Refuse)
+        options.allowAddress = [](const QHostAddress& address) {
+            return publicaddress::IsPublic(address) || publicaddress::IsAllowedTestLoopback(address);
+        };
+    const HttpFetchResult answer = FetchServingEvents(QUrl(job.address), options);
+    switch (answer.outcome) {
+    case HttpFetchResult::Outcome::Refused: {
+        const QString address = answer.refusedAddress.toString();
+        return {QStringLiteral("its address %1 is on a private network or this computer").arg(address), true,
+                address};
+    }
+    case HttpFetchResult::Outcome::Cancelled:
+        return Failure(QStringLiteral("cancelled"));
+    case HttpFetchResult::Outcome::Failed:
+        return Failure(answer.reason.isEmpty() ? QStringLiteral("the transfer failed") : answer.reason);
+    case HttpFetchResult::Outcome::Completed:
+        break;
+    }
+    if (answer.status != 200 && answer.status != 206)
+        return Failure(QStringLiteral("HTTP status %1").arg(answer.status));
+    const Utf8Feed feed = ToUtf8(answer.body, answer.contentType);
+    if (!feed.problem.isEmpty())
+        return Failure(feed.problem);
+    if (const QString problem = FeedProblem(feed.body); !problem.isEmpty())
+        return Failure(problem);
     try {
-        WriteFileAtomically(job.target, body);
+        WriteFileAtomically(job.target, feed.body);
     } catch (const TickerineError& error) {
-        return error.message();
+        return Failure(error.message());
     }
     return {};
 }
 
 } // namespace
 
-QStringList Take(const QList<FeedSnapshotJob>& jobs, const std::atomic<bool>* cancel,
-                 const std::function<void(int)>& progress)
+TakeReport TakeAll(const QList<FeedSnapshotJob>& jobs, PrivateFeeds privateFeeds,
+                   const std::atomic<bool>* cancel, const std::function<void(int)>& progress)
 {
-    QStringList failures;
+    TakeReport report;
     int done = 0;
     for (const FeedSnapshotJob& job : jobs) {
-        const QString reason = cancel && *cancel ? QStringLiteral("cancelled") : TakeOne(job, cancel);
-        if (!reason.isEmpty())
-            failures << QStringLiteral("Feed %1 (%2) was not copied: %3.")
-                            .arg(job.number)
-                            .arg(job.address, reason);
+        const Outcome outcome =
+            cancel && *cancel ? Failure(QStringLiteral("cancelled")) : TakeOne(job, privateFeeds, cancel);
+        if (!outcome.failure.isEmpty())
+            report.failures << QStringLiteral("Feed %1 (%2) was not copied: %3.")
+                                   .arg(job.number)
+                                   .arg(job.address, outcome.failure);
+        if (outcome.refused) {
+            report.refused << job;
+            report.refusedAddresses << outcome.address;
+        }
         if (progress)
             progress(++done);
     }
-    return failures;
+    return report;
+}
+
+QStringList Take(const QList<FeedSnapshotJob>& jobs, PrivateFeeds privateFeeds,
+                 const std::atomic<bool>* cancel, const std::function<void(int)>& progress)
+{
+    return TakeAll(jobs, privateFeeds, cancel, progress).failures;
 }
 
 } // namespace feedsnapshots

@@ -1,16 +1,74 @@
 #include "ticker/doc/FeedSnapshots.h"
 
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 namespace feedsnapshots {
+
+namespace {
+
+struct ByteOrderMark {
+    QByteArrayView bytes;
+    const char* encoding;
+};
+
+// Longest first: UTF-32LE's mark begins with UTF-16LE's.
+const ByteOrderMark ByteOrderMarks[] = {
+    {QByteArrayView("\x00\x00\xFE\xFF", 4), "UTF-32BE"}, {QByteArrayView("\xFF\xFE\x00\x00", 4), "UTF-32LE"},
+    {QByteArrayView("\xEF\xBB\xBF", 3), "UTF-8"},        {QByteArrayView("\xFE\xFF", 2), "UTF-16BE"},
+    {QByteArrayView("\xFF\xFE", 2), "UTF-16LE"},
+};
+
+QByteArray HeaderCharset(const QByteArray& contentType)
+{
+    static const QRegularExpression charset(QStringLiteral(R"(;\s*charset\s*=\s*"?([A-Za-z0-9._\-]{1,40}))"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = charset.match(QString::fromLatin1(contentType));
+    return match.hasMatch() ? match.captured(1).toLatin1().toLower() : QByteArray();
+}
+
+QString DeclaredUtf8(QString text)
+{
+    static const QRegularExpression declaration(
+        QStringLiteral(R"(^(\s*<\?xml\s[^>]*?\bencoding\s*=\s*)(["'])[^"']*\2)"));
+    return text.replace(declaration, QStringLiteral("\\1\\2UTF-8\\2"));
+}
+
+// Up to 40 characters from the start, control characters and others outside ASCII as '?'.
+QString Beginning(const QByteArray& body)
+{
+    QString text = QString::fromLatin1(body.trimmed().left(40));
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+            c = u'?';
+    return text;
+}
+
+// UTF-16 passes half a surrogate pair through into the text, where it stands for nothing.
+bool HasLoneSurrogate(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 QString FileName(const QString& base, int number)
 {
     return base + QStringLiteral("-feed%1.xml").arg(number);
 }
 
-bool IsUsableFeed(const QByteArray& body)
+QString FeedProblem(const QByteArray& body)
 {
+    static const QRegularExpression start(QStringLiteral(R"(^(\x{FEFF})?\s*<)"));
+    if (!start.match(QString::fromUtf8(body.left(256))).hasMatch())
+        return QStringLiteral("the answer is not XML: it begins with \"%1\"").arg(Beginning(body));
     QXmlStreamReader reader(body);
     int entries = 0;
     while (!reader.atEnd()) {
@@ -18,7 +76,48 @@ bool IsUsableFeed(const QByteArray& body)
             (reader.name() == QLatin1String("item") || reader.name() == QLatin1String("entry")))
             ++entries;
     }
-    return !reader.hasError() && entries > 0;
+    if (reader.hasError())
+        return QStringLiteral("the feed is not well-formed XML: %1 (line %2, column %3)")
+            .arg(reader.errorString())
+            .arg(reader.lineNumber())
+            .arg(reader.columnNumber());
+    if (entries == 0)
+        return QStringLiteral("the feed has no entries (no RSS item or Atom entry)");
+    return {};
+}
+
+bool IsUsableFeed(const QByteArray& body)
+{
+    return FeedProblem(body).isEmpty();
+}
+
+Utf8Feed ToUtf8(const QByteArray& body, const QByteArray& contentType)
+{
+    QByteArray encoding;
+    qsizetype skip = 0;
+    for (const ByteOrderMark& mark : ByteOrderMarks)
+        if (body.startsWith(mark.bytes)) {
+            encoding = mark.encoding;
+            skip = mark.bytes.size();
+            break;
+        }
+    if (encoding.isEmpty())
+        encoding = HeaderCharset(contentType);
+    if (encoding.isEmpty() || encoding.toLower() == "utf-8" || encoding == "utf8" || encoding == "us-ascii")
+        return {body, {}};
+    QStringDecoder decoder(encoding.constData(), QStringConverter::Flag::Stateless);
+    if (!decoder.isValid())
+        return {{},
+                QStringLiteral("its character set \"%1\" is not known").arg(QString::fromLatin1(encoding))};
+    const QByteArrayView bytes = QByteArrayView(body).sliced(skip);
+    // A unit cut off at the end is no error to the decoder, which waits for the rest.
+    const qsizetype unit = encoding.toLower().startsWith("utf-32")   ? 4
+                           : encoding.toLower().startsWith("utf-16") ? 2
+                                                                     : 1;
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError() || bytes.size() % unit != 0 || HasLoneSurrogate(text))
+        return {{}, QStringLiteral("it is not valid %1").arg(QString::fromLatin1(encoding))};
+    return {DeclaredUtf8(text).toUtf8(), {}};
 }
 
 } // namespace feedsnapshots

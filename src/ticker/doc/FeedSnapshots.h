@@ -18,7 +18,9 @@ struct FeedSnapshotJob {
 namespace feedsnapshots {
 
 // The limits of the catalogue download: nothing received for the stall time, or the whole
-// transfer longer than the total time, fails; so does a body over the size cap.
+// transfer longer than the total time, fails; so does a body over the size cap. A host that
+// takes no connection within the connect time fails early.
+constexpr int ConnectTimeoutMs = 10000;
 constexpr int StallTimeoutMs = 30000;
 constexpr int TotalTimeoutMs = 120000;
 constexpr qint64 MaxBodyBytes = qint64{8} * 1024 * 1024;
@@ -26,15 +28,40 @@ constexpr qint64 MaxBodyBytes = qint64{8} * 1024 * 1024;
 // base + "-feed" + number + ".xml".
 QString FileName(const QString& base, int number);
 
+// Why a body is no feed the player can show (not XML, not well-formed, no RSS item or Atom
+// entry), or empty when it is one.
+QString FeedProblem(const QByteArray& body);
 // A well-formed XML document with at least one RSS item or Atom entry.
 bool IsUsableFeed(const QByteArray& body);
 
+// A feed as it is kept: in UTF-8 with its declaration saying so when it came in UTF-16 or
+// UTF-32 with a byte-order mark, or in a character set that only the HTTP Content-Type
+// names (which outranks the declaration); otherwise as it came. `problem` says why it
+// cannot be read (a character set not known, bytes not valid in it) and is empty otherwise.
+struct Utf8Feed {
+    QByteArray body;
+    QString problem;
+};
+Utf8Feed ToUtf8(const QByteArray& body, const QByteArray& contentType);
+
+// Feeds on the public internet are copied; those whose address is on a private network or
+// this computer only when the user allowed them.
+enum class PrivateFeeds { Refuse, Allow };
+
+struct TakeReport {
+    QStringList failures;           // one message per feed not copied, naming it and why
+    QList<FeedSnapshotJob> refused; // feeds not copied because of their address
+    QStringList refusedAddresses;   // the address each of those led to
+};
+
 // Fetches the feeds one after the other and puts each in place of its target in one step. A
-// feed that cannot be fetched leaves its previous copy; the others go on. Returns one message
-// per feed that failed, naming it and why. Blocks the calling thread, which runs its own event
-// loop meanwhile (any thread will do); `cancel` ends the run, `progress` hears how many
-// feeds are done.
-QStringList Take(const QList<FeedSnapshotJob>& jobs, const std::atomic<bool>* cancel = nullptr,
-                 const std::function<void(int)>& progress = {});
+// feed that cannot be fetched leaves its previous copy; the others go on. Blocks the calling
+// thread, which serves its own events meanwhile (any thread will do); `cancel` ends the run,
+// `progress` hears how many feeds are done.
+TakeReport TakeAll(const QList<FeedSnapshotJob>& jobs, PrivateFeeds privateFeeds,
+                   const std::atomic<bool>* cancel = nullptr, const std::function<void(int)>& progress = {});
+// TakeAll's failures.
+QStringList Take(const QList<FeedSnapshotJob>& jobs, PrivateFeeds privateFeeds = PrivateFeeds::Refuse,
+                 const std::atomic<bool>* cancel = nullptr, const std::function<void(int)>& progress = {});
 
 } // namespace feedsnapshots

@@ -15,7 +15,18 @@ export const fixturesDir = path.join(sourceDir, 'tests/web/fixtures');
 const programData = path.join(sourceDir, 'data/program');
 
 const made = [];
+// PHP servers by process group: the workers a server forks outlive it unless the group is ended.
+const phpGroups = new Set();
+function endGroup(pid, signal) {
+    try {
+        process.kill(-pid, signal);
+    } catch {
+        // already gone
+    }
+    phpGroups.delete(pid);
+}
 process.on('exit', () => {
+    for (const pid of [...phpGroups]) endGroup(pid, 'SIGKILL');
     for (const dir of made) fs.rmSync(dir, { recursive: true, force: true });
 });
 
@@ -69,10 +80,13 @@ function freePort() {
 
 // PHP's built-in server on a folder; `allowLoopback` is the loader's test-only switch. With
 // `workers` it is a pool of that many servers, each running one request at a time as FastCGI
-// and prefork hosts do.
-export async function startPhp(dir, { allowLoopback = true, workers = 1 } = {}) {
+// and prefork hosts do; with `serverWorkers` it is one server forking that many workers
+// (PHP_CLI_SERVER_WORKERS), which share its port as the workers of a small PHP pool do.
+export async function startPhp(dir, { allowLoopback = true, workers = 1, serverWorkers = 0 } = {}) {
     const tmp = tempDir('tk-php-tmp-');
     const env = { ...process.env, TK_LOADER_TEST_ALLOW_LOOPBACK: allowLoopback ? '1' : '0' };
+    if (serverWorkers > 0) env.PHP_CLI_SERVER_WORKERS = String(serverWorkers);
+    else delete env.PHP_CLI_SERVER_WORKERS;
     const servers = await Promise.all(Array.from({ length: workers }, () => startOnePhp(dir, tmp, env)));
     const pool = workers > 1 ? await startPool(servers) : null;
     return {
@@ -93,7 +107,8 @@ async function startOnePhp(dir, tmp, env) {
     for (let attempt = 0; ; attempt++) {
         const port = await freePort();
         const child = spawn('php', ['-d', `sys_temp_dir=${tmp}`, '-S', `127.0.0.1:${port}`, '-t', dir],
-                            { cwd: dir, env, stdio: ['ignore', 'ignore', 'pipe'] });
+                            { cwd: dir, env, stdio: ['ignore', 'ignore', 'pipe'], detached: true });
+        phpGroups.add(child.pid);
         const started = await new Promise((resolve) => {
             let seen = '';
             const timer = setTimeout(() => resolve(false), 10000);
@@ -110,13 +125,19 @@ async function startOnePhp(dir, tmp, env) {
             return {
                 port,
                 stop: () => new Promise((resolve) => {
-                    if (child.exitCode !== null) return resolve();
-                    child.once('exit', resolve);
-                    child.kill('SIGTERM');
+                    if (child.exitCode !== null) {
+                        endGroup(child.pid, 'SIGKILL');
+                        return resolve();
+                    }
+                    child.once('exit', () => {
+                        endGroup(child.pid, 'SIGKILL');
+                        resolve();
+                    });
+                    endGroup(child.pid, 'SIGTERM');
                 }),
             };
         }
-        child.kill('SIGKILL');
+        endGroup(child.pid, 'SIGKILL');
         if (attempt >= 4) throw new Error(`PHP's server did not start on 127.0.0.1:${port}`);
     }
 }
