@@ -192,3 +192,25 @@ test('the saved and the preview page of an HTML5 ticker validate and centre the 
     const flashPage = fs.readFileSync(path.join(flash, 'f.html'), 'latin1');
     assert.ok(flashPage.includes('<p align="center">') && flashPage.includes('<embed src="f.swf"'), flashPage);
 });
+
+// A My News ticker without entries: the preview shows what visitors will see, not samples.
+test('a My News ticker without entries shows the same message in the preview as on the site', { skip }, async () => {
+    const source = tempDir('tk-source-');
+    fs.writeFileSync(path.join(source, 'my.xml'), settingsText({ newsurl1: '', newsurl2: '', external: 'false' }));
+    const out = tempDir('tk-out-');
+    execFileSync(cli, ['save', '--open', path.join(source, 'my.xml'), path.join(out, 'my.xml')], { encoding: 'utf8' });
+    const home = tempDir('tk-home-');
+    const env = { ...process.env, HOME: home, XDG_CONFIG_HOME: `${home}/.config`, XDG_DATA_HOME: `${home}/.local/share`,
+                  XDG_CACHE_HOME: `${home}/.cache` };
+    const preview = execFileSync(cli, ['preview', '--open', path.join(source, 'my.xml')], { encoding: 'utf8', env }).trim();
+    const shown = [];
+    for (const [folder, page] of [[out, 'my.html'], [path.dirname(preview), path.basename(preview)]]) {
+        const server = await serve(folder);
+        const tab = await browser.newPage();
+        await tab.goto(`${server.url}${page}`);
+        await tab.waitForFunction(() => /no news/.test(document.querySelector('.velmora-rovanel')?.textContent ?? ''));
+        shown.push(await tab.$eval('.velmora-rovanel .tk-message', (el) => el.textContent));
+        await tab.close();
+    }
+    assert.deepEqual(shown, ['There is no news at the moment.', 'There is no news at the moment.']);
+});

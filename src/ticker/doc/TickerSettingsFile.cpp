@@ -65,10 +65,9 @@ QList<QPair<int, QString>> TickerDocument::NumberedFeeds() const
 {
     QList<QPair<int, QString>> feeds;
     int counter = 1;
-    // A preview of a My News ticker without entries writes its sample entry into the news file
-    // (see WriteRssFile); naming that file lets the preview show it instead of an empty box.
-    const bool previewSample = PreviewFlag && !BoolSetting(QStringLiteral("external"))->GetBool();
-    if (!m_newsDocument->Entries().isEmpty() || previewSample)
+    // A My News ticker without entries names no news file, in the preview as on the site: the
+    // preview shows what visitors will see ("There is no news at the moment."), not samples.
+    if (!m_newsDocument->Entries().isEmpty())
         feeds.append({counter++, MyNewsFileName});
     for (const QString& address : FeedUrls) {
         if (address == MyNewsFileName)
