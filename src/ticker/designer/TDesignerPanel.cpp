@@ -24,7 +24,6 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -195,6 +194,9 @@ TDesignerPanel::TDesignerPanel(QWidget* parent) : QWidget(parent)
     scroll->setWidget(page);
     m_pageScrollBar = scroll->verticalScrollBar();
     m_pageScrollBar->installEventFilter(this);
+    connect(m_pageScrollBar, &QScrollBar::rangeChanged, this, [this] { revealFontPanel(); });
+    // Once the user scrolls, the page stays where they put it.
+    connect(m_pageScrollBar, &QScrollBar::actionTriggered, this, [this] { m_revealFontPanel = false; });
     m_pages->addTab(scroll, "Settings");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -458,12 +460,17 @@ void TDesignerPanel::showSettingsPage()
 void TDesignerPanel::setFontPanelVisible(bool visible)
 {
     m_fontPanel->setVisible(visible);
-    // Selecting a line brings its font controls into view, below the fold on small screens.
-    if (visible)
-        QTimer::singleShot(0, this, [this] {
-            if (m_fontPanel->isVisible())
-                m_pageScroll->ensureWidgetVisible(m_fontPanel, 0, 0);
-        });
+    // Selecting a line brings its font controls into view, below the fold on small screens;
+    // the page's height is known only once it is laid out, so the range change does it.
+    m_revealFontPanel = visible;
+    revealFontPanel();
+}
+
+void TDesignerPanel::revealFontPanel()
+{
+    if (!m_revealFontPanel || !m_fontPanel->isVisible())
+        return;
+    m_pageScroll->ensureWidgetVisible(m_fontPanel, 0, 0);
 }
 
 int TDesignerPanel::visibleStyleSubPanel() const

@@ -85,6 +85,8 @@ private:
     static void dropExtraItem(QComboBox* list, QString& extra);
     static int fontStyleIndex(const EntryFontData& font);
     void reportEdit(QWidget* control);
+    // Scrolls the font panel into view while a line's selection asks for it.
+    void revealFontPanel();
 
     DesignerDocument* m_document = nullptr;
     QTabWidget* m_pages = nullptr;
@@ -97,6 +99,7 @@ private:
     QLabel* m_fontTitle = nullptr;
     QLineEdit* m_imageName = nullptr;
     int m_baseWidth = PanelWidth;
+    bool m_revealFontPanel = false;
 
     QSpinBox* m_width = nullptr;
     QSpinBox* m_height = nullptr;

@@ -264,6 +264,9 @@ TEST_F(DesignerPanelTest, TheSidePanelScrollsWhenItIsTallerThanItsRoom)
     EXPECT_LE(m_panel->minimumSizeHint().height(), 300);
     ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
     auto* fontSize = control<QComboBox>("fontSizeComboBox");
+    // Shown for a selected line, the font panel has come into view by itself.
+    EXPECT_TRUE(scroll->viewport()->rect().contains(
+        fontSize->mapTo(scroll->viewport(), QPoint(0, fontSize->height() - 1))));
     scroll->ensureWidgetVisible(fontSize);
     const QPoint inViewport = fontSize->mapTo(scroll->viewport(), QPoint(0, fontSize->height() - 1));
     EXPECT_TRUE(scroll->viewport()->rect().contains(inViewport));
