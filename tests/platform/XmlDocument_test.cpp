@@ -262,7 +262,8 @@ TEST(XmlDocument, ResolvingWithADtdMatchesTheParser)
     for (const QByteArray& body : bodies) {
         const XmlDocument plain = XmlDocument::loadData(body);
         const XmlDocument declared = XmlDocument::loadData("<!DOCTYPE a [<!ENTITY z 'z'>]>" + body);
-        EXPECT_EQ(declared.documentElement().markup().toStdString(), plain.documentElement().markup().toStdString());
+        EXPECT_EQ(declared.documentElement().markup().toStdString(),
+                  plain.documentElement().markup().toStdString());
         EXPECT_EQ(declared.documentElement().attribute("v").toStdString(),
                   plain.documentElement().attribute("v").toStdString());
         EXPECT_EQ(declared.hasIllegalCharacters(), plain.hasIllegalCharacters()) << body.constData();
