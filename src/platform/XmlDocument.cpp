@@ -15,7 +15,10 @@
 
 struct XmlDocument::Parsed {
     pugi::xml_document doc;
-    QByteArray utf8; // what the parser read; node offsets count into it
+    // What the parser read, where node offsets count; a file's text is not kept but read
+    // again for a position (only error messages ask), so a document costs no second copy.
+    QByteArray utf8;
+    QString path;
 };
 
 namespace {
@@ -472,7 +475,13 @@ QString XmlNode::position() const
     if (!m_node)
         return {};
     const auto* parsed = static_cast<const XmlDocument::Parsed*>(m_doc.get());
-    return ::position(parsed->utf8, nodeOffset(toPugi(m_node)));
+    const qsizetype offset = nodeOffset(toPugi(m_node));
+    if (parsed->path.isEmpty())
+        return ::position(parsed->utf8, offset);
+    QFile file(parsed->path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("byte %1").arg(offset);
+    return ::position(toUtf8(file.readAll()), offset);
 }
 
 std::optional<std::string_view> XmlNode::plainTextUtf8() const
@@ -534,7 +543,10 @@ XmlDocument XmlDocument::loadFile(const QString& path)
         throw IoError(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
     if (file.size() > maxDocumentBytes)
         throw XmlError(QStringLiteral("The document is larger than %1 bytes").arg(maxDocumentBytes));
-    return loadData(file.readAll());
+    XmlDocument document = loadData(file.readAll());
+    document.m_doc->utf8.clear();
+    document.m_doc->path = path;
+    return document;
 }
 
 XmlDocument XmlDocument::loadData(const QByteArray& data)
