@@ -16,6 +16,8 @@ PACKAGES=(
   # Journey tests: the real program on Xvfb with a window manager, driven through the
   # accessibility bus and the X server; screenshots of failures.
   openbox dbus at-spi2-core python3-pyatspi xdotool x11-utils imagemagick
+  # Screenshots under a dark GTK theme (tools/screenshots.sh).
+  qt6-gtk-platformtheme
   # Passwords in the desktop's keyring; tests run GNOME's keyring on a private session bus.
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus-daemon
 )

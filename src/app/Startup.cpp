@@ -124,7 +124,10 @@ int RunTickerine(int argc, char** argv)
 
     phase("windows");
     main.show();
-    if (tips->isVisible())
+    // The tips come first: they take the focus, so that Escape closes them.
+    if (tips->isVisible()) {
         tips->raise();
+        tips->activateWindow();
+    }
     return app.exec();
 }

@@ -29,6 +29,8 @@ ThtmlWindow::ThtmlWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSW
     m_code = new QPlainTextEdit;
     m_code->setObjectName("codeMemo");
     m_code->setReadOnly(true);
+    // Lines as they are pasted: a break inside a tag ("</scr" / "ipt>") would read as part of it.
+    m_code->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_flashNote = new QLabel(product::FlashNote);
     m_flashNote->setObjectName("flashNoteLabel");
     m_flashNote->setWordWrap(true);
@@ -50,7 +52,8 @@ ThtmlWindow::ThtmlWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSW
     layout->addWidget(header);
     layout->addWidget(group, 1);
     layout->addWidget(close, 0, Qt::AlignRight);
-    setFixedSize(520, 400);
+    // At least the designed size, more where larger fonts need it.
+    setFixedSize(sizeHint().expandedTo(QSize(520, 400)));
 }
 
 void ThtmlWindow::setCode(const QString& code, bool flashNote)

@@ -73,6 +73,8 @@ TwTips::TwTips(const QString& programFolder, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page, 1);
     layout->addLayout(buttons);
+    // Enter, Space and Escape close the window as soon as it shows.
+    close->setFocus();
 
     connect(next, &QPushButton::clicked, this, [this] { btnNextClick(); });
     connect(previous, &QPushButton::clicked, this, [this] { btnPreviousClick(); });

@@ -1,14 +1,25 @@
 #include "platform/XmlDocument.h"
 
+#include "platform/XmlInternalEntities.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <pugixml.hpp>
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+
+struct XmlDocument::Parsed {
+    pugi::xml_document doc;
+    // What the parser read, where node offsets count; a file's text is not kept but read
+    // again for a position (only error messages ask), so a document costs no second copy.
+    QByteArray utf8;
+    QString path;
+};
 
 namespace {
 
@@ -224,22 +235,69 @@ bool checkTree(const pugi::xml_document& doc, const QByteArray& utf8)
     return illegal;
 }
 
-std::shared_ptr<pugi::xml_document> parse(const QByteArray& data, bool& illegalCharacters)
+// Resolves the references the parser left in every text and attribute value (it was told
+// not to, so that the internal subset's entities are resolved in the same pass as the five
+// predefined ones and character references). Walks without recursion.
+void resolveEntities(pugi::xml_document& doc, const QByteArray& utf8)
+{
+    XmlInternalEntities entities;
+    for (auto node = doc.first_child(); node; node = node.next_sibling()) {
+        if (node.type() == pugi::node_doctype) {
+            entities = XmlInternalEntities::fromDoctype(node.value());
+            doc.remove_child(node);
+            break;
+        }
+    }
+    const auto resolve = [&](auto holder, const char* value, qsizetype offset) {
+        if (!std::strchr(value, '&'))
+            return;
+        try {
+            holder.set_value(entities.decode(value).c_str());
+        } catch (const XmlError& error) {
+            fail(error.message(), utf8, offset);
+        }
+    };
+    pugi::xml_node node = doc.first_child();
+    while (node) {
+        if (node.type() == pugi::node_pcdata)
+            resolve(node, node.value(), nodeOffset(node));
+        for (auto attr = node.first_attribute(); attr; attr = attr.next_attribute())
+            resolve(attr, attr.value(), nodeOffset(node));
+        if (node.first_child()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling())
+            node = node.parent();
+        if (node)
+            node = node.next_sibling();
+    }
+}
+
+std::shared_ptr<XmlDocument::Parsed> parse(const QByteArray& data, bool& illegalCharacters)
 {
     if (data.size() > maxDocumentBytes)
         throw XmlError(QStringLiteral("The document is larger than %1 bytes").arg(maxDocumentBytes));
-    const QByteArray utf8 = toUtf8(data);
+    auto parsed = std::make_shared<XmlDocument::Parsed>();
+    parsed->utf8 = toUtf8(data);
+    const QByteArray& utf8 = parsed->utf8;
     if (const qsizetype nul = utf8.indexOf('\0'); nul >= 0)
         fail("Invalid character (NUL)", utf8, nul);
-    auto doc = std::make_shared<pugi::xml_document>();
-    const unsigned options = pugi::parse_default & ~pugi::parse_doctype;
+    // Only a document that declares entities needs its DOCTYPE and its references raw.
+    const bool declaresEntities = utf8.contains("<!ENTITY");
+    const unsigned options = declaresEntities
+                                 ? (pugi::parse_default | pugi::parse_doctype) & ~pugi::parse_escapes
+                                 : pugi::parse_default & ~pugi::parse_doctype;
+    pugi::xml_document& doc = parsed->doc;
     const pugi::xml_parse_result result =
-        doc->load_buffer(utf8.constData(), size_t(utf8.size()), options, pugi::encoding_utf8);
+        doc.load_buffer(utf8.constData(), size_t(utf8.size()), options, pugi::encoding_utf8);
     if (!result)
         fail(fromUtf8(result.description()), utf8, qsizetype(result.offset));
-    checkTopLevel(*doc, utf8);
-    illegalCharacters = checkTree(*doc, utf8);
-    return doc;
+    checkTopLevel(doc, utf8);
+    if (declaresEntities)
+        resolveEntities(doc, utf8);
+    illegalCharacters = checkTree(doc, utf8);
+    return parsed;
 }
 
 } // namespace
@@ -396,10 +454,34 @@ QString XmlNode::text() const
     const auto first = node.first_child();
     if (!first)
         return {};
-    const bool single = !first.next_sibling();
-    if (!single || (first.type() != pugi::node_pcdata && first.type() != pugi::node_cdata))
-        throw XmlError(notSingleText);
-    return fromUtf8(first.value());
+    const auto isTextNode = [](pugi::xml_node n) {
+        return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
+    };
+    if (!first.next_sibling() && isTextNode(first))
+        return fromUtf8(first.value());
+    // Text, CDATA and a comment between them (which the parser leaves out) read as one text.
+    std::string joined;
+    for (auto child = first; child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element)
+            throw XmlError(notSingleText);
+        if (isTextNode(child))
+            joined += child.value();
+    }
+    return fromUtf8(joined.data(), qsizetype(joined.size()));
+}
+
+QString XmlNode::position() const
+{
+    if (!m_node)
+        return {};
+    const auto* parsed = static_cast<const XmlDocument::Parsed*>(m_doc.get());
+    const qsizetype offset = nodeOffset(toPugi(m_node));
+    if (parsed->path.isEmpty())
+        return ::position(parsed->utf8, offset);
+    QFile file(parsed->path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("byte %1").arg(offset);
+    return ::position(toUtf8(file.readAll()), offset);
 }
 
 std::optional<std::string_view> XmlNode::plainTextUtf8() const
@@ -461,7 +543,10 @@ XmlDocument XmlDocument::loadFile(const QString& path)
         throw IoError(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
     if (file.size() > maxDocumentBytes)
         throw XmlError(QStringLiteral("The document is larger than %1 bytes").arg(maxDocumentBytes));
-    return loadData(file.readAll());
+    XmlDocument document = loadData(file.readAll());
+    document.m_doc->utf8.clear();
+    document.m_doc->path = path;
+    return document;
 }
 
 XmlDocument XmlDocument::loadData(const QByteArray& data)
@@ -476,7 +561,7 @@ std::vector<XmlNode> XmlDocument::topLevelNodes() const
     std::vector<XmlNode> result;
     if (!m_doc)
         return result;
-    for (auto node = m_doc->first_child(); node; node = node.next_sibling())
+    for (auto node = m_doc->doc.first_child(); node; node = node.next_sibling())
         if (node.type() == pugi::node_element)
             result.push_back(XmlNode(m_doc, node.internal_object()));
     return result;
@@ -486,6 +571,6 @@ XmlNode XmlDocument::documentElement() const
 {
     if (!m_doc)
         return {};
-    const auto element = m_doc->document_element();
+    const auto element = m_doc->doc.document_element();
     return element ? XmlNode(m_doc, element.internal_object()) : XmlNode();
 }

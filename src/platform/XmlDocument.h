@@ -30,9 +30,11 @@ void AppendXmlEscaped(QString& out, QStringView text);
 // out, & < > ' " as entities. Every writer of our XML files escapes through these two.
 QString EscapeXmlText(const QString& text);
 
-// Read-only XML DOM on pugixml. No DTD processing and no external entities; a document that
-// is not well-formed (or is hostile: too deep, too large) raises XmlError with the parser's
-// message and position. Nodes stay valid while their XmlDocument lives.
+// Read-only XML DOM on pugixml. Of a DTD only the entities declared in the internal subset
+// are used, with a bound on their expansion; external entities are never read. A document
+// that is not well-formed (or is hostile: too deep, too large, entities expanding too far)
+// raises XmlError with the parser's message and position. Nodes stay valid while their
+// XmlDocument lives.
 //
 // The parser itself lets through characters that XML 1.0 does not allow (raw control
 // characters, references such as "&#7;" or "&#xFFFF;"). Every text, attribute value and
@@ -59,10 +61,12 @@ public:
     // The attribute's value with entities decoded; empty when missing.
     QString attribute(const QString& name) const;
 
-    // The text of an element whose only child is one text (or CDATA) node; an element
-    // without children gives the empty text. Anything else raises XmlError with
-    // "Element does not contain a single text node".
+    // The text of an element whose children are text and CDATA nodes (comments between
+    // them are left out), joined; an element without children gives the empty text. An
+    // element child raises XmlError with "Element does not contain a single text node".
     QString text() const;
+    // "line L, column C" where the node starts in the document.
+    QString position() const;
     // The UTF-8 text of an element whose only child is one text node (not CDATA), as the
     // parser holds it, without a copy; valid while the document lives. None otherwise.
     std::optional<std::string_view> plainTextUtf8() const;
@@ -79,6 +83,8 @@ private:
 
 class XmlDocument {
 public:
+    struct Parsed; // the parser's tree and the UTF-8 text it was read from (private to the reader)
+
     // Raises IoError when the file cannot be read, XmlError when it is not well-formed.
     static XmlDocument loadFile(const QString& path);
     static XmlDocument loadData(const QByteArray& data);
@@ -93,6 +99,6 @@ public:
 
 private:
     XmlDocument() = default;
-    std::shared_ptr<pugi::xml_document> m_doc;
+    std::shared_ptr<Parsed> m_doc;
     bool m_illegalCharacters = false;
 };

@@ -98,10 +98,17 @@ TForm2::TForm2(Fmovie* ticker, QWidget* parent) : QDialog(parent), m_ticker(tick
     copy->setObjectName("copyButton");
     connect(upload, &QPushButton::clicked, this, &TForm2::btnUploadNowClick);
     connect(copy, &QPushButton::clicked, this, &TForm2::btnCopyClick);
+    // A window shown modally needs a way out besides the title bar's box (which some window
+    // managers leave out) and Escape.
+    auto* close = new QPushButton("Close", this);
+    close->setObjectName("closeButton");
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(upload);
     buttons->addWidget(copy);
+    buttons->addWidget(close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header);

@@ -1,5 +1,6 @@
 #include "sources/FeedLineDelegate.h"
 
+#include "platform/gui/PaletteShades.h"
 #include "sources/core/FeedListModel.h"
 
 QStyleOptionViewItem FeedLineDelegate::LineOptions(const QModelIndex& index,
@@ -13,8 +14,13 @@ QStyleOptionViewItem FeedLineDelegate::LineOptions(const QModelIndex& index,
 void FeedLineDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (!index.data(FeedListModel::IsGroupRole).toBool())
+    if (!index.data(FeedListModel::IsGroupRole).toBool()) {
+        // Fusion outlines a check box in a shade of the window colour, which on a dark palette
+        // all but vanishes into the dark base: there it takes a shade of the text colour.
+        if (shades::IsDark(option->palette))
+            option->palette.setColor(QPalette::Window, option->palette.color(QPalette::Text));
         return;
+    }
     option->font.setBold(true);
     // A group line has the look of a button: its text is the button text colour, which reads
     // on the button colour under a light or a dark palette alike.

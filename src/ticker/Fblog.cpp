@@ -111,7 +111,9 @@ void Fblog::ShowGradient()
     }
     m_gradient->setGeometry(tickerpicture::GradientBounds(size()));
     m_gradient->setColors(ColorSetting(QStringLiteral("entrybkgdtclr1"))->GetColor(),
-                          ColorSetting(QStringLiteral("entrybkgdtclr2"))->GetColor());
+                          ColorSetting(QStringLiteral("entrybkgdtclr2"))->GetColor(),
+                          m_model->IntSetting(QStringLiteral("entrybkgdtclr1a"))->GetInt(),
+                          m_model->IntSetting(QStringLiteral("entrybkgdtclr2a"))->GetInt());
     m_gradient->lower();
     m_gradient->show();
 }
@@ -120,8 +122,10 @@ void Fblog::ShowGradient()
 void Fblog::LayoutLabels()
 {
     const std::array<QRect, 5> rects = tickerpicture::SampleLineRects(*m_model);
+    const bool onlyHeadlines = tickerpicture::OnlyHeadlines(m_owner->Document());
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
         FblogLabel* label = m_labels[i];
+        label->setVisible(i == 0 || !onlyHeadlines);
         const EntryFont& font = m_model->Font(int(i) + 1);
         label->setFont(font.Font);
         QPalette palette = label->palette();

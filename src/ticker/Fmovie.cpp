@@ -119,7 +119,9 @@ void Fmovie::paintEvent(QPaintEvent*)
     }
     m_gradient->setGeometry(tickerpicture::GradientBounds(size()));
     m_gradient->setColors(ColorSetting(QStringLiteral("bkgdtclr1"))->GetColor(),
-                          ColorSetting(QStringLiteral("bkgdtclr2"))->GetColor());
+                          ColorSetting(QStringLiteral("bkgdtclr2"))->GetColor(),
+                          IntSetting(QStringLiteral("bkgdtclr1a"))->GetInt(),
+                          IntSetting(QStringLiteral("bkgdtclr2a"))->GetInt());
     m_gradient->lower();
     m_gradient->show();
 }

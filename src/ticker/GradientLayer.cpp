@@ -1,6 +1,7 @@
 #include "ticker/GradientLayer.h"
 
-#include <QLinearGradient>
+#include "ticker/doc/TickerPicture.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,22 +11,21 @@ GradientLayer::GradientLayer(QWidget* parent) : QWidget(parent)
     hide();
 }
 
-void GradientLayer::setColors(TColor start, TColor stop)
+void GradientLayer::setColors(TColor start, TColor stop, int startOpacity, int stopOpacity)
 {
-    if (start == m_start && stop == m_stop)
+    if (start == m_start && stop == m_stop && startOpacity == m_startOpacity && stopOpacity == m_stopOpacity)
         return;
     m_start = start;
     m_stop = stop;
+    m_startOpacity = startOpacity;
+    m_stopOpacity = stopOpacity;
     update();
 }
 
 void GradientLayer::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QLinearGradient gradient(QPointF(0, 0), QPointF(width(), height()));
-    gradient.setColorAt(0, ToQColor(m_start));
-    gradient.setColorAt(1, ToQColor(m_stop));
-    painter.fillRect(rect(), gradient);
+    tickerpicture::PaintGradient(painter, rect(), m_start, m_stop, m_startOpacity, m_stopOpacity);
 }
 
 void GradientLayer::mouseMoveEvent(QMouseEvent* event)

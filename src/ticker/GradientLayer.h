@@ -5,13 +5,15 @@
 #include <QWidget>
 
 // A child painter that fills itself with a diagonal two-colour gradient: the start colour
-// in the top-left corner, the stop colour in the bottom-right one. It reports clicks and
-// mouse movement to its owner, which treats them as its own.
+// in the top-left corner, the stop colour in the bottom-right one, each at its opacity over
+// what its owner painted. It reports clicks and mouse movement to its owner, which treats
+// them as its own.
 class GradientLayer : public QWidget {
     Q_OBJECT
 public:
     explicit GradientLayer(QWidget* parent);
-    void setColors(TColor start, TColor stop);
+    // Opacities in percent: 100 opaque, 0 clear.
+    void setColors(TColor start, TColor stop, int startOpacity, int stopOpacity);
 
 Q_SIGNALS:
     void clicked();
@@ -25,4 +27,6 @@ protected:
 private:
     TColor m_start = colors::White;
     TColor m_stop = colors::Blue;
+    int m_startOpacity = 100;
+    int m_stopOpacity = 100;
 };

@@ -23,6 +23,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -162,6 +164,29 @@ TEST_F(DarkPaletteTest, FeedGroupLinesReadWell)
     const QStyleOptionViewItem group = delegate->LineOptions(panel.Rows().index(0), base);
     ASSERT_EQ(group.backgroundBrush.style(), Qt::SolidPattern);
     EXPECT_GE(shades::ContrastRatio(group.backgroundBrush.color(), group.palette.color(QPalette::Text)), 4.5);
+}
+
+// A feed line's check box stands out from the list's dark base (3:1, as for any control).
+TEST_F(DarkPaletteTest, FeedLineCheckBoxesShow)
+{
+    TnewsSourcePanel panel;
+    auto* delegate = static_cast<FeedLineDelegate*>(panel.siteListBox()->itemDelegate());
+    QStandardItemModel model;
+    auto* line = new QStandardItem("A feed");
+    line->setCheckable(true);
+    model.appendRow(line);
+    QStyleOptionViewItem base;
+    base.initFrom(panel.siteListBox());
+    QStyleOptionViewItem option = delegate->LineOptions(model.index(0, 0), base);
+    QImage image(24, 24, QImage::Format_RGB32);
+    image.fill(option.palette.color(QPalette::Base));
+    option.rect = QRect(4, 4, 16, 16);
+    option.state = QStyle::State_Enabled | QStyle::State_Off;
+    QPainter painter(&image);
+    panel.style()->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &option, &painter,
+                                 panel.siteListBox());
+    painter.end();
+    EXPECT_GE(textContrast(image), 3.0);
 }
 
 TEST_F(DarkPaletteTest, LogColoursKeepTheirHueAndReadOnBothPalettes)

@@ -58,15 +58,16 @@ TEST(PreviewWindow, ShowsTheMovingTickerFromTheTemporaryFolderAtItsSizePlusTheMa
     EXPECT_TRUE(loaded.first().first().toBool());
     EXPECT_EQ(window->browser()->url().scheme(), "tickerine");
 
-    // The player read temp.xml and the news file through the scheme and shows the sample entry
-    // that a My News ticker without entries previews with.
+    // The player read temp.xml through the scheme and shows what visitors of a My News ticker
+    // without entries see.
     QString shown;
-    for (int i = 0; i < 150 && !shown.contains("My Blog"); ++i) {
+    for (int i = 0; i < 150 && !shown.contains("There is no news at the moment."); ++i) {
         window->browser()->page()->runJavaScript("document.querySelector('.velmora-rovanel').textContent",
                                                  [&shown](const QVariant& text) { shown = text.toString(); });
         QTest::qWait(100);
     }
-    EXPECT_TRUE(shown.contains("My Blog")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("There is no news at the moment.")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("My Blog")) << shown.toStdString();
     testsupport::Ticker(main)->Modified = false;
     Dialogs::expectQueued(false);
 }

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -103,6 +104,17 @@ TEST(TipsWindow, ClosingWithTheBoxClearRenamesTheFileAndReportsTheMark)
     EXPECT_TRUE(QFile::exists(folder + "tips2.txt"));
 }
 
+// The window takes the keyboard at once: Close has the focus and Escape closes it too.
+TEST(TipsWindow, CloseHasTheFocusAndEscapeCloses)
+{
+    QTemporaryDir dir;
+    TwTips tips(writeTips(dir, "a\nb\n"));
+    ASSERT_TRUE(tips.isVisible());
+    EXPECT_EQ(tips.focusWidget(), tips.findChild<QPushButton*>("closeButton"));
+    QTest::keyClick(&tips, Qt::Key_Escape);
+    EXPECT_FALSE(tips.isVisible());
+}
+
 TEST(HtmlWindow, ShowsTheCodeAndTheFlashNoteOnlyForFlash)
 {
     ThtmlWindow window;
@@ -111,6 +123,8 @@ TEST(HtmlWindow, ShowsTheCodeAndTheFlashNoteOnlyForFlash)
     EXPECT_TRUE(window.flashNoteShown());
     window.setCode("<div></div>", false);
     EXPECT_FALSE(window.flashNoteShown());
+    // The code keeps its lines as they are pasted: no break inside "</script>".
+    EXPECT_EQ(window.findChild<QPlainTextEdit*>("codeMemo")->lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
 TEST(PreviewScheme, ServesOnlyFilesDirectlyInTheFolder)

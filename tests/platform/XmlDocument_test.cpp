@@ -215,3 +215,99 @@ TEST(XmlDocument, MarkupKeepsEmptyInnerElementsSelfClosing)
 }
 
 } // namespace
+
+// Entities declared in the internal subset are resolved in text and attribute values alike;
+// what is not declared there (external, parameter, unknown) stays as written.
+TEST(XmlDocument, InternalSubsetEntitiesAreResolved)
+{
+    const struct {
+        const char* what;
+        QByteArray subset;
+        QByteArray reference; // in both the text and the attribute
+        QString expected;
+    } cases[] = {
+        {"character reference", "<!ENTITY aacute \"&#225;\">", "caf&aacute;", QString::fromUtf8("cafá")},
+        {"nested, predefined inside", "<!ENTITY a 'x&b;y'><!ENTITY b '&amp;'>", "&a;", "x&y"},
+        {"with predefined and character references", "<!ENTITY e 'E'>", "&lt;&#x41;&e;&amp;e;", "<AE&e;"},
+        {"undeclared", "<!ENTITY e 'E'>", "&nbsp;", "&nbsp;"},
+        {"external is never read", "<!ENTITY e SYSTEM \"file:///etc/passwd\">", "&e;", "&e;"},
+        {"parameter entity is not general", "<!ENTITY % e 'E'>", "&e;", "&e;"},
+        {"first declaration binds", "<!ENTITY e '1'><!ENTITY e '2'>", "&e;", "1"},
+        {"quoted > and a comment", "<!-- <!ENTITY c 'no'> --><!ENTITY g 'a>b'>", "&g;&c;", "a>b&c;"},
+        {"markup in a value is text", "<!ENTITY m '<b>x</b>'>", "&m;", "<b>x</b>"},
+        {"lone ampersand, unfinished reference", "<!ENTITY e 'E'>", "&amp;&&e &e;", "&&&e E"},
+    };
+    for (const auto& c : cases) {
+        QByteArray escapedReference = c.reference;
+        escapedReference.replace("<", "&lt;"); // none of the references holds one
+        const QByteArray data = "<?xml version=\"1.0\"?>\n<!DOCTYPE r [\n" + c.subset + "\n]>\n<r a=\"" +
+                                escapedReference + "\"><t>" + c.reference + "</t><c><![CDATA[" + c.reference +
+                                "]]></c></r>";
+        const XmlDocument doc = XmlDocument::loadData(data);
+        const XmlNode r = doc.documentElement();
+        EXPECT_EQ(r.child("t").text(), c.expected) << c.what;
+        EXPECT_EQ(r.attribute("a"), c.expected) << c.what;
+        EXPECT_EQ(r.child("c").text(), QString::fromUtf8(c.reference)) << c.what << ": CDATA stays raw";
+        EXPECT_EQ(r.child("t").markup(), "<t>" + EscapeXmlText(c.expected) + "</t>") << c.what;
+    }
+}
+
+// The resolving that a document with a DTD gets must give what the parser gives without one.
+TEST(XmlDocument, ResolvingWithADtdMatchesTheParser)
+{
+    const QByteArray bodies[] = {
+        "<a v=\"1&#7;2&#x41;&lt;\">x&#xD800;y&#65535;&#x1F600;&quot;&apos;&gt;<b>&#233;&#xe9;</b></a>",
+        "<a v=\"&#;&#x;&#12a;&amp\">x&lt</a>",
+    };
+    for (const QByteArray& body : bodies) {
+        const XmlDocument plain = XmlDocument::loadData(body);
+        const XmlDocument declared = XmlDocument::loadData("<!DOCTYPE a [<!ENTITY z 'z'>]>" + body);
+        EXPECT_EQ(declared.documentElement().markup().toStdString(),
+                  plain.documentElement().markup().toStdString());
+        EXPECT_EQ(declared.documentElement().attribute("v").toStdString(),
+                  plain.documentElement().attribute("v").toStdString());
+        EXPECT_EQ(declared.hasIllegalCharacters(), plain.hasIllegalCharacters()) << body.constData();
+    }
+}
+
+TEST(XmlDocument, EntityExpansionIsBounded)
+{
+    QByteArray laughs = "<!DOCTYPE r [<!ENTITY l0 \"lol\">";
+    for (int i = 1; i <= 9; ++i)
+        laughs += "<!ENTITY l" + QByteArray::number(i) + " \"" +
+                  QByteArray("&l" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+    laughs += "]>\n<r>\n<t>&l9;</t></r>";
+    const QByteArray big = "<!DOCTYPE r [<!ENTITY b \"" + QByteArray(60000, 'x') + "\">]><r>" +
+                           QByteArray("<t>&b;</t>").repeated(200) + "</r>";
+    const struct {
+        const char* what;
+        QByteArray data;
+        const char* message;
+    } cases[] = {
+        {"billion laughs", laughs, "line 3, column 4"},
+        {"many references to a large entity", big, "Entities expand to more than"},
+        {"recursion", "<!DOCTYPE r [<!ENTITY a '&b;'><!ENTITY b '&a;'>]><r>&a;</r>", "refers to itself"},
+        {"in an attribute", "<!DOCTYPE r [<!ENTITY a '&a;'>]><r x='&a;'/>", "line 1, column 33"},
+    };
+    QElapsedTimer timer;
+    timer.start();
+    for (const auto& c : cases) {
+        const QString message = errorOf(c.data);
+        EXPECT_TRUE(message.contains(c.message)) << c.what << ": " << message.toStdString();
+    }
+    EXPECT_LT(timer.elapsed(), 5000);
+}
+
+TEST(XmlDocument, TextJoinsTextCdataAndSkipsComments)
+{
+    const XmlDocument doc =
+        XmlDocument::loadData("<r>\n  <a>Tom <![CDATA[& Jerry]]></a><b>x<!-- note -->y</b>"
+                              "<c><!-- only --></c><d><![CDATA[1]]><![CDATA[2]]>3</d></r>");
+    const XmlNode r = doc.documentElement();
+    EXPECT_EQ(r.child("a").text(), "Tom & Jerry");
+    EXPECT_EQ(r.child("b").text(), "xy");
+    EXPECT_EQ(r.child("c").text(), "");
+    EXPECT_EQ(r.child("d").text(), "123");
+    EXPECT_EQ(r.child("a").position(), "line 2, column 3");
+    EXPECT_FALSE(r.child("b").plainTextUtf8().has_value()) << "not one plain text node";
+}

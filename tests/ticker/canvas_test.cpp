@@ -250,6 +250,55 @@ TEST_F(Canvas, SyncShowsEverySettingInTheDesigner)
     EXPECT_FALSE(Updating);
 }
 
+// Opacity below 100 lets what lies under a layer show through, as in a browser: the entry
+// box over the ticker's colour, each gradient end over what is under it.
+TEST_F(Canvas, TransparencyShowsWhatLiesBelow)
+{
+    Fblog& entry = ticker->EntryStyle();
+    ticker->ColorSetting("bkcolor")->SetColor(colors::Red);
+    entry.ColorSetting("entrybkcolor")->SetColor(colors::White);
+    entry.BoolSetting("entrydrawborder")->SetBool(false);
+    const struct {
+        int opacity;
+        QRgb centre; // the entry box over red, without its gradient
+    } cases[] = {{100, 0xFFFFFF}, {60, 0xFF9999}, {0, 0xFF0000}};
+    for (const auto& c : cases) {
+        entry.IntSetting("entrybkalpha")->SetInt(c.opacity);
+        ticker->update();
+        entry.update();
+        const QColor seen(paint(*ticker).pixel(100, 100));
+        const QColor expected(c.centre);
+        EXPECT_LE(std::abs(seen.red() - expected.red()) + std::abs(seen.green() - expected.green()) +
+                      std::abs(seen.blue() - expected.blue()),
+                  3)
+            << c.opacity << ": " << seen.name().toStdString();
+    }
+    // The gradient's navy end at 60 % over the white box.
+    entry.IntSetting("entrybkalpha")->SetInt(100);
+    entry.BoolSetting("entrybkgdt")->SetBool(true);
+    entry.ColorSetting("entrybkgdtclr2")->SetColor(colors::Navy);
+    entry.IntSetting("entrybkgdtclr2a")->SetInt(60);
+    ticker->update();
+    entry.update();
+    const QColor end(paint(*ticker).pixel(197, 197));
+    EXPECT_GT(end.red(), 90) << end.name().toStdString(); // opaque navy would give 0
+    EXPECT_GT(end.blue(), 160) << end.name().toStdString();
+}
+
+TEST_F(Canvas, OnlyHeadlinesShowsTheHeadlineSampleAlone)
+{
+    Fblog& entry = ticker->EntryStyle();
+    paint(*ticker);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(entry.Label(i)->isVisible()) << i;
+    ticker->BoolSetting("entryonlyshowheadline")->SetBool(true);
+    ticker->update();
+    paint(*ticker);
+    EXPECT_TRUE(entry.Label(1)->isVisible());
+    for (int i = 2; i <= 5; ++i)
+        EXPECT_FALSE(entry.Label(i)->isVisible()) << i;
+}
+
 // The command line renders the ticker without widgets; what it draws is what the Designer
 // shows, pixel for pixel, for every kind of background.
 TEST_F(Canvas, HeadlessPictureIsTheDesignersPanel)
@@ -279,6 +328,15 @@ TEST_F(Canvas, HeadlessPictureIsTheDesignersPanel)
              t.EntryStyle().Model().BackgroundPicture = tile;
              t.EntryStyle().StringSetting("entrybkimage")->SetText("tile.png");
          }},
+        {"see-through entry box and gradients over a coloured ticker",
+         [](Fmovie& t) {
+             t.ColorSetting("bkcolor")->SetColor(colors::Red);
+             t.IntSetting("bkgdtclr1a")->SetInt(30);
+             t.IntSetting("bkgdtclr2a")->SetInt(70);
+             for (const char* name : {"entrybkalpha", "entrybkgdtclr1a", "entrybkgdtclr2a"})
+                 t.EntryStyle().IntSetting(name)->SetInt(60);
+         }},
+        {"only headlines", [](Fmovie& t) { t.BoolSetting("entryonlyshowheadline")->SetBool(true); }},
     };
     for (const auto& c : cases) {
         c.apply(*ticker);

@@ -367,15 +367,20 @@ TEST_F(OutputSet, PreviewUsesTheBrowserPlayerAndKeepsThePublishedFolder)
     EXPECT_TRUE(readFile(outDir + "my.html").contains("<embed src=\"my.swf\""));
 }
 
-// Without entries the preview's news file holds the sample entry; a My News preview names it
-// so the browser shows it, a feed preview does not, and saved settings never do.
-TEST_F(OutputSet, MyNewsPreviewWithoutEntriesNamesTheSampleNewsFile)
+// Without entries neither the preview nor the saved settings name the news file, so the
+// preview shows what visitors see; with an entry both name it.
+TEST_F(OutputSet, MyNewsPreviewWithoutEntriesShowsWhatVisitorsSee)
 {
     Fmovie ticker;
     ticker.SetExternal(false);
     ticker.SavePreviewFiles();
-    EXPECT_TRUE(readFile(Folders().TempFolder + "temp.xml").contains(" newsurl1=\"mynews.txt\"\r\n"));
+    EXPECT_FALSE(readFile(Folders().TempFolder + "temp.xml").contains("newsurl"));
     EXPECT_FALSE(ticker.WriteSettingsXml().contains("newsurl"));
+    ticker.NewsDocument().AddEntry("First", QString(), QString(), QString(), "01 Jan 2026", QString());
+    ticker.SavePreviewFiles();
+    EXPECT_TRUE(readFile(Folders().TempFolder + "temp.xml").contains(" newsurl1=\"mynews.txt\"\r\n"));
+    EXPECT_TRUE(ticker.WriteSettingsXml().contains(" newsurl1=\"mynews.txt\"\r\n"));
+    ticker.NewsDocument().DeleteEntry(ticker.NewsDocument().Entries().first());
 
     ticker.SetExternal(true);
     ticker.SavePreviewFiles();

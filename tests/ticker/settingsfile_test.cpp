@@ -332,6 +332,21 @@ TEST_F(SettingsFile, BrokenFileLeavesAFreshTickerAndNamesTheFile)
     }
 }
 
+TEST_F(SettingsFile, BrokenNewsFileIsNamedItselfWithItsLine)
+{
+    write("<?xml version=\"1.0\"?>\r\n<rss version=\"2.0\">\r\n<channel>\r\n<item>\r\n"
+          "<title>Bad <b>bold</b></title>\r\n</item>\r\n</channel>\r\n</rss>\r\n",
+          "news.txt");
+    FakeHost host;
+    Fmovie ticker(nullptr, &host);
+    EXPECT_THROW(ticker.ReadSettingsFile(write(settingsWith(" newsurl1=\"news.txt\"\r\n"), "settings.xml")),
+                 IoError);
+    ASSERT_EQ(host.problems.size(), 1);
+    EXPECT_TRUE(host.problems.first().contains("news.txt")) << host.problems.first().toStdString();
+    EXPECT_TRUE(host.problems.first().contains("line 5, column 1")) << host.problems.first().toStdString();
+    EXPECT_FALSE(host.problems.first().contains("settings.xml")) << host.problems.first().toStdString();
+}
+
 TEST_F(SettingsFile, MissingImageIsReportedAndTheLoadGoesOn)
 {
     FakeHost host;

@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
+import { HtmlValidate } from 'html-validate';
 import { embedPage, fixture, launchBrowser, outputSet, serveXml, settingsText, startFeedServer, startStaticServer, tempDir } from './lib/harness.mjs';
 
 const cli = process.env.TK_CLI;
@@ -142,4 +143,75 @@ test('with copies of the feeds the page plays from a plain file server while the
     const titles = await tab.$$eval('.tk-copy:first-child .tk-title', (els) => els.map((e) => e.textContent));
     assert.deepEqual(titles, ["Tom & Jerry's <show>", 'Second own entry', 'Caf\u00e9 opens', 'Feed headline two']);
     await tab.close();
+});
+
+// The page the tool writes for the browser player is valid HTML5 (a validator's standard and
+// document rules; same-origin scripts need no integrity hash) with the ticker centred by CSS,
+// in a saved set and in the preview alike. A Flash ticker keeps the page of old.
+test('the saved and the preview page of an HTML5 ticker validate and centre the ticker', { skip }, async () => {
+    const validator = new HtmlValidate({
+        extends: ['html-validate:standard', 'html-validate:document'],
+        rules: { 'require-sri': ['error', { target: 'crossorigin' }] },
+    });
+    const source = tempDir('tk-source-');
+    fs.writeFileSync(path.join(source, 'my.xml'), settingsText({ newsurl1: 'my.txt', newsurl2: '', mainwidth: '300', mainheight: '100' }));
+    fs.writeFileSync(path.join(source, 'my.txt'), fixture('my.txt'));
+    const out = tempDir('tk-out-');
+    execFileSync(cli, ['save', '--open', path.join(source, 'my.xml'), path.join(out, 'Café & News.xml')], { encoding: 'utf8' });
+    const home = tempDir('tk-home-');
+    const env = { ...process.env, HOME: home, XDG_CONFIG_HOME: `${home}/.config`, XDG_DATA_HOME: `${home}/.local/share`,
+                  XDG_CACHE_HOME: `${home}/.cache` };
+    const preview = execFileSync(cli, ['preview', '--open', path.join(source, 'my.xml')], { encoding: 'utf8', env }).trim();
+    for (const [what, file] of [['saved', path.join(out, 'café & news.html')], ['preview', preview]]) {
+        const page = fs.readFileSync(file, 'latin1');
+        const report = await validator.validateString(page);
+        const messages = report.results.flatMap((r) => r.messages.map((m) => `${m.ruleId} ${m.line}:${m.column} ${m.message}`));
+        assert.ok(report.valid, `${what}: ${messages.join('\n')}\n${page}`);
+        assert.match(page, /^<!DOCTYPE html>\r\n/, what);
+        assert.match(page, /<meta charset="utf-8">/, what);
+    }
+    assert.match(fs.readFileSync(path.join(out, 'café & news.html'), 'latin1'), /<title>caf&#233; &amp; news<\/title>/);
+
+    const server = await serve(out);
+    for (const width of [800, 1280]) {
+        const tab = await browser.newPage();
+        await tab.setViewportSize({ width, height: 400 });
+        await tab.goto(`${server.url}${encodeURIComponent('café & news.html')}`);
+        await tab.waitForFunction(() => document.querySelector('.velmora-rovanel')?.dataset.state === 'running');
+        const place = await tab.evaluate(() => {
+            const box = document.querySelector('.velmora-rovanel').getBoundingClientRect();
+            return { left: box.left, right: document.documentElement.clientWidth - box.right, mode: document.compatMode };
+        });
+        assert.equal(place.mode, 'CSS1Compat', 'standards mode');
+        assert.ok(Math.abs(place.left - place.right) <= 1, `centred at ${width}: ${JSON.stringify(place)}`);
+        await tab.close();
+    }
+
+    fs.writeFileSync(path.join(source, 'flash.xml'), settingsText({ newsurl1: 'my.txt', newsurl2: '', player: 'flash' }));
+    const flash = tempDir('tk-flash-');
+    execFileSync(cli, ['save', '--open', path.join(source, 'flash.xml'), path.join(flash, 'f.xml')], { encoding: 'utf8' });
+    const flashPage = fs.readFileSync(path.join(flash, 'f.html'), 'latin1');
+    assert.ok(flashPage.includes('<p align="center">') && flashPage.includes('<embed src="f.swf"'), flashPage);
+});
+
+// A My News ticker without entries: the preview shows what visitors will see, not samples.
+test('a My News ticker without entries shows the same message in the preview as on the site', { skip }, async () => {
+    const source = tempDir('tk-source-');
+    fs.writeFileSync(path.join(source, 'my.xml'), settingsText({ newsurl1: '', newsurl2: '', external: 'false' }));
+    const out = tempDir('tk-out-');
+    execFileSync(cli, ['save', '--open', path.join(source, 'my.xml'), path.join(out, 'my.xml')], { encoding: 'utf8' });
+    const home = tempDir('tk-home-');
+    const env = { ...process.env, HOME: home, XDG_CONFIG_HOME: `${home}/.config`, XDG_DATA_HOME: `${home}/.local/share`,
+                  XDG_CACHE_HOME: `${home}/.cache` };
+    const preview = execFileSync(cli, ['preview', '--open', path.join(source, 'my.xml')], { encoding: 'utf8', env }).trim();
+    const shown = [];
+    for (const [folder, page] of [[out, 'my.html'], [path.dirname(preview), path.basename(preview)]]) {
+        const server = await serve(folder);
+        const tab = await browser.newPage();
+        await tab.goto(`${server.url}${page}`);
+        await tab.waitForFunction(() => /no news/.test(document.querySelector('.velmora-rovanel')?.textContent ?? ''));
+        shown.push(await tab.$eval('.velmora-rovanel .tk-message', (el) => el.textContent));
+        await tab.close();
+    }
+    assert.deepEqual(shown, ['There is no news at the moment.', 'There is no news at the moment.']);
 });

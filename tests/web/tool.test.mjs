@@ -67,6 +67,14 @@ const tickers = [
     }],
     ['DejaVu', 'tiled background image', { entrydrawbk: 'false', entrybkimage: 'tile.png' }],
     ['DejaVu', 'scrolling left and right', { newshorz: 'true' }],
+    // Below full opacity each layer lets what lies under it show through: the ticker's
+    // colour under its gradient, both under the entry box and its gradient.
+    ['DejaVu', 'see-through entry box and gradients over a coloured ticker', {
+        bkcolor: '0xC04000', bkgdt: 'true', bkgdtclr1: '0xFFFF00', bkgdtclr2: '0x0000FF', bkgdtclr1a: '30', bkgdtclr2a: '70',
+        entrybkcolor: '0xFFFFFF', entrybkalpha: '60', entrybkgdt: 'true', entrybkgdtclr1: '0xFFFFFF', entrybkgdtclr2: '0x003366',
+        entrybkgdtclr1a: '60', entrybkgdtclr2a: '60',
+    }],
+    ['DejaVu', 'only headlines', { entryonlyshowheadline: 'true' }],
     // Liberation Sans and Mono in the fixture's sizes; Liberation Serif, whose line gap is the
     // widest, in others.
     ['Liberation', 'solid box with a dotted border', {}],
@@ -183,10 +191,12 @@ for (const [fonts, name, replacements] of tickers) {
         const r = await analyse(designer, player);
         const report = JSON.stringify(r, (k, v) => (k === 'color' ? undefined : v));
         assert.deepEqual(r.size, [300, 200, 300, 200]);
-        // The Designer also shows the link sample line, which a My News entry never has.
-        assert.equal(r.designer.length, 5, report);
-        assert.equal(r.player.length, 4, report);
-        for (let i = 0; i < 4; i++) {
+        // The Designer also shows the link sample line, which a My News entry never has; with
+        // only headlines both show the headline alone.
+        const headlines = replacements.entryonlyshowheadline === 'true';
+        assert.equal(r.designer.length, headlines ? 1 : 5, report);
+        assert.equal(r.player.length, headlines ? 1 : 4, report);
+        for (let i = 0; i < r.player.length; i++) {
             const [d, p] = [r.designer[i], r.player[i]];
             assert.ok(Math.abs(d.top - p.top) <= 1 && Math.abs(d.bottom - p.bottom) <= 1, `line ${i} rows ${report}`);
             assert.ok(Math.abs(d.left - p.left) <= 1, `line ${i} left ${report}`);

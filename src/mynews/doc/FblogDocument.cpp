@@ -7,6 +7,7 @@
 #include "platform/SafeWrite.h"
 #include "platform/XmlDocument.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -173,17 +174,28 @@ struct ItemTexts {
     bool descriptionResolved = false; // taken as plain text, not as escaped markup
 };
 
+// The element's text; markup in it raises XmlError that says which element, and where.
+QString elementText(const XmlNode& element)
+{
+    try {
+        return element.text();
+    } catch (const XmlError& error) {
+        throw XmlError(
+            QStringLiteral("%1 at %2 (<%3>)").arg(error.message(), element.position(), element.name()));
+    }
+}
+
 ItemTexts readItem(const XmlNode& item)
 {
     ItemTexts texts;
     for (const XmlNode& child : item.children()) {
         const QString name = child.name();
         if (name == QLatin1String("title")) {
-            texts.title = child.text();
+            texts.title = elementText(child);
         } else if (name == QLatin1String("author")) {
-            texts.author = child.text();
+            texts.author = elementText(child);
         } else if (name == QLatin1String("pubDate")) {
-            texts.pubDate = child.text();
+            texts.pubDate = elementText(child);
         } else if (name == QLatin1String("description")) {
             std::optional<QString> plain = plainDescription(child);
             texts.descriptionResolved = plain.has_value();
@@ -453,9 +465,9 @@ void FblogDocument::ReadRssFile(const QString& path)
     if (!QFileInfo(path).isFile()) {
         return;
     }
-    const XmlDocument doc = XmlDocument::loadFile(path);
     std::vector<Pending> pending;
     try {
+        const XmlDocument doc = XmlDocument::loadFile(path);
         for (const XmlNode& rss : namedChildren(doc.topLevelNodes(), QStringLiteral("rss"))) {
             for (const XmlNode& channel : namedChildren(rss.children(), QStringLiteral("channel"))) {
                 const std::vector<XmlNode> nodes = channel.children();
@@ -475,8 +487,12 @@ void FblogDocument::ReadRssFile(const QString& path)
                 }
             }
         }
-    } catch (...) {
+    } catch (const XmlError& error) {
         insertAll(pending); // the entries read before the fault stay
+        throw XmlError(
+            QStringLiteral("Could not read \"%1\": %2").arg(QDir::toNativeSeparators(path), error.message()));
+    } catch (...) {
+        insertAll(pending);
         throw;
     }
     insertAll(pending);

@@ -78,9 +78,10 @@ public:
     // Writes BuildRssText(PreviewFlag) as UTF-8 without a byte-order mark to folder + name,
     // atomically: on failure the previous file stays and IoError is raised.
     void WriteRssFile(const QString& folder, const QString& name) const;
-    // Adds the entries of the RSS file at path (a missing file adds nothing). Raises
-    // XmlError when the file is not well-formed or an item's text element holds markup;
-    // the entries read before the fault stay.
+    // Adds the entries of the RSS file at path (a missing file adds nothing). Entities the
+    // file declares in its internal DTD subset are resolved. Raises XmlError, naming the file
+    // and the line and column, when the file is not well-formed or an item's title, author
+    // or date holds markup; the entries read before the fault stay.
     void ReadRssFile(const QString& path);
 
     // The image files the descriptions refer to, in order, duplicates kept. References that

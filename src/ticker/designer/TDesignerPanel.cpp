@@ -15,12 +15,14 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -32,12 +34,14 @@ const QStringList kFontSizes = {"8",  "9",  "10", "11", "12", "13", "14", "15",
                                 "16", "17", "18", "24", "36", "48", "72"};
 // "Bold " keeps its trailing blank: it is the list's own text.
 const QStringList kFontStyles = {"Regular", "Bold ", "Italic", "Bold and Italic"};
+// The sample lines, as the font panel's title names the one it edits.
+const QStringList kLineNames = {"headline", "author", "date", "text", "link"};
 const QStringList kPictureSuffixes = {"jpg", "jpeg", "png", "gif", "bmp"};
 const QStringList kFeedsChoices = {"Read by the server (PHP loader)",
                                    "Copied when publishing (any web host)"};
-const char* const kImageFilter = "All Images (*.jpg *.jpeg *.bmp *.gif);;JPEG Images (*.jpg) (*.jpg *.jpeg);;"
-                                 "PNG Images (*.png) (*.png);;GIFImages (*.gif) (*.gif);;"
-                                 "Bitmap Images (*.bmp) (*.bmp);;Any File (*.*)";
+const char* const kImageFilter = "All Images (*.png *.jpg *.jpeg *.gif *.bmp);;PNG Images (*.png);;"
+                                 "JPEG Images (*.jpg *.jpeg);;GIF Images (*.gif);;Bitmap Images (*.bmp);;"
+                                 "Any File (*)";
 // How the player reads the two track bars (kept in step with the player's own timing notes).
 const char* const kSpeedHint =
     "The entries move 1200 / S pixels per second, where S is the \"Scroll Speed:\" value "
@@ -104,6 +108,37 @@ QWidget* captioned(const QString& caption, QWidget* control)
     return box;
 }
 
+// What each control does, shown when the pointer rests on it (and read out by screen readers).
+const QHash<QString, QString>& controlHints()
+{
+    static const QHash<QString, QString> hints = {
+        {"widthSpinEdit", "The ticker's width on the page, in pixels"},
+        {"heightSpinEdit", "The ticker's height on the page, in pixels"},
+        {"styleComboBox", "How the entry box is filled: one colour, a gradient or a tiled picture"},
+        {"bkColorPicker", "The colour of the entry box"},
+        {"gradientColor1Picker", "The gradient's colour in the top-left corner"},
+        {"gradientColor2Picker", "The gradient's colour in the bottom-right corner"},
+        {"browseImageButton", "Choose a picture to tile over the entry box (PNG, JPEG, GIF or BMP); "
+                              "you can also drop one here"},
+        {"imageNameEdit", "The picture tiled over the entry box"},
+        {"transparencySpinEdit", "How solid the entry box and its gradient are: 100 % hides what is "
+                                 "behind them, 0 % shows only the ticker's colour"},
+        {"showBorderCheckBox", "Draw a line around the entry box"},
+        {"dashedCheckBox", "Draw the entry box's line dotted rather than solid"},
+        {"borderColorPicker", "The colour of the line around the entry box"},
+        {"scrollDirectionComboBox", "Whether the entries move sideways or upwards"},
+        {"transitionColorPicker", "The ticker's own colour, seen around and behind the entry box"},
+        {"onlyHeadlinesCheckBox", "Show each entry's headline only, without author, date and text"},
+        {"playerComboBox", "HTML5 plays in every browser; Flash needs the Flash plug-in"},
+        {"feedsComboBox", "Read by the server: the PHP loader fetches the feeds when a visitor comes "
+                          "(needs PHP). Copied when publishing: copies go up with the ticker (any web host)"},
+        {"fontFaceComboBox", "The typeface of the selected line"},
+        {"fontColorPicker", "The colour of the selected line"},
+        {"fontSizeComboBox", "The size of the selected line, in points"},
+        {"fontStyleComboBox", "Regular, bold, italic or both for the selected line"}};
+    return hints;
+}
+
 // The names of the controls' changes in the Edit menu, as the captions call them.
 const QHash<QString, QString>& stepNames()
 {
@@ -114,7 +149,7 @@ const QHash<QString, QString>& stepNames()
                                                   {"gradientColor1Picker", "Gradient Color"},
                                                   {"gradientColor2Picker", "Gradient Color"},
                                                   {"browseImageButton", "Background Image"},
-                                                  {"transparencySpinEdit", "Transparency"},
+                                                  {"transparencySpinEdit", "Opacity"},
                                                   {"showBorderCheckBox", "Show Border"},
                                                   {"dashedCheckBox", "Dashed"},
                                                   {"borderColorPicker", "Border Color"},
@@ -137,7 +172,6 @@ const QHash<QString, QString>& stepNames()
 TDesignerPanel::TDesignerPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName("designerPanel");
-    setFixedWidth(PanelWidth);
     m_pages = new QTabWidget(this);
     m_pages->setObjectName("designerPageControl");
     auto* page = new QWidget;
@@ -152,6 +186,7 @@ TDesignerPanel::TDesignerPanel(QWidget* parent) : QWidget(parent)
     // On a small or scaled screen the two panels are taller than the window: the page
     // scrolls, so that every control stays reachable.
     auto* scroll = new QScrollArea;
+    m_pageScroll = scroll;
     scroll->setObjectName("settingsScrollArea");
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -159,10 +194,25 @@ TDesignerPanel::TDesignerPanel(QWidget* parent) : QWidget(parent)
     scroll->setWidget(page);
     m_pageScrollBar = scroll->verticalScrollBar();
     m_pageScrollBar->installEventFilter(this);
+    connect(m_pageScrollBar, &QScrollBar::rangeChanged, this, [this] { revealFontPanel(); });
+    // Once the user scrolls, the page stays where they put it.
+    connect(m_pageScrollBar, &QScrollBar::actionTriggered, this, [this] { m_revealFontPanel = false; });
     m_pages->addTab(scroll, "Settings");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
+    for (QWidget* control : findChildren<QWidget*>()) {
+        const QString hint = controlHints().value(control->objectName());
+        if (!hint.isEmpty() && control->toolTip().isEmpty())
+            control->setToolTip(hint);
+    }
+    // As wide as the widest control needs with the fonts of this desktop (larger fonts, other
+    // themes), never narrower than the design width.
+    m_fontPanel->show();
+    m_baseWidth = qMax(PanelWidth, page->minimumSizeHint().width() +
+                                       2 * m_pages->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    m_fontPanel->hide();
+    setFixedWidth(m_baseWidth);
     connectHandlers();
 }
 
@@ -170,7 +220,6 @@ QWidget* TDesignerPanel::buildSettingsPanel()
 {
     auto* panel = new QWidget;
     panel->setObjectName("settingsPanel");
-    panel->setMaximumWidth(185);
     auto* form = new QVBoxLayout(panel);
     form->setContentsMargins(0, 0, 0, 0);
     form->setSpacing(3);
@@ -187,7 +236,8 @@ QWidget* TDesignerPanel::buildSettingsPanel()
     form->addWidget(buildStyleSubPanels());
 
     m_transparency = makeSpin("transparencySpinEdit", 0, 100);
-    form->addWidget(captioned("Transparency:", m_transparency));
+    m_transparency->setSuffix(" %");
+    form->addWidget(captioned("Opacity:", m_transparency));
     m_showBorder = makeCheck("showBorderCheckBox", "Show Border:");
     m_showBorder->setLayoutDirection(Qt::RightToLeft);
     m_dashed = makeCheck("dashedCheckBox", "Dashed:");
@@ -225,6 +275,7 @@ QWidget* TDesignerPanel::buildSettingsPanel()
                   {"entrydrawborder", m_showBorder},
                   {"entrybdrdashed", m_dashed},
                   {"entrybdrclr", m_borderColor},
+                  {"entrybkimage", m_imageName},
                   {"bkcolor", m_transitionColor},
                   {"entryonlyshowheadline", m_onlyHeadlines},
                   {"scrollspeed", m_scrollSpeed},
@@ -254,7 +305,19 @@ QWidget* TDesignerPanel::buildStyleSubPanels()
 
     m_browseImage = new QPushButton("Browse...");
     m_browseImage->setObjectName("browseImageButton");
-    m_imagePanel = captioned("Image:", m_browseImage);
+    // The chosen picture's file name, beside the button that chooses it.
+    m_imageName = new QLineEdit;
+    m_imageName->setObjectName("imageNameEdit");
+    m_imageName->setReadOnly(true);
+    m_imageName->setFrame(false);
+    m_imageName->setPlaceholderText("(none)");
+    m_imageName->setFocusPolicy(Qt::ClickFocus);
+    auto* imageRow = new QWidget;
+    auto* imageLayout = new QHBoxLayout(imageRow);
+    imageLayout->setContentsMargins(0, 0, 0, 0);
+    imageLayout->addWidget(m_browseImage);
+    imageLayout->addWidget(m_imageName, 1);
+    m_imagePanel = captioned("Image:", imageRow);
     m_imagePanel->setObjectName("imagePanel");
     m_imagePanel->setAcceptDrops(true);
     m_imagePanel->installEventFilter(this);
@@ -282,12 +345,22 @@ QWidget* TDesignerPanel::buildFontPanel()
 {
     auto* panel = new QWidget;
     panel->setObjectName("fontPanel");
-    panel->setMaximumWidth(185);
     auto* form = new QVBoxLayout(panel);
     form->setContentsMargins(0, 0, 0, 0);
     form->setSpacing(3);
+    // Which sample line the panel edits, at its top.
+    m_fontTitle = new QLabel;
+    m_fontTitle->setObjectName("fontPanelTitleLabel");
+    m_fontTitle->setWordWrap(true);
+    QFont bold = m_fontTitle->font();
+    bold.setBold(true);
+    m_fontTitle->setFont(bold);
+    form->addWidget(m_fontTitle);
     m_fontFace = new QComboBox;
     m_fontFace->setObjectName("fontFaceComboBox");
+    // Face names can be long: they never widen the panel.
+    m_fontFace->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_fontFace->setMinimumContentsLength(10);
     fillFontFaces();
     form->addWidget(captioned("Font Face:", m_fontFace));
     m_fontColor = makePicker("fontColorPicker");
@@ -351,7 +424,8 @@ bool TDesignerPanel::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == m_pageScrollBar && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        setFixedWidth(PanelWidth + (event->type() == QEvent::Show ? m_pageScrollBar->sizeHint().width() : 0));
+        setFixedWidth(m_baseWidth +
+                      (event->type() == QEvent::Show ? m_pageScrollBar->sizeHint().width() : 0));
     return QWidget::eventFilter(watched, event);
 }
 
@@ -386,6 +460,17 @@ void TDesignerPanel::showSettingsPage()
 void TDesignerPanel::setFontPanelVisible(bool visible)
 {
     m_fontPanel->setVisible(visible);
+    // Selecting a line brings its font controls into view, below the fold on small screens;
+    // the page's height is known only once it is laid out, so the range change does it.
+    m_revealFontPanel = visible;
+    revealFontPanel();
+}
+
+void TDesignerPanel::revealFontPanel()
+{
+    if (!m_revealFontPanel || !m_fontPanel->isVisible())
+        return;
+    m_pageScroll->ensureWidgetVisible(m_fontPanel, 0, 0);
 }
 
 int TDesignerPanel::visibleStyleSubPanel() const
@@ -459,13 +544,14 @@ void TDesignerPanel::browseImageButtonClick()
     if (!m_document)
         return;
     Dialogs::FileDialogOptions options;
-    options.title = "Open";
+    options.title = "Choose a Background Picture";
     options.folder = Folders().BackgroundsFolder;
     options.filter = kImageFilter;
     const QString path = Dialogs::openFileName(this, options);
     if (path.isEmpty())
         return;
     m_document->SetEntryImage(path);
+    m_imageName->setText(QFileInfo(path).fileName());
     m_document->SetModified();
     reportEdit(m_browseImage);
 }
@@ -483,6 +569,7 @@ void TDesignerPanel::useDroppedPicture(const QString& path)
         return;
     }
     m_document->SetEntryImage(copy);
+    m_imageName->setText(QFileInfo(copy).fileName());
     m_document->SetModified();
     reportEdit(m_browseImage);
 }
@@ -499,6 +586,8 @@ void TDesignerPanel::FillFontPanel(int fontIndex)
     if (!m_document)
         return;
     UpdatingGuard guard;
+    if (fontIndex >= 1 && fontIndex <= 5)
+        m_fontTitle->setText(QString("Font of the %1 line").arg(kLineNames.at(fontIndex - 1)));
     const EntryFontData font = m_document->EntryFont(fontIndex);
     showFace(font.face);
     showSize(font.pointSize);
@@ -584,7 +673,7 @@ QString TDesignerPanel::stepText(QWidget* control) const
     if (auto* check = qobject_cast<QCheckBox*>(control))
         return name + (check->isChecked() ? " On" : " Off");
     if (auto* picker = qobject_cast<ColorPicker*>(control))
-        return name + ' ' + ColorToText(picker->selectedColor());
+        return name + ' ' + ToQColor(picker->selectedColor()).name().toUpper();
     return name;
 }
 

@@ -11,6 +11,8 @@ class QCheckBox;
 class QComboBox;
 class QScrollBar;
 class QLabel;
+class QLineEdit;
+class QScrollArea;
 class QPushButton;
 class QSlider;
 class QSpinBox;
@@ -23,7 +25,7 @@ class QTabWidget;
 class TDesignerPanel : public QWidget {
     Q_OBJECT
 public:
-    // The panel's width while its page needs no scroll bar.
+    // The panel's least width while its page needs no scroll bar; larger fonts widen it.
     static constexpr int PanelWidth = 200;
 
     explicit TDesignerPanel(QWidget* parent = nullptr);
@@ -59,7 +61,8 @@ public:
     // control: the font control the user changed.
     void fontControlChange(QWidget* control = nullptr);
 
-    // What an undo step of this control's change is called: "Width 468", "Show Border On".
+    // What an undo step of this control's change is called: "Width 468", "Show Border On",
+    // "Background Color #FF0000".
     QString stepText(QWidget* control) const;
 
 Q_SIGNALS:
@@ -82,6 +85,8 @@ private:
     static void dropExtraItem(QComboBox* list, QString& extra);
     static int fontStyleIndex(const EntryFontData& font);
     void reportEdit(QWidget* control);
+    // Scrolls the font panel into view while a line's selection asks for it.
+    void revealFontPanel();
 
     DesignerDocument* m_document = nullptr;
     QTabWidget* m_pages = nullptr;
@@ -90,6 +95,11 @@ private:
     QWidget* m_gradientPanel = nullptr;
     QWidget* m_imagePanel = nullptr;
     QScrollBar* m_pageScrollBar = nullptr;
+    QScrollArea* m_pageScroll = nullptr;
+    QLabel* m_fontTitle = nullptr;
+    QLineEdit* m_imageName = nullptr;
+    int m_baseWidth = PanelWidth;
+    bool m_revealFontPanel = false;
 
     QSpinBox* m_width = nullptr;
     QSpinBox* m_height = nullptr;

@@ -96,7 +96,9 @@ public:
     void SaveXMLFile(const QString& folder, const QString& fileName);
     void SaveHTMLFile(const QString& folder, const QString& fileName);
     QString EmbedCode(const QString& fileName) const;
-    // The page text as it is written (ISO-8859-1 bytes, other characters as references).
+    // The page text as it is written: for the browser player (and the preview) an HTML5
+    // document in UTF-8 with the ticker centred; for Flash the ISO-8859-1 page of old
+    // (other characters as references).
     QByteArray HtmlPage(const QString& fileName) const;
     void SavePreviewFiles();
     // Copies the entry images the news file names from where the ticker was opened or last

@@ -5,6 +5,7 @@
 #include "common/AppState.h"
 #include "mynews/doc/FblogDocument.h"
 #include "platform/SafeWrite.h"
+#include "platform/XmlDocument.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +60,32 @@ QString Html5Code(int width, int height, const QString& fileName)
     return QStringLiteral("<div class=\"velmora-rovanel\" style=\"width:%1px;height:%2px;\"></div>\r\n"
                           "<script src=\"%3.js\" data-settings=\"%3.xml\"></script>")
         .arg(QString::number(width), QString::number(height), base);
+}
+
+// An HTML5 document around the browser player's snippet, the ticker centred in the page.
+// It declares UTF-8 and is written in ASCII (other characters as references), so it reads
+// the same whatever character set a server names for it.
+QByteArray Html5Page(const QString& code, const QString& fileName)
+{
+    const QString title = EscapeXmlText(QFileInfo(ChangeExtension(fileName, QString())).fileName());
+    const QString page =
+        QStringLiteral("<!DOCTYPE html>\r\n<html lang=\"en\">\r\n<head>\r\n"
+                       "<meta charset=\"utf-8\">\r\n<title>%1</title>\r\n"
+                       "<style>body{background:#fff}"
+                       ".tickerine-page{display:flex;justify-content:center}</style>\r\n"
+                       "</head>\r\n<body>\r\n<div class=\"tickerine-page\">\r\n"
+                       "<!-- Here is the HTML that you need to copy and paste into your page -->\r\n")
+            .arg(title) +
+        code + QStringLiteral("\r\n</div>\r\n</body>\r\n</html>\r\n");
+    QByteArray bytes;
+    bytes.reserve(page.size());
+    for (const char32_t c : page.toUcs4()) {
+        if (c < 0x80)
+            bytes.append(char(c));
+        else
+            bytes.append("&#" + QByteArray::number(uint(c)) + ';');
+    }
+    return bytes;
 }
 
 // Pictures are copied only when they still read as pictures: whatever else a name may point
@@ -200,15 +227,15 @@ void TickerDocument::SaveHTMLFile(const QString& folderIn, const QString& fileNa
 QByteArray TickerDocument::HtmlPage(const QString& fileName) const
 {
     // The preview page always embeds the browser player, so Preview shows the moving ticker.
-    const QString code =
-        PreviewFlag ? Html5Code(PanelSize().width(), PanelSize().height(), fileName) : EmbedCode(fileName);
+    if (PreviewFlag || Player() == PlayerKind::HTML5)
+        return Html5Page(Html5Code(PanelSize().width(), PanelSize().height(), fileName), fileName);
     const QString page =
         QStringLiteral("<html xmlns=\"%1\" xml:lang=\"en\" lang=\"en\">\r\n")
             .arg(QLatin1String(XhtmlNamespace)) +
         QStringLiteral("<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\" />"
                        "</head>\r\n<body bgcolor=\"#FFFFFF\"><p align=\"center\">\r\n\r\n\r\n\r\n\r\n"
                        "<!-- Here is the HTML that you need to copy and paste into your page -->\r\n") +
-        code + QStringLiteral("\r\n\r\n\r\n\r\n\r\n</p></body></html>\r\n");
+        EmbedCode(fileName) + QStringLiteral("\r\n\r\n\r\n\r\n\r\n</p></body></html>\r\n");
     return ToLatin1WithReferences(page);
 }
 

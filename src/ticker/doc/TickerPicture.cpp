@@ -6,6 +6,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace tickerpicture {
 
 namespace {
@@ -49,10 +51,10 @@ void DrawEntryBorder(QPainter& painter, const EntryStyleModel& style, const QSiz
     painter.setPen(Qt::SolidLine);
 }
 
-void DrawSampleLines(QPainter& painter, const EntryStyleModel& style)
+void DrawSampleLines(QPainter& painter, const EntryStyleModel& style, bool onlyHeadlines)
 {
     const std::array<QRect, 5> rects = SampleLineRects(style);
-    for (int number = 1; number <= 5; ++number) {
+    for (int number = 1; number <= (onlyHeadlines ? 1 : 5); ++number) {
         const EntryFont& font = style.Font(number);
         const QRect& rect = rects[std::size_t(number - 1)];
         // Each line keeps within its box, as the Designer's labels do.
@@ -82,21 +84,36 @@ void PaintTickerFrame(QPainter& painter, const TickerDocument& ticker)
     painter.drawPolyline(dark, 3);
 }
 
+QColor WithOpacity(TColor color, int opacity)
+{
+    QColor result = ToQColor(color);
+    result.setAlpha(qRound(std::clamp(opacity, 0, 100) * 255 / 100.0));
+    return result;
+}
+
+bool OnlyHeadlines(const TickerDocument& ticker)
+{
+    return ticker.BoolSetting(QStringLiteral("entryonlyshowheadline"))->GetBool();
+}
+
 void PaintEntryBox(QPainter& painter, const EntryStyleModel& style, const QSize& size)
 {
-    painter.fillRect(QRect(QPoint(0, 0), size), SettingColor(style, "entrybkcolor"));
+    painter.fillRect(QRect(QPoint(0, 0), size),
+                     WithOpacity(style.ColorSetting(QStringLiteral("entrybkcolor"))->GetColor(),
+                                 style.IntSetting(QStringLiteral("entrybkalpha"))->GetInt()));
     TileBackground(painter, style, size);
     DrawEntryBorder(painter, style, size);
 }
 
-void PaintGradient(QPainter& painter, const QRect& rect, TColor start, TColor stop)
+void PaintGradient(QPainter& painter, const QRect& rect, TColor start, TColor stop, int startOpacity,
+                   int stopOpacity)
 {
     // Drawn from its own origin, as the Designer's gradient layer is, so the two round alike.
     painter.save();
     painter.translate(rect.topLeft());
     QLinearGradient gradient(QPointF(0, 0), QPointF(rect.width(), rect.height()));
-    gradient.setColorAt(0, ToQColor(start));
-    gradient.setColorAt(1, ToQColor(stop));
+    gradient.setColorAt(0, WithOpacity(start, startOpacity));
+    gradient.setColorAt(1, WithOpacity(stop, stopOpacity));
     painter.fillRect(QRect(QPoint(0, 0), rect.size()), gradient);
     painter.restore();
 }
@@ -132,7 +149,9 @@ QImage Render(const TickerDocument& ticker)
     if (ticker.BoolSetting(QStringLiteral("bkgdt"))->GetBool())
         PaintGradient(painter, GradientBounds(panel),
                       ticker.ColorSetting(QStringLiteral("bkgdtclr1"))->GetColor(),
-                      ticker.ColorSetting(QStringLiteral("bkgdtclr2"))->GetColor());
+                      ticker.ColorSetting(QStringLiteral("bkgdtclr2"))->GetColor(),
+                      ticker.IntSetting(QStringLiteral("bkgdtclr1a"))->GetInt(),
+                      ticker.IntSetting(QStringLiteral("bkgdtclr2a"))->GetInt());
     const QRect box = TickerDocument::EntryBoxBounds(panel);
     const EntryStyleModel& style = ticker.EntryStyle();
     painter.setClipRect(box);
@@ -141,8 +160,10 @@ QImage Render(const TickerDocument& ticker)
     if (SettingFlag(style, "entrybkgdt"))
         PaintGradient(painter, GradientBounds(box.size()),
                       style.ColorSetting(QStringLiteral("entrybkgdtclr1"))->GetColor(),
-                      style.ColorSetting(QStringLiteral("entrybkgdtclr2"))->GetColor());
-    DrawSampleLines(painter, style);
+                      style.ColorSetting(QStringLiteral("entrybkgdtclr2"))->GetColor(),
+                      style.IntSetting(QStringLiteral("entrybkgdtclr1a"))->GetInt(),
+                      style.IntSetting(QStringLiteral("entrybkgdtclr2a"))->GetInt());
+    DrawSampleLines(painter, style, OnlyHeadlines(ticker));
     painter.end();
     return image.convertToFormat(QImage::Format_RGB32);
 }

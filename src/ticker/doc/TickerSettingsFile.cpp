@@ -9,6 +9,11 @@
 
 namespace {
 
+// The news file could not be read; its message names that file, not the settings file.
+struct NewsFileError {
+    QString message;
+};
+
 QString AttributeLine(const QString& name, const QString& value)
 {
     return QLatin1Char(' ') + name + QStringLiteral("=\"") + value + QStringLiteral("\"\r\n");
@@ -60,10 +65,9 @@ QList<QPair<int, QString>> TickerDocument::NumberedFeeds() const
 {
     QList<QPair<int, QString>> feeds;
     int counter = 1;
-    // A preview of a My News ticker without entries writes its sample entry into the news file
-    // (see WriteRssFile); naming that file lets the preview show it instead of an empty box.
-    const bool previewSample = PreviewFlag && !BoolSetting(QStringLiteral("external"))->GetBool();
-    if (!m_newsDocument->Entries().isEmpty() || previewSample)
+    // A My News ticker without entries names no news file, in the preview as on the site: the
+    // preview shows what visitors will see ("There is no news at the moment."), not samples.
+    if (!m_newsDocument->Entries().isEmpty())
         feeds.append({counter++, MyNewsFileName});
     for (const QString& address : FeedUrls) {
         if (address == MyNewsFileName)
@@ -104,6 +108,11 @@ void TickerDocument::ReadSettingsFile(const QString& path)
         return;
     try {
         ReadSettingsFileUnchecked(path);
+    } catch (const NewsFileError& error) {
+        // The news file's own message names it, with the line and column at fault.
+        ResetToNew();
+        m_host->reportProblem(error.message);
+        throw IoError(error.message);
     } catch (const TickerineError& error) {
         // Never leave a half-read ticker that a later Save would write over the user's file.
         ResetToNew();
@@ -127,8 +136,13 @@ void TickerDocument::ReadSettingsFileUnchecked(const QString& path)
     }
     if (!FeedUrls.isEmpty()) {
         const QString newsPath = folder + FeedUrls.first();
-        if (QFileInfo(newsPath).isFile())
-            m_newsDocument->ReadRssFile(newsPath);
+        if (QFileInfo(newsPath).isFile()) {
+            try {
+                m_newsDocument->ReadRssFile(newsPath);
+            } catch (const TickerineError& error) {
+                throw NewsFileError{error.message()};
+            }
+        }
     }
     // The entry images lie beside the opened file: a save into another folder copies them
     // from there.

@@ -388,8 +388,54 @@ TEST_F(FblogDocumentTest, ReadFailures)
         ADD_FAILURE() << "markup in a title must stop the reading";
     } catch (const XmlError& e) {
         EXPECT_TRUE(e.message().contains("Element does not contain a single text node")) << e.what();
+        EXPECT_TRUE(e.message().contains("markup-in-title.txt")) << e.what();
+        EXPECT_TRUE(e.message().contains("line 9, column 1 (<title>)")) << e.what();
     }
     EXPECT_EQ(titles(), QStringList({"Good"}));
+}
+
+// Entities from the file's internal subset, and titles of text with CDATA or a comment, read
+// as their text and are written back as characters, never as "&amp;aacute;".
+TEST_F(FblogDocumentTest, ReadsDeclaredEntitiesAndMixedTextTitles)
+{
+    doc.ReadRssFile(testsupport::testDataDir() + "/mynews/entities.txt");
+    EXPECT_EQ(titles(), QStringList({QString::fromUtf8("Olá from Café News"), "Text and <CDATA> & more",
+                                     "With a  comment"}));
+    EXPECT_EQ(doc.Entries()[0]->Author(), QString::fromUtf8("João"));
+    EXPECT_TRUE(doc.Entries()[0]->Description().contains(QString::fromUtf8("Café News")))
+        << doc.Entries()[0]->Description().toStdString();
+
+    doc.WriteRssFile(dir.path() + "/", "news.txt");
+    const QByteArray written = readFile(dir.filePath("news.txt"));
+    EXPECT_TRUE(written.contains("<title>Ol\xC3\xA1 from Caf\xC3\xA9 News</title>")) << written.constData();
+    EXPECT_TRUE(written.contains("<title>Text and &lt;CDATA&gt; &amp; more</title>"));
+    EXPECT_FALSE(written.contains("aacute"));
+    EXPECT_FALSE(written.contains("&site;"));
+}
+
+TEST_F(FblogDocumentTest, AFileItCannotReadIsNamedWithLineAndColumn)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* position;
+    } cases[] = {
+        {"not well-formed", Head + "<item>\r\n<title>x</titel>\r\n</item>\r\n" + Tail, "line 5"},
+        {"entity bomb",
+         "<!DOCTYPE rss [<!ENTITY a '&a;'>]>\n<rss><channel><item><title>&a;</title></item></channel></rss>",
+         "line 2, column 28"},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath("news.txt");
+        writeFile(path, c.bytes);
+        try {
+            doc.ReadRssFile(path);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const XmlError& e) {
+            EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(path))) << c.what << ": " << e.what();
+            EXPECT_TRUE(e.message().contains(c.position)) << c.what << ": " << e.what();
+        }
+    }
 }
 
 // Other programs' feeds carry raw markup and stray control characters: the news file written

@@ -13,10 +13,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -175,6 +178,7 @@ TEST_F(DesignerPanelTest, ImageChoiceTakesTheFileNameAndFolder)
     EXPECT_EQ(entry.Model().ImageFolder, dir.path() + "/");
     EXPECT_EQ(entry.Model().BackgroundPicture.size(), QSize(50, 30));
     EXPECT_TRUE(m_movie->Modified);
+    EXPECT_EQ(control<QLineEdit>("imageNameEdit")->text(), "tile.png");
 
     m_movie->Modified = false;
     Dialogs::queueFileName("");
@@ -188,11 +192,13 @@ TEST_F(DesignerPanelTest, FontPanelFollowsTheSelectedLabelAndEditsItsFont)
     auto* style = control<QComboBox>("fontStyleComboBox");
     m_movie->SelectObject(m_movie->EntryStyle().Label(1), 1);
     EXPECT_FALSE(m_movie->Modified);
+    EXPECT_EQ(control<QLabel>("fontPanelTitleLabel")->text(), "Font of the headline line");
     EXPECT_EQ(size->currentText(), "10");
     EXPECT_EQ(style->currentText(), "Bold ");
 
     // The link font is underlined: the style list keeps what it showed.
     m_movie->SelectObject(m_movie->EntryStyle().Label(5), 5);
+    EXPECT_EQ(control<QLabel>("fontPanelTitleLabel")->text(), "Font of the link line");
     EXPECT_EQ(size->currentText(), "8");
     EXPECT_EQ(style->currentText(), "Bold ");
     EXPECT_FALSE(m_movie->Modified);
@@ -258,6 +264,9 @@ TEST_F(DesignerPanelTest, TheSidePanelScrollsWhenItIsTallerThanItsRoom)
     EXPECT_LE(m_panel->minimumSizeHint().height(), 300);
     ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
     auto* fontSize = control<QComboBox>("fontSizeComboBox");
+    // Shown for a selected line, the font panel has come into view by itself.
+    EXPECT_TRUE(scroll->viewport()->rect().contains(
+        fontSize->mapTo(scroll->viewport(), QPoint(0, fontSize->height() - 1))));
     scroll->ensureWidgetVisible(fontSize);
     const QPoint inViewport = fontSize->mapTo(scroll->viewport(), QPoint(0, fontSize->height() - 1));
     EXPECT_TRUE(scroll->viewport()->rect().contains(inViewport));
@@ -272,6 +281,49 @@ TEST_F(DesignerPanelTest, TheSidePanelScrollsWhenItIsTallerThanItsRoom)
          {"bkColorPicker", "borderColorPicker", "transitionColorPicker", "fontColorPicker"})
         EXPECT_GE(control<ColorPicker>(name)->height(), control<ColorPicker>(name)->sizeHint().height())
             << name;
+}
+
+// Under the desktop's fonts and under fonts half as large again: every control has a tooltip,
+// no list or check box is narrower than its text, colours read as "#RRGGBB" in Undo names.
+TEST_F(DesignerPanelTest, EveryControlExplainsItselfAndNoTextIsCut)
+{
+    const QFont normal = QApplication::font();
+    for (const double scale : {1.0, 1.5}) {
+        QFont font = normal;
+        font.setPointSizeF(normal.pointSizeF() * scale);
+        QApplication::setFont(font);
+        QWidget window;
+        auto* panel = new TDesignerPanel(&window);
+        panel->setFontPanelVisible(true);
+        panel->resize(panel->width(), 2000);
+        window.show();
+        QApplication::processEvents();
+        int controls = 0;
+        for (QWidget* each : panel->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QComboBox*>(each) || qobject_cast<QSpinBox*>(each) ||
+                                 qobject_cast<QAbstractButton*>(each) || qobject_cast<QSlider*>(each) ||
+                                 qobject_cast<ColorPicker*>(each) || qobject_cast<QLineEdit*>(each);
+            // Qt's own parts (a spin box's line edit, a tab bar's scroll buttons) are left out.
+            if (!control || each->objectName().isEmpty() || each->objectName().startsWith("qt_") ||
+                qobject_cast<QTabBar*>(each->parentWidget()))
+                continue;
+            ++controls;
+            EXPECT_FALSE(each->toolTip().isEmpty()) << qPrintable(each->objectName()) << " at " << scale;
+            const bool sized = qobject_cast<QCheckBox*>(each) ||
+                               (qobject_cast<QComboBox*>(each) && each->objectName() != "fontFaceComboBox");
+            if (sized && each->isVisibleTo(panel)) {
+                EXPECT_GE(each->width(), each->sizeHint().width())
+                    << qPrintable(each->objectName()) << " at " << scale;
+            }
+        }
+        EXPECT_GE(controls, 23) << scale;
+    }
+    QApplication::setFont(normal);
+
+    auto* color = control<ColorPicker>("bkColorPicker");
+    color->setSelectedColor(colors::Red);
+    EXPECT_EQ(m_panel->stepText(color), "Background Color #FF0000");
+    EXPECT_EQ(m_panel->stepText(control<QSpinBox>("transparencySpinEdit")), "Opacity 100");
 }
 
 TEST_F(DesignerPanelTest, ScrollDirectionPlayerAndFeedsListsSetTheirSettings)
