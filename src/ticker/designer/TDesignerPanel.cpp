@@ -149,7 +149,7 @@ const QHash<QString, QString>& stepNames()
                                                   {"gradientColor1Picker", "Gradient Color"},
                                                   {"gradientColor2Picker", "Gradient Color"},
                                                   {"browseImageButton", "Background Image"},
-                                                  {"transparencySpinEdit", "Opacity"},
+                                                  {"transparencySpinEdit", "Transparency"},
                                                   {"showBorderCheckBox", "Show Border"},
                                                   {"dashedCheckBox", "Dashed"},
                                                   {"borderColorPicker", "Border Color"},
@@ -237,7 +237,7 @@ QWidget* TDesignerPanel::buildSettingsPanel()
 
     m_transparency = makeSpin("transparencySpinEdit", 0, 100);
     m_transparency->setSuffix(" %");
-    form->addWidget(captioned("Opacity:", m_transparency));
+    form->addWidget(captioned("Transparency:", m_transparency));
     m_showBorder = makeCheck("showBorderCheckBox", "Show Border:");
     m_showBorder->setLayoutDirection(Qt::RightToLeft);
     m_dashed = makeCheck("dashedCheckBox", "Dashed:");

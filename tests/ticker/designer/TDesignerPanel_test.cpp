@@ -323,7 +323,7 @@ TEST_F(DesignerPanelTest, EveryControlExplainsItselfAndNoTextIsCut)
     auto* color = control<ColorPicker>("bkColorPicker");
     color->setSelectedColor(colors::Red);
     EXPECT_EQ(m_panel->stepText(color), "Background Color #FF0000");
-    EXPECT_EQ(m_panel->stepText(control<QSpinBox>("transparencySpinEdit")), "Opacity 100");
+    EXPECT_EQ(m_panel->stepText(control<QSpinBox>("transparencySpinEdit")), "Transparency 100");
 }
 
 TEST_F(DesignerPanelTest, ScrollDirectionPlayerAndFeedsListsSetTheirSettings)
