@@ -14,9 +14,13 @@
 #include "sources/TnewsSourcePanel.h"
 #include "ticker/doc/WebFonts.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 #include <memory>
@@ -58,7 +62,45 @@ bool initFolders()
     }
 }
 
+// A file that a later start handed over. A dialog of this run may be working on the current
+// ticker (a publish, a save); replacing the ticker under it would pull the ground from under
+// that dialog, so the file waits until the user has closed it.
+void openHandedOverFile(TwMain& main, const QString& path)
+{
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        Dialogs::information(
+            dialog, product::Title,
+            QCoreApplication::translate("Startup", "Close the \"%1\" window first, then open %2 again.")
+                .arg(dialog->windowTitle(), QDir::toNativeSeparators(path)));
+        return;
+    }
+    main.openFile(path);
+}
+
 } // namespace
+
+QString FileToOpen(const QStringList& arguments, const QString& workingFolder)
+{
+    bool optionsEnded = false;
+    for (const QString& argument : arguments.mid(1)) {
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument.isEmpty() || (!optionsEnded && argument.startsWith('-')))
+            continue;
+        QString path = argument;
+        if (!optionsEnded && argument.contains("://")) {
+            // Only a file: URL names a file here; the ticker is not fetched from elsewhere.
+            const QUrl url(argument);
+            if (!url.isLocalFile())
+                return QString();
+            path = url.toLocalFile();
+        }
+        return QDir::cleanPath(QDir(workingFolder).absoluteFilePath(path));
+    }
+    return QString();
+}
 
 void ConfigureApplication(QApplication& app, const QString& programPath)
 {
@@ -100,9 +142,11 @@ int RunTickerine(int argc, char** argv)
     ConfigureApplication(app, QString::fromLocal8Bit(argv[0]));
 
     phase("application");
+    const QString file = FileToOpen(QCoreApplication::arguments(), QDir::currentPath());
     // Checked before the folders: a second start must not empty the running one's preview.
+    // A second start hands its file to the running one, which opens it.
     SingleInstance guard(SingleInstance::defaultTitle(QString::fromLocal8Bit(argv[0])));
-    if (!guard.tryToRun())
+    if (!guard.tryToRun(file))
         return 0;
     if (!initFolders())
         return 1;
@@ -126,5 +170,10 @@ int RunTickerine(int argc, char** argv)
     main.show();
     if (tips->isVisible())
         tips->raise();
+    QObject::connect(&guard, &SingleInstance::openRequested, &main,
+                     [&main](const QString& path) { openHandedOverFile(main, path); });
+    // Read once the window shows, so that a message about the file has a window to stand on.
+    if (!file.isEmpty())
+        QTimer::singleShot(0, &main, [&main, file] { main.openFile(file); });
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QApplication;
 
@@ -11,6 +12,12 @@ void ConfigureApplication(QApplication& app, const QString& programPath);
 // sandbox off before the browser starts and returns a one-line note for standard error;
 // otherwise changes nothing and returns an empty text.
 QString PrepareBrowserSandbox(bool runningAsRoot);
+
+// The ticker settings file the program was started with (`tickerine FILE`, as a file manager's
+// "Open with" runs it), as an absolute path: the first argument that is no option, a relative
+// path taken from workingFolder, a file: URL as its local path. Empty when there is none.
+// arguments are the application's, Qt's own options already taken out.
+QString FileToOpen(const QStringList& arguments, const QString& workingFolder);
 
 // The program's entry: folders, the single-instance guard, the windows of the run in their
 // order, the message loop. Returns the process's exit status.

@@ -47,4 +47,29 @@ TEST(StartupTest, AsRootTheBrowserRunsWithoutItsSandboxAndSaysSoOnce)
         qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
 }
 
+// "Open with" runs `tickerine FILE`; a desktop may also hand over a file: URL. Options are
+// passed over, and the path is made absolute in the folder the program started in, since the
+// running instance that may get it has a working folder of its own.
+TEST(StartupTest, TheFileToOpenIsTheFirstArgumentThatIsNoOptionMadeAbsolute)
+{
+    const struct {
+        QStringList arguments;
+        const char* file;
+    } cases[] = {
+        {{"tickerine"}, ""},
+        {{"tickerine", "/home/u/news.xml"}, "/home/u/news.xml"},
+        {{"tickerine", "news.xml"}, "/work/here/news.xml"},
+        {{"tickerine", "../Sites/./news.xml", "second.xml"}, "/work/Sites/news.xml"},
+        {{"tickerine", "--verbose", "-x", "news.xml"}, "/work/here/news.xml"},
+        {{"tickerine", "--", "-news.xml"}, "/work/here/-news.xml"},
+        {{"tickerine", "", "a b.xml"}, "/work/here/a b.xml"},
+        {{"tickerine", "file:///home/u/My%20Sites/news.xml"}, "/home/u/My Sites/news.xml"},
+        {{"tickerine", "https://example.com/news.xml"}, ""},
+        {{"/usr/bin/tickerine", "--only-options"}, ""},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(FileToOpen(each.arguments, "/work/here"), QString(each.file))
+            << qPrintable(each.arguments.join(' '));
+}
+
 } // namespace
