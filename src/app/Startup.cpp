@@ -8,6 +8,7 @@
 #include "mynews/TlinkWindow.h"
 #include "platform/Errors.h"
 #include "platform/gui/Dialogs.h"
+#include "platform/gui/ScreenFit.h"
 #include "platform/gui/SingleInstance.h"
 #include "sources/TaddFeedWin.h"
 #include "sources/Tfeedinfowin.h"
@@ -140,6 +141,7 @@ int RunTickerine(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(note));
     TApplication app(argc, argv);
     ConfigureApplication(app, QString::fromLocal8Bit(argv[0]));
+    ScreenFit::installOn(app);
 
     phase("application");
     const QString file = FileToOpen(QCoreApplication::arguments(), QDir::currentPath());
@@ -156,9 +158,13 @@ int RunTickerine(int argc, char** argv)
     phase("main-window");
     guard.setMainWindow(&main);
     main.setQuitOnClose(true);
+    // The windows below stand in front of the main window (Wayland keeps a window in front of
+    // another only as its child): they take its native window as their parent when they are
+    // made, so it must exist by then.
+    main.winId();
     // The preview and the HTML windows are made by the main window when first asked for.
     auto link = std::make_unique<TlinkWindow>(&main);
-    auto tips = std::make_unique<TwTips>(Folders().ProgramFolder);
+    auto tips = std::make_unique<TwTips>(Folders().ProgramFolder, &main);
     QObject::connect(tips.get(), &TwTips::showTipsChanged, main.showTipsAction(), &QAction::setChecked);
     // The files window ("Files") is made for the current ticker each time it shows, since
     // each New replaces the ticker it lists.
