@@ -174,8 +174,11 @@ int RunTickerine(int argc, char** argv)
 
     phase("windows");
     main.show();
-    if (tips->isVisible())
+    // The tips showed first; the main window, mapped after them, would take the keyboard.
+    if (tips->isVisible()) {
         tips->raise();
+        tips->activateWindow();
+    }
     QObject::connect(&guard, &SingleInstance::openRequested, &main,
                      [&main](const QString& path) { openHandedOverFile(main, path); });
     // Read once the window shows, so that a message about the file has a window to stand on.

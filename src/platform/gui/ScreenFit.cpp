@@ -55,14 +55,17 @@ QMargins ScreenFit::frameMarginsOf(const QWidget* window)
     const QMargins own = marginsBetween(window->frameGeometry(), window->geometry());
     if (!own.isNull())
         return own;
+    // A maximised window has lost its borders to the screen's edges: it tells too little.
+    QMargins learned;
     for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (other == window || !other->isVisible() || !isFittedKind(other))
+        if (other == window || !other->isVisible() || !isFittedKind(other) ||
+            (other->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
             continue;
         const QMargins theirs = marginsBetween(other->frameGeometry(), other->geometry());
-        if (!theirs.isNull())
-            return theirs;
+        learned = QMargins(qMax(learned.left(), theirs.left()), qMax(learned.top(), theirs.top()),
+                           qMax(learned.right(), theirs.right()), qMax(learned.bottom(), theirs.bottom()));
     }
-    return guessedFrame;
+    return learned.isNull() ? guessedFrame : learned;
 }
 
 QSize ScreenFit::roomFor(const QWidget* window)
