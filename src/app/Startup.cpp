@@ -80,6 +80,15 @@ void openHandedOverFile(TwMain& main, const QString& path)
 
 } // namespace
 
+QIcon ProgramIcon()
+{
+    // The icon theme has the icon once the program is installed; a plain window manager, a
+    // program folder or a theme without it get the one the program carries.
+    QIcon shipped(":/app/icons/com.velmora.Tickerine.svg");
+    shipped.addFile(":/app/icons/com.velmora.Tickerine.png");
+    return QIcon::fromTheme(desktopId, shipped);
+}
+
 QString FileToOpen(const QStringList& arguments, const QString& workingFolder)
 {
     bool optionsEnded = false;
@@ -109,7 +118,7 @@ void ConfigureApplication(QApplication& app, const QString& programPath)
     app.setApplicationName(SingleInstance::defaultTitle(programPath));
     // Ties the windows to the installed desktop entry and its icon (found once installed).
     app.setDesktopFileName(desktopId);
-    app.setWindowIcon(QIcon::fromTheme(desktopId));
+    app.setWindowIcon(ProgramIcon());
     // The main window may sit in the tray while no window shows; closing it ends the run.
     app.setQuitOnLastWindowClosed(false);
     // The Designer draws the web-safe faces as visitors' browsers do.

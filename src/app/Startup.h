@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
 class QApplication;
+
+// The program's icon: the icon theme's, or else the one the program carries.
+QIcon ProgramIcon();
 
 // Names the application; sets no display name, so window titles stay exactly as set.
 void ConfigureApplication(QApplication& app, const QString& programPath);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QWidget>
 
 namespace {
@@ -15,6 +17,24 @@ TEST(StartupTest, TheApplicationSetsNoDisplayNameSoTitlesStayAsSet)
     EXPECT_EQ(QGuiApplication::applicationName(), "Tickerine");
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
     EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
+}
+
+// Under a plain window manager no icon theme has the program's icon: the windows still
+// carry one, the icon the program ships.
+TEST(StartupTest, TheWindowIconFallsBackToTheShippedIconWhereTheThemeHasNone)
+{
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeName("no-such-theme");
+    const QIcon icon = ProgramIcon();
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_FALSE(icon.pixmap(48, 48).isNull());
+    const QImage drawn = icon.pixmap(48, 48).toImage();
+    EXPECT_NE(drawn.pixelColor(24, 24).alpha(), 0) << "something is drawn in the middle";
+    ConfigureApplication(*qApp, "/opt/velmora/tickerine");
+    EXPECT_FALSE(QApplication::windowIcon().pixmap(48, 48).isNull());
+    QWidget window;
+    EXPECT_FALSE(window.windowIcon().pixmap(48, 48).isNull()) << "every window has it";
+    QIcon::setThemeName(theme);
 }
 
 TEST(StartupTest, AsRootTheBrowserRunsWithoutItsSandboxAndSaysSoOnce)
