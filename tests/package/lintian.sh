@@ -21,7 +21,7 @@ deb=$(ls "$out"/tickerine_*.deb)
 echo "package: $(basename "$deb")"
 
 # --fail-on: the exit status says whether any error or warning was found.
-if ! lintian --fail-on error,warning --display-info --no-tag-display-limit "$deb" >"$out/lintian.txt" 2>&1; then
+if ! lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" >"$out/lintian.txt" 2>&1; then
   problem "lintian reports errors or warnings"
 fi
 cat "$out/lintian.txt"
