@@ -105,6 +105,9 @@ protected:
 
 TEST_F(WindowsFitTheScreenChild, EveryWindowFitsAndStandsInFrontOfTheMainWindow)
 {
+    // One site, so that the Sites window shows its list instead of starting the wizard.
+    UserStore::instance().writeValue("Software\\Velmora Software\\Internet\\Profiles\\Harbour", "HostName",
+                                     "harbour.example");
     m_main = std::make_unique<TwMain>();
     m_main->winId();
     m_main->show();
@@ -123,8 +126,8 @@ TEST_F(WindowsFitTheScreenChild, EveryWindowFitsAndStandsInFrontOfTheMainWindow)
     TwindowProxy proxy(m_main.get());
     TserversWindow sites(ftp, &proxy, m_main.get());
     TForm4 wizard(sites, m_main.get());
-    const std::vector<QWidget*> windows = {&tips,    &about, &html, &link,  &feedInfo,
-                                           &addFeed, &files, ftp,   &proxy, &wizard};
+    const std::vector<QWidget*> windows = {&tips,  &about, &html,  &link,  &feedInfo, &addFeed,
+                                           &files, ftp,    &proxy, &sites, &wizard};
     for (QWidget* window : windows) {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << qPrintable(window->objectName());
