@@ -63,10 +63,11 @@ bool initFolders()
     }
 }
 
-// A file that a later start handed over. A dialog of this run may be working on the current
-// ticker (a publish, a save); replacing the ticker under it would pull the ground from under
-// that dialog, so the file waits until the user has closed it.
-void openHandedOverFile(TwMain& main, const QString& path)
+} // namespace
+
+// A dialog of this run may be working on the current ticker (a publish, a save); replacing the
+// ticker under it would pull the ground from under that dialog.
+void OpenHandedOverFile(TwMain& main, const QString& path)
 {
     if (QWidget* dialog = QApplication::activeModalWidget()) {
         Dialogs::information(
@@ -77,8 +78,6 @@ void openHandedOverFile(TwMain& main, const QString& path)
     }
     main.openFile(path);
 }
-
-} // namespace
 
 QIcon ProgramIcon()
 {
@@ -189,7 +188,7 @@ int RunTickerine(int argc, char** argv)
         tips->activateWindow();
     }
     QObject::connect(&guard, &SingleInstance::openRequested, &main,
-                     [&main](const QString& path) { openHandedOverFile(main, path); });
+                     [&main](const QString& path) { OpenHandedOverFile(main, path); });
     // Read once the window shows, so that a message about the file has a window to stand on.
     if (!file.isEmpty())
         QTimer::singleShot(0, &main, [&main, file] { main.openFile(file); });

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QApplication;
+class TwMain;
 
 // The program's icon: the icon theme's, or else the one the program carries.
 QIcon ProgramIcon();
@@ -22,6 +23,10 @@ QString PrepareBrowserSandbox(bool runningAsRoot);
 // path taken from workingFolder, a file: URL as its local path. Empty when there is none.
 // arguments are the application's, Qt's own options already taken out.
 QString FileToOpen(const QStringList& arguments, const QString& workingFolder);
+
+// Opens a file that a later start handed over, unless a dialog of this run is open: then the
+// user is told to close it first and open the file again.
+void OpenHandedOverFile(TwMain& main, const QString& path);
 
 // The program's entry: folders, the single-instance guard, the windows of the run in their
 // order, the message loop. Returns the process's exit status.

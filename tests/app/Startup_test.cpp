@@ -1,10 +1,16 @@
 #include "app/Startup.h"
 
+#include "AppTestWorld.h"
+#include "support/TestPaths.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QIcon>
 #include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -17,6 +23,41 @@ TEST(StartupTest, TheApplicationSetsNoDisplayNameSoTitlesStayAsSet)
     EXPECT_EQ(QGuiApplication::applicationName(), "Tickerine");
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
     EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
+}
+
+// A file handed over by a later start while a dialog of the running program is open (a
+// publish, a save) must not replace the ticker that dialog works on; without one, it opens.
+TEST(StartupTest, AHandedOverFileWaitsForAnOpenDialogAndOpensOtherwise)
+{
+    QTemporaryDir dir;
+    testsupport::UseOwnProgramFolder(dir.path());
+    const QString file = dir.filePath("harbour.xml");
+    ASSERT_TRUE(testsupport::writeFile(
+        file, testsupport::readFile(testsupport::testDataDir() + "/ticker/default.xml")));
+    auto main = std::make_unique<TwMain>();
+    const QPointer<Fmovie> before = testsupport::Ticker(*main);
+
+    bool kept = false;
+    {
+        QDialog dialog(main.get());
+        dialog.setWindowTitle("My Sites");
+        QTimer::singleShot(0, &dialog, [&] {
+            Dialogs::queueButton(QMessageBox::Ok);
+            OpenHandedOverFile(*main, file);
+            kept = !before.isNull() && testsupport::Ticker(*main) == before;
+            dialog.reject();
+        });
+        dialog.exec();
+    }
+    EXPECT_TRUE(kept) << "the ticker under the dialog stays";
+    ASSERT_EQ(Dialogs::shown().size(), 1);
+    EXPECT_TRUE(Dialogs::shown().at(0).text.contains("My Sites")) << qPrintable(Dialogs::shown().at(0).text);
+    EXPECT_TRUE(Dialogs::shown().at(0).text.contains(file));
+
+    OpenHandedOverFile(*main, file);
+    EXPECT_TRUE(before.isNull()) << "with no dialog open, the file replaces the ticker";
+    EXPECT_EQ(main->documentStatus(), "harbour.xml");
+    testsupport::CloseMainWindow(main);
 }
 
 // Under a plain window manager no icon theme has the program's icon: the windows still
