@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -67,6 +68,15 @@ TEST(PreviewWindow, ShowsTheMovingTickerFromTheTemporaryFolderAtItsSizePlusTheMa
         QTest::qWait(100);
     }
     EXPECT_TRUE(shown.contains("My Blog")) << shown.toStdString();
+
+    // A ticker larger than the screen, previewed while the window shows: the window stays on
+    // the screen.
+    main.findChild<QSpinBox*>("widthSpinEdit")->setValue(1000);
+    main.findChild<QSpinBox*>("heightSpinEdit")->setValue(900);
+    ASSERT_TRUE(testsupport::ClickToolButton(main, "previewButton"));
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_LE(window->width(), screen.width());
+    EXPECT_LE(window->height(), screen.height());
     testsupport::Ticker(main)->Modified = false;
     Dialogs::expectQueued(false);
 }
