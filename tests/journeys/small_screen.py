@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """A laptop's 1366 x 768 screen at 150 %: every window that opens, with its frame, lies on the
 screen, and the small windows belong to the window that opened them, so they stand in front.
-Driven by the keyboard only: at a scale other than 100 % the accessibility bus reports
-positions without the scale, so clicks at them would miss."""
+Driven by the keyboard where it can be: at a scale other than 100 % the accessibility bus
+reports positions without the scale, so a click goes to the reported position times the scale."""
 import os
 import sys
 
@@ -11,7 +11,16 @@ from journey import run, wait_for  # noqa: E402
 from journey.files import store_profiles  # noqa: E402
 
 SCREEN = (1366, 768)
+SCALE = 1.5
 MAIN = "Velmora RSS Tickerine 4.5"
+
+
+def press(app, window_title, caption):
+    """Clicks the push button captioned caption in the window, where it is on the screen."""
+    button = app.window(window_title).find(caption, "push button")
+    x, y = button.centre()
+    app.log(f"click '{caption}' in '{window_title}' at {x} x {SCALE}, {y} x {SCALE}")
+    app.mouse(x * SCALE, y * SCALE)
 
 
 def frame_of(app, title):
@@ -41,7 +50,7 @@ def check_owned(j, app, title, owner_title):
 
 def session(j):
     store_profiles(j.world, {"Harbour": {"HostName": "harbour.example", "Port": "21"}})
-    app = j.start_program(QT_SCALE_FACTOR="1.5")
+    app = j.start_program(QT_SCALE_FACTOR=str(SCALE))
 
     j.step("The tips and the main window at first start")
     check_fits(j, app, "Quick Tips")
@@ -54,6 +63,12 @@ def session(j):
     check_fits(j, app, "About")
     check_owned(j, app, "About", MAIN)
     app.window("About").dismiss()
+
+    j.step("Add News Feed")
+    press(app, MAIN, "Add")
+    check_fits(j, app, "Add News Feed")
+    check_owned(j, app, "Add News Feed", MAIN)
+    app.window("Add News Feed").dismiss()
 
     j.step("Save: the file dialog, then the Files window")
     app.key("ctrl+s")
@@ -68,6 +83,13 @@ def session(j):
     app.key("ctrl+u")
     check_fits(j, app, "My Sites")
     check_owned(j, app, "My Sites", MAIN)
+    press(app, "My Sites", "Proxy Setup")
+    check_fits(j, app, "Proxy Server")
+    check_owned(j, app, "Proxy Server", "My Sites")
+    app.window("Proxy Server").dismiss()
+    press(app, "My Sites", "Add")
+    check_fits(j, app, "Server Profile Wizard")
+    app.window("Server Profile Wizard").dismiss()
     app.window("My Sites").dismiss()
 
     j.step("Exit (the File menu's last item)")
