@@ -11,7 +11,9 @@ PACKAGES=(
   libcurl4-openssl-dev libpugixml-dev libsodium-dev libssl-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2 fonts-urw-base35
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev shared-mime-info
+  # The package test: Debian's package checker.
+  lintian
   python3-pyftpdlib python3-openssl python3-paramiko openssl
   # Journey tests: the real program on Xvfb with a window manager, driven through the
   # accessibility bus and the X server; screenshots of failures.

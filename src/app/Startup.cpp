@@ -8,15 +8,20 @@
 #include "mynews/TlinkWindow.h"
 #include "platform/Errors.h"
 #include "platform/gui/Dialogs.h"
+#include "platform/gui/ScreenFit.h"
 #include "platform/gui/SingleInstance.h"
 #include "sources/TaddFeedWin.h"
 #include "sources/Tfeedinfowin.h"
 #include "sources/TnewsSourcePanel.h"
 #include "ticker/doc/WebFonts.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 #include <memory>
@@ -60,13 +65,59 @@ bool initFolders()
 
 } // namespace
 
+// A dialog of this run may be working on the current ticker (a publish, a save); replacing the
+// ticker under it would pull the ground from under that dialog.
+void OpenHandedOverFile(TwMain& main, const QString& path)
+{
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        Dialogs::information(
+            dialog, product::Title,
+            QCoreApplication::translate("Startup", "Close the \"%1\" window first, then open %2 again.")
+                .arg(dialog->windowTitle(), QDir::toNativeSeparators(path)));
+        return;
+    }
+    main.openFile(path);
+}
+
+QIcon ProgramIcon()
+{
+    // The icon theme has the icon once the program is installed; a plain window manager, a
+    // program folder or a theme without it get the one the program carries.
+    QIcon shipped(":/app/icons/com.velmora.Tickerine.svg");
+    shipped.addFile(":/app/icons/com.velmora.Tickerine.png");
+    return QIcon::fromTheme(desktopId, shipped);
+}
+
+QString FileToOpen(const QStringList& arguments, const QString& workingFolder)
+{
+    bool optionsEnded = false;
+    for (const QString& argument : arguments.mid(1)) {
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument.isEmpty() || (!optionsEnded && argument.startsWith('-')))
+            continue;
+        QString path = argument;
+        if (!optionsEnded && argument.contains("://")) {
+            // Only a file: URL names a file here; the ticker is not fetched from elsewhere.
+            const QUrl url(argument);
+            if (!url.isLocalFile())
+                return QString();
+            path = url.toLocalFile();
+        }
+        return QDir::cleanPath(QDir(workingFolder).absoluteFilePath(path));
+    }
+    return QString();
+}
+
 void ConfigureApplication(QApplication& app, const QString& programPath)
 {
     // No display name: Qt would append it to every window's title ("Preview — ...").
     app.setApplicationName(SingleInstance::defaultTitle(programPath));
     // Ties the windows to the installed desktop entry and its icon (found once installed).
     app.setDesktopFileName(desktopId);
-    app.setWindowIcon(QIcon::fromTheme(desktopId));
+    app.setWindowIcon(ProgramIcon());
     // The main window may sit in the tray while no window shows; closing it ends the run.
     app.setQuitOnLastWindowClosed(false);
     // The Designer draws the web-safe faces as visitors' browsers do.
@@ -98,11 +149,14 @@ int RunTickerine(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(note));
     TApplication app(argc, argv);
     ConfigureApplication(app, QString::fromLocal8Bit(argv[0]));
+    ScreenFit::installOn(app);
 
     phase("application");
+    const QString file = FileToOpen(QCoreApplication::arguments(), QDir::currentPath());
     // Checked before the folders: a second start must not empty the running one's preview.
+    // A second start hands its file to the running one, which opens it.
     SingleInstance guard(SingleInstance::defaultTitle(QString::fromLocal8Bit(argv[0])));
-    if (!guard.tryToRun())
+    if (!guard.tryToRun(file))
         return 0;
     if (!initFolders())
         return 1;
@@ -112,9 +166,13 @@ int RunTickerine(int argc, char** argv)
     phase("main-window");
     guard.setMainWindow(&main);
     main.setQuitOnClose(true);
+    // The windows below stand in front of the main window (Wayland keeps a window in front of
+    // another only as its child): they take its native window as their parent when they are
+    // made, so it must exist by then.
+    main.winId();
     // The preview and the HTML windows are made by the main window when first asked for.
     auto link = std::make_unique<TlinkWindow>(&main);
-    auto tips = std::make_unique<TwTips>(Folders().ProgramFolder);
+    auto tips = std::make_unique<TwTips>(Folders().ProgramFolder, &main);
     QObject::connect(tips.get(), &TwTips::showTipsChanged, main.showTipsAction(), &QAction::setChecked);
     // The files window ("Files") is made for the current ticker each time it shows, since
     // each New replaces the ticker it lists.
@@ -129,5 +187,10 @@ int RunTickerine(int argc, char** argv)
         tips->raise();
         tips->activateWindow();
     }
+    QObject::connect(&guard, &SingleInstance::openRequested, &main,
+                     [&main](const QString& path) { OpenHandedOverFile(main, path); });
+    // Read once the window shows, so that a message about the file has a window to stand on.
+    if (!file.isEmpty())
+        QTimer::singleShot(0, &main, [&main, file] { main.openFile(file); });
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include "app/PreviewBrowser.h"
 #include "app/PreviewScheme.h"
 #include "platform/Errors.h"
+#include "platform/gui/ScreenFit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -101,6 +102,8 @@ void TpreviewWindow::ShowPreview(const QString& pageFileName, int tickerWidth, i
         const QRect owner = parentWidget()->window()->frameGeometry();
         move(owner.center() - rect().center());
     }
+    // A window that shows already gets no show event, in which every window is fitted.
+    ScreenFit::fit(this);
     preview::BrowserModule().open(m_view, preview::PageUrl(pageFileName));
     show();
     raise();

@@ -12,7 +12,9 @@
 #include "platform/UserStore.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/DroppedFiles.h"
+#include "platform/gui/ScreenFit.h"
 #include "platform/gui/TrayIcon.h"
+#include "platform/gui/WindowPlacement.h"
 #include "publish/PublishWindows.h"
 #include "sources/TnewsSourcePanel.h"
 #include "ticker/Fblog.h"
@@ -255,8 +257,7 @@ QSize TwMain::MinimumSizeFor(const QSize& available)
 // larger than the screen's room.
 void TwMain::fitMinimumSizeToScreen()
 {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    setMinimumSize(screen ? MinimumSizeFor(screen->availableGeometry().size()) : kMinimumSize);
+    setMinimumSize(MinimumSizeFor(ScreenFit::roomFor(this)));
 }
 
 void TwMain::buildStatusLine()
@@ -414,6 +415,11 @@ void TwMain::restoreSettings()
     m_opmlFolder = readValue("openOPML.InitialDir");
     rebuildReopenMenu();
 
+    // The placement as saveGeometry keeps it (ScreenFit keeps it on today's screen as the window
+    // shows); a store of an earlier version has Left, Top, Width and Height only.
+    if (placement::Restore(*this, QByteArray::fromBase64(readValue("Geometry").toLatin1())))
+        return;
+
     bool ok = false;
     const QRect stored(readValue("Left").toInt(&ok), readValue("Top").toInt(), readValue("Width").toInt(),
                        readValue("Height").toInt());
@@ -452,11 +458,16 @@ void TwMain::placeOnFirstStart(const QRect& available)
 void TwMain::storeSettings()
 {
     UserStore::Batch batch(UserStore::instance());
-    const QRect placement = isMaximized() ? normalGeometry() : geometry();
-    writeValue("Left", QString::number(placement.x()));
-    writeValue("Top", QString::number(placement.y()));
-    writeValue("Width", QString::number(placement.width()));
-    writeValue("Height", QString::number(placement.height()));
+    const QByteArray previous = QByteArray::fromBase64(readValue("Geometry").toLatin1());
+    writeValue("Geometry", QString::fromLatin1(placement::Save(*this, previous).toBase64()));
+    const QRect normal = isMaximized() ? normalGeometry() : geometry();
+    // Under Wayland every window is at (0, 0): that is no place to keep.
+    if (placement::PositionsKnown()) {
+        writeValue("Left", QString::number(normal.x()));
+        writeValue("Top", QString::number(normal.y()));
+    }
+    writeValue("Width", QString::number(normal.width()));
+    writeValue("Height", QString::number(normal.height()));
     writeValue("State", isMaximized() ? "maximized" : "normal");
     writeValue("MainForm", "1");
     if (QScreen* screen = QGuiApplication::primaryScreen())

@@ -48,6 +48,9 @@ public:
     TnewsSourcePanel* newsSourcePanel() const { return m_feeds; }
     // Closing the program's main window ends the run (not so for windows made by tests).
     void setQuitOnClose(bool quit) { m_quitOnClose = quit; }
+    // Opens a settings file named from outside the window (the command line, a later start),
+    // as Open does with the file chosen in its dialog.
+    void openFile(const QString& path) { OpenFile(path); }
 
     // The window's smallest size on a screen with this much room.
     static QSize MinimumSizeFor(const QSize& available);

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -68,6 +69,15 @@ TEST(PreviewWindow, ShowsTheMovingTickerFromTheTemporaryFolderAtItsSizePlusTheMa
     }
     EXPECT_TRUE(shown.contains("There is no news at the moment.")) << shown.toStdString();
     EXPECT_FALSE(shown.contains("My Blog")) << shown.toStdString();
+
+    // A ticker larger than the screen, previewed while the window shows: the window stays on
+    // the screen.
+    main.findChild<QSpinBox*>("widthSpinEdit")->setValue(1000);
+    main.findChild<QSpinBox*>("heightSpinEdit")->setValue(900);
+    ASSERT_TRUE(testsupport::ClickToolButton(main, "previewButton"));
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_LE(window->width(), screen.width());
+    EXPECT_LE(window->height(), screen.height());
     testsupport::Ticker(main)->Modified = false;
     Dialogs::expectQueued(false);
 }

@@ -189,14 +189,17 @@ TEST(PreviewScheme, AnswersFilesOfTheFolderAndOnlyWebFeedsThroughTheLoader)
 TEST(PreviewBrowser, FindsItsModuleBesideTheProgramOrInTheInstalledLibraryFolder)
 {
     QTemporaryDir dir;
+    // The installed folder, as the install rules give it relative to bin/.
+    const QString installed =
+        QDir::cleanPath(dir.filePath("usr/bin/" TK_PREVIEW_MODULE_FOLDER "/tickerine-preview.so"));
+    ASSERT_TRUE(installed.startsWith(dir.filePath("usr/lib/"))) << qPrintable(installed);
     testsupport::writeFile(dir.filePath("build/program/tickerine-preview.so"), "");
-    testsupport::writeFile(dir.filePath("usr/lib/tickerine/tickerine-preview.so"), "");
+    testsupport::writeFile(installed, "");
     QDir(dir.path()).mkpath("usr/bin");
     QDir(dir.path()).mkpath("elsewhere");
     EXPECT_EQ(preview::BrowserModuleFile(dir.filePath("build/program")),
               dir.filePath("build/program/tickerine-preview.so"));
-    EXPECT_EQ(preview::BrowserModuleFile(dir.filePath("usr/bin")),
-              dir.filePath("usr/lib/tickerine/tickerine-preview.so"));
+    EXPECT_EQ(preview::BrowserModuleFile(dir.filePath("usr/bin")), installed);
     EXPECT_EQ(preview::BrowserModuleFile(dir.filePath("elsewhere")), "tickerine-preview");
 }
 

@@ -1,8 +1,16 @@
 #include "app/Startup.h"
 
+#include "AppTestWorld.h"
+#include "support/TestPaths.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QIcon>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -15,6 +23,59 @@ TEST(StartupTest, TheApplicationSetsNoDisplayNameSoTitlesStayAsSet)
     EXPECT_EQ(QGuiApplication::applicationName(), "Tickerine");
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
     EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
+}
+
+// A file handed over by a later start while a dialog of the running program is open (a
+// publish, a save) must not replace the ticker that dialog works on; without one, it opens.
+TEST(StartupTest, AHandedOverFileWaitsForAnOpenDialogAndOpensOtherwise)
+{
+    QTemporaryDir dir;
+    testsupport::UseOwnProgramFolder(dir.path());
+    const QString file = dir.filePath("harbour.xml");
+    ASSERT_TRUE(testsupport::writeFile(
+        file, testsupport::readFile(testsupport::testDataDir() + "/ticker/default.xml")));
+    auto main = std::make_unique<TwMain>();
+    const QPointer<Fmovie> before = testsupport::Ticker(*main);
+
+    bool kept = false;
+    {
+        QDialog dialog(main.get());
+        dialog.setWindowTitle("My Sites");
+        QTimer::singleShot(0, &dialog, [&] {
+            Dialogs::queueButton(QMessageBox::Ok);
+            OpenHandedOverFile(*main, file);
+            kept = !before.isNull() && testsupport::Ticker(*main) == before;
+            dialog.reject();
+        });
+        dialog.exec();
+    }
+    EXPECT_TRUE(kept) << "the ticker under the dialog stays";
+    ASSERT_EQ(Dialogs::shown().size(), 1);
+    EXPECT_TRUE(Dialogs::shown().at(0).text.contains("My Sites")) << qPrintable(Dialogs::shown().at(0).text);
+    EXPECT_TRUE(Dialogs::shown().at(0).text.contains(file));
+
+    OpenHandedOverFile(*main, file);
+    EXPECT_TRUE(before.isNull()) << "with no dialog open, the file replaces the ticker";
+    EXPECT_EQ(main->documentStatus(), "harbour.xml");
+    testsupport::CloseMainWindow(main);
+}
+
+// Under a plain window manager no icon theme has the program's icon: the windows still
+// carry one, the icon the program ships.
+TEST(StartupTest, TheWindowIconFallsBackToTheShippedIconWhereTheThemeHasNone)
+{
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeName("no-such-theme");
+    const QIcon icon = ProgramIcon();
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_FALSE(icon.pixmap(48, 48).isNull());
+    const QImage drawn = icon.pixmap(48, 48).toImage();
+    EXPECT_NE(drawn.pixelColor(24, 24).alpha(), 0) << "something is drawn in the middle";
+    ConfigureApplication(*qApp, "/opt/velmora/tickerine");
+    EXPECT_FALSE(QApplication::windowIcon().pixmap(48, 48).isNull());
+    QWidget window;
+    EXPECT_FALSE(window.windowIcon().pixmap(48, 48).isNull()) << "every window has it";
+    QIcon::setThemeName(theme);
 }
 
 TEST(StartupTest, AsRootTheBrowserRunsWithoutItsSandboxAndSaysSoOnce)
@@ -45,6 +106,31 @@ TEST(StartupTest, AsRootTheBrowserRunsWithoutItsSandboxAndSaysSoOnce)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", saved);
     else
         qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+}
+
+// "Open with" runs `tickerine FILE`; a desktop may also hand over a file: URL. Options are
+// passed over, and the path is made absolute in the folder the program started in, since the
+// running instance that may get it has a working folder of its own.
+TEST(StartupTest, TheFileToOpenIsTheFirstArgumentThatIsNoOptionMadeAbsolute)
+{
+    const struct {
+        QStringList arguments;
+        const char* file;
+    } cases[] = {
+        {{"tickerine"}, ""},
+        {{"tickerine", "/home/u/news.xml"}, "/home/u/news.xml"},
+        {{"tickerine", "news.xml"}, "/work/here/news.xml"},
+        {{"tickerine", "../Sites/./news.xml", "second.xml"}, "/work/Sites/news.xml"},
+        {{"tickerine", "--verbose", "-x", "news.xml"}, "/work/here/news.xml"},
+        {{"tickerine", "--", "-news.xml"}, "/work/here/-news.xml"},
+        {{"tickerine", "", "a b.xml"}, "/work/here/a b.xml"},
+        {{"tickerine", "file:///home/u/My%20Sites/news.xml"}, "/home/u/My Sites/news.xml"},
+        {{"tickerine", "https://example.com/news.xml"}, ""},
+        {{"/usr/bin/tickerine", "--only-options"}, ""},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(FileToOpen(each.arguments, "/work/here"), QString(each.file))
+            << qPrintable(each.arguments.join(' '));
 }
 
 } // namespace

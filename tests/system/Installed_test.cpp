@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -107,7 +109,8 @@ TEST_F(InstalledProgramTest, TheTreeHasWhatADesktopLooksForAndPassesItsValidator
          {prefix() + "/bin/tickerine", prefix() + "/bin/tickerine-cli", share + "tickerine/newssources.xml",
           share + "tickerine/tips.txt", share + "tickerine/help.html", share + "tickerine/php/loader.php",
           share + "tickerine/swf/rovanel.js", share + "icons/hicolor/scalable/apps/" + appId + ".svg",
-          share + "man/man1/tickerine-cli.1"})
+          share + "man/man1/tickerine.1.gz", share + "man/man1/tickerine-cli.1.gz",
+          share + "doc/tickerine/copyright", share + "doc/tickerine/changelog.gz"})
         EXPECT_TRUE(QFileInfo(path).isFile()) << qPrintable(path);
     for (const char* folder : {"buttons", "backgrounds"})
         EXPECT_TRUE(QFileInfo(share + "tickerine/" + folder).isDir()) << folder;
@@ -119,6 +122,80 @@ TEST_F(InstalledProgramTest, TheTreeHasWhatADesktopLooksForAndPassesItsValidator
     const Outcome metainfo =
         run("appstreamcli", {"validate", "--no-net", share + "metainfo/" + appId + ".metainfo.xml"});
     EXPECT_EQ(metainfo.exitCode, 0) << "needs appstream\n" << qPrintable(metainfo.out + metainfo.err);
+}
+
+// The values of a desktop entry's keys, from its [Desktop Entry] group.
+QMap<QString, QString> desktopEntryKeys(const QString& path)
+{
+    QMap<QString, QString> keys;
+    for (const QByteArray& line : testsupport::readFile(path).split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0 && !line.startsWith('#') && !line.startsWith('['))
+            keys.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
+    }
+    return keys;
+}
+
+const QString tickerType = "application/x-tickerine+xml";
+
+// "Open with": the desktop's MIME database, built from the installed type alone, tells a ticker
+// settings file from other XML by its root element, and the desktop entry takes the file.
+TEST_F(InstalledProgramTest, TheDesktopKnowsTickerFilesAndOpensThemWithTickerine)
+{
+    const QString share = prefix() + "/share/";
+    const QMap<QString, QString> entry = desktopEntryKeys(share + "applications/" + appId + ".desktop");
+    EXPECT_EQ(entry.value("Exec"), "tickerine %f") << "the file manager passes one file";
+    EXPECT_EQ(entry.value("MimeType"), tickerType + ";");
+
+    QTemporaryDir data(QDir::tempPath() + "/tk-xdg-XXXXXX");
+    ASSERT_TRUE(QDir(data.path()).mkpath("mime/packages") && QDir(data.path()).mkpath("applications"));
+    ASSERT_TRUE(QFile::copy(share + "mime/packages/" + appId + ".xml",
+                            data.filePath("mime/packages/" + appId + ".xml")))
+        << "the type is installed where shared-mime-info looks";
+    // One database of the system's types and ours, as installing the package makes it.
+    ASSERT_TRUE(QFile::copy("/usr/share/mime/packages/freedesktop.org.xml",
+                            data.filePath("mime/packages/freedesktop.org.xml")))
+        << "needs shared-mime-info";
+    ASSERT_TRUE(QFile::copy(share + "applications/" + appId + ".desktop",
+                            data.filePath("applications/" + appId + ".desktop")));
+    const Outcome mime = run("update-mime-database", {data.filePath("mime")});
+    ASSERT_EQ(mime.exitCode, 0) << qPrintable(mime.out + mime.err);
+    EXPECT_FALSE(mime.err.contains("Error") || mime.err.contains("Warning")) << qPrintable(mime.err);
+    const Outcome desktop = run("update-desktop-database", {data.filePath("applications")});
+    ASSERT_EQ(desktop.exitCode, 0) << qPrintable(desktop.out + desktop.err);
+    EXPECT_TRUE(testsupport::readFile(data.filePath("applications/mimeinfo.cache"))
+                    .contains((tickerType + "=" + appId + ".desktop;").toUtf8()));
+
+    // Qt reads the database once per process: a fresh one looks at the files.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TK_MIME_CHILD", "1");
+    env.insert("XDG_DATA_DIRS", data.path());
+    env.insert("XDG_DATA_HOME", data.filePath("no-user-data"));
+    const Outcome child =
+        run(QCoreApplication::applicationFilePath(), {"--gtest_filter=*.MimeChildHalf"}, env);
+    EXPECT_EQ(child.exitCode, 0) << qPrintable(child.out + child.err);
+}
+
+// Child half of the test above: only acts when that test started it.
+TEST(InstalledMimeType, MimeChildHalf)
+{
+    if (!qEnvironmentVariableIsSet("TK_MIME_CHILD"))
+        GTEST_SKIP() << "run by TheDesktopKnowsTickerFilesAndOpensThemWithTickerine";
+    const QMimeDatabase types;
+    ASSERT_TRUE(types.mimeTypeForName(tickerType).isValid());
+    EXPECT_TRUE(types.mimeTypeForName(tickerType).inherits("application/xml"));
+    const QByteArray ticker = testsupport::readFile(testsupport::testDataDir() + "/ticker/default.xml");
+    ASSERT_FALSE(ticker.isEmpty());
+    EXPECT_EQ(types.mimeTypeForData(ticker).name(), tickerType);
+    EXPECT_EQ(
+        types.mimeTypeForFile(testsupport::testDataDir() + "/ticker/default.xml", QMimeDatabase::MatchContent)
+            .name(),
+        tickerType);
+    EXPECT_EQ(types.mimeTypeForFile("/nowhere/news.settings", QMimeDatabase::MatchExtension).name(),
+              tickerType);
+    for (const char* other : {"<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel/></rss>",
+                              "<?xml version=\"1.0\"?>\n<opml version=\"1.0\"><body/></opml>"})
+        EXPECT_NE(types.mimeTypeForData(QByteArray(other)).name(), tickerType) << other;
 }
 
 TEST_F(InstalledProgramTest, TheCommandLineSavesFromAReadOnlyPrefixAsAnotherUser)

@@ -11,8 +11,20 @@
 
 namespace {
 
+// One line from a later start: "activate", or "open " and the file's path, percent-encoded
+// so that no byte of it ends the line.
 const QByteArray activateMessage = "activate\n";
+const QByteArray openPrefix = "open ";
 constexpr int connectTimeoutMs = 2000;
+// Room for the longest path Linux takes, percent-encoded (three bytes for each of its 4096).
+constexpr qint64 maxMessageBytes = 16 * 1024;
+
+QByteArray messageFor(const QString& fileToOpen)
+{
+    if (fileToOpen.isEmpty())
+        return activateMessage;
+    return openPrefix + fileToOpen.toUtf8().toPercentEncoding() + '\n';
+}
 
 // A name that is safe as part of a file name.
 QString fileSafe(const QString& name)
@@ -67,7 +79,7 @@ QString SingleInstance::runtimePath(const QString& suffix) const
     return runtimeFolder() + '/' + fileSafe(m_name) + suffix;
 }
 
-bool SingleInstance::tryToRun()
+bool SingleInstance::tryToRun(const QString& fileToOpen)
 {
     if (m_checked)
         return m_first;
@@ -81,7 +93,7 @@ bool SingleInstance::tryToRun()
         return true;
     }
     m_lock.reset();
-    notifyRunningInstance();
+    notifyRunningInstance(fileToOpen);
     return false;
 }
 
@@ -101,24 +113,37 @@ void SingleInstance::onNewConnection()
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine())
-                return;
-            if (socket->readLine(64) == activateMessage) {
-                bringMainWindowForward();
-                Q_EMIT anotherInstanceStarted();
+            if (socket->canReadLine()) {
+                takeMessage(socket->readLine(maxMessageBytes + 1));
+                socket->disconnectFromServer();
+            } else if (socket->bytesAvailable() > maxMessageBytes) {
+                socket->disconnectFromServer(); // no line of ours is that long
             }
-            socket->disconnectFromServer();
         });
     }
 }
 
-bool SingleInstance::notifyRunningInstance() const
+void SingleInstance::takeMessage(const QByteArray& line)
+{
+    QString path;
+    if (line.startsWith(openPrefix) && line.endsWith('\n'))
+        path = QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(openPrefix.size()).chopped(1)));
+    else if (line != activateMessage)
+        return;
+    bringMainWindowForward();
+    Q_EMIT anotherInstanceStarted();
+    // Only a full path is taken: the later start made it absolute in its own working folder.
+    if (!path.isEmpty() && QFileInfo(path).isAbsolute())
+        Q_EMIT openRequested(path);
+}
+
+bool SingleInstance::notifyRunningInstance(const QString& fileToOpen) const
 {
     QLocalSocket socket;
     socket.connectToServer(runtimePath(".socket"));
     if (!socket.waitForConnected(connectTimeoutMs))
         return false;
-    socket.write(activateMessage);
+    socket.write(messageFor(fileToOpen));
     const bool written = socket.waitForBytesWritten(connectTimeoutMs);
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState)

@@ -12,9 +12,9 @@ class QWidget;
 
 // Keeps a second copy of the program from running. The first instance holds a lock file and
 // listens on a local socket, both in the user's runtime folder; a later start finds the lock,
-// tells the first instance to bring its main window forward, and learns that it must end
-// without showing a window. A lock left behind by a crashed run belongs to a dead process
-// and is taken over, so it never blocks the next start.
+// tells the first instance to bring its main window forward (and which file to open, when it
+// was started with one), and learns that it must end without showing a window. A lock left behind by a
+// crashed run belongs to a dead process and is taken over, so it never blocks the next start.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -29,8 +29,9 @@ public:
     QString name() const { return m_name; }
     // Runs the check once. True: this is the first instance and holds the guard until it is
     // destroyed. False: another instance runs (and has been told), or the guard could not
-    // be made; the caller ends without showing a window.
-    bool tryToRun();
+    // be made; the caller ends without showing a window. fileToOpen (an absolute path, or
+    // empty) goes to the running instance, which announces it with openRequested.
+    bool tryToRun(const QString& fileToOpen = QString());
     bool isFirstInstance() const { return m_first; }
 
     // The window that the first instance restores, raises and activates on a later start.
@@ -38,12 +39,15 @@ public:
 
 Q_SIGNALS:
     void anotherInstanceStarted();
+    // A later start asked for this file; sent after the main window has come forward.
+    void openRequested(const QString& path);
 
 private:
     void listen();
     void onNewConnection();
     void bringMainWindowForward();
-    bool notifyRunningInstance() const;
+    void takeMessage(const QByteArray& line);
+    bool notifyRunningInstance(const QString& fileToOpen) const;
     QString runtimePath(const QString& suffix) const;
 
     QString m_name;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -87,6 +88,79 @@ TEST(SingleInstance, StaleLockOfACrashedRunDoesNotBlock)
     EXPECT_TRUE(guard.tryToRun());
 }
 
+// A later start names the file it was asked to open; the running instance comes forward and
+// hears of the file exactly as named, whatever bytes its name holds.
+TEST(SingleInstance, ALaterStartHandsItsFileToTheRunningInstance)
+{
+    const QString name = uniqueName();
+    QWidget window;
+    window.show();
+    window.showMinimized();
+    SingleInstance first(name);
+    first.setMainWindow(&window);
+    ASSERT_TRUE(first.tryToRun());
+    QSignalSpy started(&first, &SingleInstance::anotherInstanceStarted);
+    QSignalSpy opened(&first, &SingleInstance::openRequested);
+
+    const QString path = QDir::tempPath() + QString::fromUtf8("/Nachrichten für\nmich %41 & \"du\".xml");
+    {
+        SingleInstance second(name);
+        EXPECT_FALSE(second.tryToRun(path));
+    }
+    ASSERT_TRUE(opened.wait(3000));
+    EXPECT_EQ(opened.at(0).at(0).toString(), path);
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_FALSE(window.isMinimized()) << "the window comes forward before the file opens";
+
+    // Without a file, nothing is opened.
+    {
+        SingleInstance third(name);
+        EXPECT_FALSE(third.tryToRun());
+    }
+    ASSERT_TRUE(started.wait(3000));
+    EXPECT_EQ(opened.count(), 1);
+}
+
+// What reaches the socket is checked: anything but the two messages of a later start changes
+// nothing, and a relative path (whose folder the running instance cannot know) opens nothing.
+TEST(SingleInstance, TheRunningInstanceIgnoresMessagesItDidNotSend)
+{
+    const QString name = uniqueName();
+    SingleInstance first(name);
+    ASSERT_TRUE(first.tryToRun());
+    QSignalSpy started(&first, &SingleInstance::anotherInstanceStarted);
+    QSignalSpy opened(&first, &SingleInstance::openRequested);
+    const QString socketPath =
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/" + name + ".socket";
+
+    const struct {
+        QByteArray message;
+        bool comesForward;
+    } cases[] = {
+        {"hello\n", false},
+        {"activate", false},                    // no line end yet
+        {"open /a.xml", false},                 // no line end yet
+        {QByteArray(20000, 'x') + '\n', false}, // longer than any message of ours
+        {"open news.xml\n", true},              // relative: no file
+        {"open \n", true},                      // empty: no file
+        {"activate\n", true},
+    };
+    for (const auto& each : cases) {
+        const qsizetype before = started.count();
+        QLocalSocket socket;
+        socket.connectToServer(socketPath);
+        ASSERT_TRUE(socket.waitForConnected(3000));
+        socket.write(each.message);
+        ASSERT_TRUE(socket.waitForBytesWritten(3000));
+        // The server hangs up after a whole line or an overlong one; a part line it keeps.
+        QTest::qWait(200);
+        socket.abort();
+        QTest::qWait(50);
+        EXPECT_EQ(started.count() - before, each.comesForward ? 1 : 0) << each.message.left(40).constData();
+    }
+    EXPECT_EQ(opened.count(), 0);
+}
+
 // Child half of the two-process test: only acts when the parent started it.
 TEST(SingleInstance, ChildProcessHalf)
 {
@@ -94,7 +168,7 @@ TEST(SingleInstance, ChildProcessHalf)
     if (name.isEmpty())
         GTEST_SKIP() << "run by TwoProcesses";
     SingleInstance guard(name);
-    ::_exit(guard.tryToRun() ? 10 : 20);
+    ::_exit(guard.tryToRun(qEnvironmentVariable("TK_SINGLE_INSTANCE_FILE")) ? 10 : 20);
 }
 
 TEST(SingleInstance, TwoProcesses)
@@ -103,9 +177,11 @@ TEST(SingleInstance, TwoProcesses)
     SingleInstance parent(name);
     ASSERT_TRUE(parent.tryToRun());
     QSignalSpy started(&parent, &SingleInstance::anotherInstanceStarted);
+    QSignalSpy opened(&parent, &SingleInstance::openRequested);
     QProcess second;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TK_SINGLE_INSTANCE_CHILD", name);
+    env.insert("TK_SINGLE_INSTANCE_FILE", "/home/u/Sites/news.xml");
     second.setProcessEnvironment(env);
     second.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=SingleInstance.ChildProcessHalf"});
     ASSERT_TRUE(second.waitForStarted());
@@ -116,6 +192,9 @@ TEST(SingleInstance, TwoProcesses)
     }
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 20) << "the second start must end";
+    // Sent together with the start's news, so it is here by now.
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).toString(), "/home/u/Sites/news.xml");
 }
 
 } // namespace

@@ -87,13 +87,13 @@ class Program(Screen):
 
 
 class Journey:
-    def __init__(self, name, folder, log):
+    def __init__(self, name, folder, log, screen="1280x1024"):
         self.name = name
         self.folder = folder
         self.log = log
         self.source = os.environ.get("TK_SOURCE_DIR", os.path.abspath(os.path.join(
             os.path.dirname(__file__), "..", "..", "..", "..")))
-        self.world = World(folder, os.environ["TK_PROGRAM_DIR"], log)
+        self.world = World(folder, os.environ["TK_PROGRAM_DIR"], log, screen)
         self.program = None
         self.faults_mended = []
         self.known_faults_seen = []
@@ -158,8 +158,9 @@ class Journey:
             dump(self.program.app_acc(), 0)
 
 
-def run(name, session, timeout=150):
-    """Runs one journey in a world of its own and exits with its result."""
+def run(name, session, timeout=150, screen="1280x1024"):
+    """Runs one journey in a world of its own (an X screen of that size) and exits with its
+    result."""
     out_root = os.environ.get("TK_JOURNEY_OUT") or os.path.join(os.getcwd(), "journeys")
     folder = os.path.join(out_root, name)
     shutil.rmtree(folder, ignore_errors=True)
@@ -178,7 +179,7 @@ def run(name, session, timeout=150):
     signal.signal(signal.SIGALRM, too_long)
     signal.signal(signal.SIGTERM, lambda s, f: (_ for _ in ()).throw(JourneyError("ended by SIGTERM")))
     signal.alarm(timeout)
-    j = Journey(name, folder, log)
+    j = Journey(name, folder, log, screen)
     failed = False
     try:
         j.world.start()

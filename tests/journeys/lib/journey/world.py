@@ -122,8 +122,9 @@ class World:
     """Everything one journey runs in. Folders live under `folder` (the journey's artefact
     folder in the build tree)."""
 
-    def __init__(self, folder, program_dir, log):
+    def __init__(self, folder, program_dir, log, screen="1280x1024"):
         self.folder = folder
+        self.screen = screen
         self.program_source = program_dir
         self.log = log
         self.processes = {}
@@ -188,7 +189,7 @@ class World:
 
     def start_x(self):
         read_end, write_end = os.pipe()
-        self.spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+        self.spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.screen}x24",
                             "-nolisten", "tcp", "-noreset"], env=self.env(), pass_fds=(write_end,))
         os.close(write_end)
         with os.fdopen(read_end, "rb") as pipe:
