@@ -561,6 +561,9 @@
         '.velmora-rovanel.tk-static .tk-viewport{overflow:auto;}',
         '.velmora-rovanel .tk-strip{position:absolute;left:0;top:0;will-change:transform;}',
         '.velmora-rovanel.tk-static .tk-strip{position:static;}',
+        // A moving strip lays out only the entries near the entry box (see bringNear).
+        '.velmora-rovanel .tk-lazy .tk-entry{content-visibility:hidden;contain-intrinsic-block-size:auto var(--tk-estimate,100px);}',
+        '.velmora-rovanel .tk-lazy .tk-entry.tk-near{content-visibility:visible;}',
         '.velmora-rovanel.tk-horizontal .tk-strip,.velmora-rovanel.tk-horizontal .tk-copy{display:flex;flex-direction:row;}',
         '.velmora-rovanel .tk-entry{padding:6px 10px;overflow:hidden;overflow-wrap:anywhere;}',
         '.velmora-rovanel.tk-horizontal .tk-entry{flex:none;}',
@@ -1003,6 +1006,74 @@
         return { index: index, since: since, moved: Math.max(0, since - loop.pause) * loop.speed };
     }
 
+    // ---- what is laid out ------------------------------------------------------------------
+    //
+    // A long strip is laid out only where it can be seen soon. The entries of a moving strip
+    // are skipped (content-visibility:hidden: no style, layout or painting of their content)
+    // and count at the size they last had, or, never laid out, at the average size of the first
+    // entries, except those marked near: from the current stop to two entry boxes past the next
+    // one, and the same entries of the second copy, so that the copies stay alike. The marks
+    // follow the strip at each stop, where script runs anyway, so the motion itself stays on the
+    // compositor. (With content-visibility:auto the browser would decide instead, but it then
+    // tests every entry against the viewport in every frame, which costs more than it saves.)
+
+    function axisSize(el, horizontal) {
+        return horizontal ? el.offsetWidth : el.offsetHeight;
+    }
+
+    // Marks the entries near stop `index` and drops the marks of the others. True when laying
+    // out the newly marked entries changed their size, and with it the stops after them.
+    Ticker.prototype.bringNear = function (index) {
+        var horizontal = this.settings.horizontal;
+        var first = this.copy.children;
+        var second = this.strip.lastChild.children;
+        var reach = 2 * (horizontal ? this.viewport.clientWidth : this.viewport.clientHeight);
+        var near = {};
+        var changed = false;
+        var stops = this.measureStops();
+        var count = stops.length - 1;
+        for (var round = 0; round < 16; round++) {
+            var end = stops[Math.min(index + 1, count)] + reach;
+            var fresh = [];
+            // From the stop on, round the end of the copy into the second one.
+            for (var k = 0, j = index; k < count; k++, j = (j + 1) % count) {
+                if (stops[j] + (j < index ? stops[count] : 0) >= end) break;
+                if (near[j]) continue;
+                near[j] = true;
+                if (!first[j].classList.contains('tk-near')) fresh.push(j);
+            }
+            if (!fresh.length) break;
+            var before = fresh.map(function (n) { return axisSize(first[n], horizontal); });
+            fresh.forEach(function (n) {
+                first[n].classList.add('tk-near');
+                second[n].classList.add('tk-near');
+            });
+            if (!this.estimated) {
+                this.estimated = true;
+                var total = 0;
+                fresh.forEach(function (n) { total += first[n].offsetHeight; });
+                this.strip.style.setProperty('--tk-estimate', Math.max(1, Math.round(total / fresh.length)) + 'px');
+            } else if (!fresh.some(function (n, i) { return axisSize(first[n], horizontal) !== before[i]; })) {
+                continue;
+            }
+            changed = true;
+            stops = this.measureStops();
+        }
+        for (var i = 0; i < this.nearEntries.length; i++) {
+            var n = this.nearEntries[i];
+            if (near[n] || n >= count) continue;
+            first[n].classList.remove('tk-near');
+            second[n].classList.remove('tk-near');
+        }
+        this.nearEntries = Object.keys(near).map(Number);
+        return changed;
+    };
+
+    // At a stop: the entries ahead are laid out before they come into view.
+    Ticker.prototype.keepNear = function () {
+        if (this.bringNear(loopPosition(this.loop, this.time()).index)) this.relayout();
+    };
+
     Ticker.prototype.measureStops = function () {
         var horizontal = this.settings.horizontal;
         var items = this.copy.children;
@@ -1013,6 +1084,13 @@
     };
 
     Ticker.prototype.startLoop = function () {
+        if (this.lazyStrip !== this.strip) {
+            this.lazyStrip = this.strip;
+            this.strip.classList.add('tk-lazy');
+            this.nearEntries = [];
+            this.estimated = false;
+        }
+        this.bringNear(0);
         this.loop = planLoop(this.measureStops(), this.settings.speed, this.settings.pause);
         if (this.loop.length > 0) {
             this.animation = this.strip.animate(loopKeyframes(this.loop, this.settings.horizontal),
@@ -1080,6 +1158,7 @@
     Ticker.prototype.arrive = function (index) {
         var count = this.loop.stops.length - 1;
         if (index >= count) index = 0;
+        if (this.animation && this.bringNear(index)) this.relayout();
         if (this.animation) this.animation.currentTime = this.loop.arrivals[index] * 1000;
         this.announce(this.entries[index]);
         this.updateHold();
@@ -1106,6 +1185,7 @@
                 self.scheduleAnnounce();
                 return;
             }
+            self.keepNear();
             self.announce(self.entries[next % count]);
             self.scheduleAnnounce();
         }, Math.max(0, wait * 1000) + 20);
