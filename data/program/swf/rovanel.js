@@ -1023,14 +1023,15 @@
 
     // Marks the entries near stop `index` and drops the marks of the others. True when laying
     // out the newly marked entries changed their size, and with it the stops after them.
-    Ticker.prototype.bringNear = function (index) {
+    // `stops` are the current ones where known (measuring them reads every entry's place).
+    Ticker.prototype.bringNear = function (index, stops) {
         var horizontal = this.settings.horizontal;
         var first = this.copy.children;
         var second = this.strip.lastChild.children;
         var reach = 2 * (horizontal ? this.viewport.clientWidth : this.viewport.clientHeight);
         var near = {};
         var changed = false;
-        var stops = this.measureStops();
+        stops = stops || this.measureStops();
         var count = stops.length - 1;
         for (var round = 0; round < 16; round++) {
             var end = stops[Math.min(index + 1, count)] + reach;
@@ -1049,10 +1050,15 @@
                 second[n].classList.add('tk-near');
             });
             if (!this.estimated) {
+                // The estimate is of the content: the entry's padding and border come on top.
                 this.estimated = true;
+                var style = getComputedStyle(first[fresh[0]]);
                 var total = 0;
                 fresh.forEach(function (n) { total += first[n].offsetHeight; });
-                this.strip.style.setProperty('--tk-estimate', Math.max(1, Math.round(total / fresh.length)) + 'px');
+                var frame = ['paddingTop', 'paddingBottom', 'borderTopWidth', 'borderBottomWidth'].reduce(function (sum, key) {
+                    return sum + (parseFloat(style[key]) || 0);
+                }, 0);
+                this.strip.style.setProperty('--tk-estimate', Math.max(0, total / fresh.length - frame) + 'px');
             } else if (!fresh.some(function (n, i) { return axisSize(first[n], horizontal) !== before[i]; })) {
                 continue;
             }
@@ -1071,7 +1077,7 @@
 
     // At a stop: the entries ahead are laid out before they come into view.
     Ticker.prototype.keepNear = function () {
-        if (this.bringNear(loopPosition(this.loop, this.time()).index)) this.relayout();
+        if (this.bringNear(loopPosition(this.loop, this.time()).index, this.loop.stops)) this.relayout();
     };
 
     Ticker.prototype.measureStops = function () {
@@ -1158,7 +1164,7 @@
     Ticker.prototype.arrive = function (index) {
         var count = this.loop.stops.length - 1;
         if (index >= count) index = 0;
-        if (this.animation && this.bringNear(index)) this.relayout();
+        if (this.animation && this.bringNear(index, this.loop.stops)) this.relayout();
         if (this.animation) this.animation.currentTime = this.loop.arrivals[index] * 1000;
         this.announce(this.entries[index]);
         this.updateHold();
