@@ -320,9 +320,9 @@ describe('motion', () => {
     test('a long strip lays out only the entries near the entry box, and every entry in view', async () => {
         // Forty entries, every seventh one long, so that sizes guessed before layout are wrong.
         const items = Array.from({ length: 40 }, (_, i) => `<item><title>Entry ${i}</title><description>`
-            + `${i % 7 === 5 ? 'Long text that wraps over many lines. '.repeat(12) : 'Short.'}</description></item>`);
+            + `${i % 7 === 6 ? 'Long text that wraps over many lines. '.repeat(12) : 'Short.'}</description></item>`);
         const files = { 'my.txt': `<?xml version="1.0"?><rss version="2.0"><channel>${items.join('')}</channel></rss>` };
-        const page = await openTicker({ newsurl2: '', scrollpause: '0', newsheight: '60' }, { files });
+        const page = await openTicker({ newsurl2: '', scrollpause: '0', newsheight: '24' }, { files });
         await waitState(page, 'running');
         // Every entry of either copy that the entry box shows is laid out; the copies match there.
         const inView = () => page.evaluate(() => {
@@ -345,10 +345,10 @@ describe('motion', () => {
         const start = await inView();
         assert.deepEqual(start.faults, []);
         assert.ok(start.laidOut > 0 && start.laidOut < 20, `${start.laidOut} of 40 entries laid out`);
-        // While it scrolls, checked at every frame for two seconds: past the entries laid out first.
+        // While it scrolls, checked at every frame for three seconds: past the entries laid out first.
         const moving = await page.evaluate(() => new Promise((resolve) => {
             const viewport = document.querySelector('.tk-viewport').getBoundingClientRect();
-            const end = performance.now() + 2000;
+            const end = performance.now() + 3000;
             (function frame(now) {
                 for (const e of document.querySelectorAll('.tk-entry')) {
                     const r = e.getBoundingClientRect();

@@ -1011,38 +1011,52 @@
     // A long strip is laid out only where it can be seen soon. The entries of a moving strip
     // are skipped (content-visibility:hidden: no style, layout or painting of their content)
     // and count at the size they last had, or, never laid out, at the average size of the first
-    // entries, except those marked near: from the current stop to two entry boxes past the next
-    // one, and the same entries of the second copy, so that the copies stay alike. The marks
-    // follow the strip at each stop, where script runs anyway, so the motion itself stays on the
-    // compositor. (With content-visibility:auto the browser would decide instead, but it then
-    // tests every entry against the viewport in every frame, which costs more than it saves.)
+    // entries, except those marked near, with the same entries of the second copy, so that the
+    // copies stay alike. From the current stop to two entry boxes past the next one every entry
+    // must be near; when one is not, the marks move on in one batch that reaches ten entry boxes
+    // ahead, so that most stops change nothing but the headline read to screen readers. The
+    // marks follow the strip at its stops, where script runs anyway, so the motion itself stays
+    // on the compositor. (With content-visibility:auto the browser would decide instead, but it
+    // then tests every entry against the viewport in every frame, which costs more than it saves.)
 
     function axisSize(el, horizontal) {
         return horizontal ? el.offsetWidth : el.offsetHeight;
     }
 
-    // Marks the entries near stop `index` and drops the marks of the others. True when laying
-    // out the newly marked entries changed their size, and with it the stops after them.
-    // `stops` are the current ones where known (measuring them reads every entry's place).
+    // The entries from stop `index` to `reach` past the next stop, going round the end of the
+    // copy into the second one.
+    function entriesAhead(stops, index, reach, visit) {
+        var count = stops.length - 1;
+        var end = stops[Math.min(index + 1, count)] + reach;
+        for (var k = 0, j = index; k < count; k++, j = (j + 1) % count) {
+            if (stops[j] + (j < index ? stops[count] : 0) >= end) return;
+            visit(j);
+        }
+    }
+
+    // Marks the entries near stop `index` and drops the marks of the others, unless all that
+    // must be near already is. True when laying out the newly marked entries changed their size,
+    // and with it the stops after them. `stops` are the current ones where known (measuring them
+    // reads every entry's place).
     Ticker.prototype.bringNear = function (index, stops) {
         var horizontal = this.settings.horizontal;
         var first = this.copy.children;
         var second = this.strip.lastChild.children;
-        var reach = 2 * (horizontal ? this.viewport.clientWidth : this.viewport.clientHeight);
+        var box = horizontal ? this.viewport.clientWidth : this.viewport.clientHeight;
         var near = {};
         var changed = false;
         stops = stops || this.measureStops();
         var count = stops.length - 1;
+        var missing = false;
+        entriesAhead(stops, index, 2 * box, function (j) { missing = missing || !first[j].classList.contains('tk-near'); });
+        if (!missing) return false;
         for (var round = 0; round < 16; round++) {
-            var end = stops[Math.min(index + 1, count)] + reach;
             var fresh = [];
-            // From the stop on, round the end of the copy into the second one.
-            for (var k = 0, j = index; k < count; k++, j = (j + 1) % count) {
-                if (stops[j] + (j < index ? stops[count] : 0) >= end) break;
-                if (near[j]) continue;
+            entriesAhead(stops, index, 10 * box, function (j) {
+                if (near[j]) return;
                 near[j] = true;
                 if (!first[j].classList.contains('tk-near')) fresh.push(j);
-            }
+            });
             if (!fresh.length) break;
             var before = fresh.map(function (n) { return axisSize(first[n], horizontal); });
             fresh.forEach(function (n) {
