@@ -931,7 +931,8 @@
             this.removeControls();
             return;
         }
-        var second = this.buildCopy(entries);
+        // A clone of the first copy rather than a second build: the entries' markup is parsed once.
+        var second = first.cloneNode(true);
         // The second copy only makes the loop seamless; screen readers and the keyboard skip it.
         second.setAttribute('aria-hidden', 'true');
         second.inert = true;
