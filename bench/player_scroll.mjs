@@ -33,14 +33,15 @@ function news(count) {
     return `<?xml version="1.0"?>\r\n<rss version="2.0">\r\n<channel>\r\n${items.join('')}</channel>\r\n</rss>\r\n`;
 }
 
-// The anchor: fetch, parse, two copies, one animation of the strip.
-const minimalTicker = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>m</title><style>
+// The anchor: a page that embeds a script file, as the player's page does, which fetches the
+// news, parses it, builds two copies of the entries and starts one animation of the strip.
+const minimalPage = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>m</title><style>
 .box{position:relative;width:300px;height:200px;overflow:hidden;background:#ffffe0}
 .strip{position:absolute;left:0;top:0;width:298px;will-change:transform}
 .e{padding:6px 10px;font:8pt Arial,sans-serif;overflow:hidden}.e>*+*{margin-top:4px}
 .t{font:bold 12pt Arial,sans-serif;color:#800000}.x{font:9pt "Courier New",monospace}
-</style></head><body style="margin:0"><div class="box"></div><script>
-fetch('my.txt').then((r) => r.text()).then((text) => {
+</style></head><body style="margin:0"><div class="box"></div>\r\n<script src="minimal.js"></script></body></html>`;
+const minimalScript = `fetch('my.txt').then((r) => r.text()).then((text) => {
     const doc = new DOMParser().parseFromString(text, 'application/xml');
     const copy = document.createElement('div');
     for (const item of doc.getElementsByTagName('item')) {
@@ -67,7 +68,7 @@ fetch('my.txt').then((r) => r.text()).then((text) => {
     strip.animate([{ transform: 'translateY(0)' }, { transform: 'translateY(-50%)' }],
                   { duration: ${60 * 1000}, iterations: Infinity });
 });
-</script></body></html>`;
+`;
 
 // Watches every frame from the page's start for the first one whose strip has moved; its time
 // (milliseconds since the navigation began) goes to window.__moved.
@@ -86,12 +87,23 @@ const watcher = `(() => {
 const browser = await launchBrowser();
 await browser.addInitScript(watcher);
 
+// Waits in the page, so that no polling from here competes with the page's start.
+function moved(page) {
+    return page.evaluate(() => new Promise((resolve, reject) => {
+        const end = performance.now() + 120000;
+        (function check() {
+            if (window.__moved !== undefined) resolve(window.__moved);
+            else if (performance.now() > end) reject(new Error('the strip did not move within 120 s'));
+            else setTimeout(check, 250);
+        })();
+    }));
+}
+
 async function firstMovement(url) {
     const page = await browser.newPage();
     try {
         await page.goto(url);
-        await page.waitForFunction(() => window.__moved !== undefined, null, { timeout: 120000, polling: 100 });
-        return await page.evaluate(() => window.__moved);
+        return await moved(page);
     } finally {
         await page.close();
     }
@@ -101,7 +113,7 @@ async function scrolling(url) {
     const page = await browser.newPage();
     try {
         await page.goto(url);
-        await page.waitForFunction(() => window.__moved !== undefined, null, { timeout: 120000, polling: 100 });
+        await moved(page);
         const frames = await page.evaluate(() => new Promise((resolve) => {
             const gaps = [];
             let last = 0;
@@ -136,7 +148,8 @@ try {
     for (const count of sizes) {
         const settings = settingsText({ newsurl1: 'my.txt', newsurl2: '', scrollspeed: '10', scrollpause: '0' });
         const dir = outputSet({ settings, files: { 'my.txt': news(count), 'my.html': embedPage('my', 300, 200) } });
-        fs.writeFileSync(path.join(dir, 'anchor.html'), minimalTicker);
+        fs.writeFileSync(path.join(dir, 'anchor.html'), minimalPage);
+        fs.writeFileSync(path.join(dir, 'minimal.js'), minimalScript);
         const php = await startPhp(dir);
         servers.push(php);
         const player = [];
