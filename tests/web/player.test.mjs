@@ -377,6 +377,31 @@ describe('motion', () => {
         }
     });
 
+    test('a ticker that starts hidden shows its entries in place once shown', async () => {
+        const items = Array.from({ length: 30 }, (_, i) => `<item><title>Entry ${i}</title><description>Text ${i}.</description></item>`);
+        const files = { 'my.txt': `<?xml version="1.0"?><rss version="2.0"><channel>${items.join('')}</channel></rss>` };
+        const hidden = embedPage('my', 300, 200).replace('<div class="velmora-rovanel"', '<div id="tab" style="display:none"><div class="velmora-rovanel"')
+            .replace('</script>', '</script></div>');
+        const page = await openTicker({ newsurl2: '', scrollpause: '300' }, { files, page: hidden });
+        await waitState(page, 'running');
+        await page.$eval('#tab', (tab) => { tab.style.display = 'block'; });
+        const blank = await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => {
+            const viewport = document.querySelector('.tk-viewport').getBoundingClientRect();
+            resolve([...document.querySelectorAll('.tk-copy:first-child .tk-entry')].filter((e) => {
+                const r = e.getBoundingClientRect();
+                return r.bottom > viewport.top && r.top < viewport.bottom && getComputedStyle(e).contentVisibility !== 'visible';
+            }).map((e) => e.textContent));
+        })));
+        assert.deepEqual(blank, []);
+        for (const entry of [1, 2, 3]) {
+            await page.click('.tk-next');
+            const [top, shown] = await page.$$eval('.tk-copy:first-child .tk-entry', (els, i) => [
+                els[i].offsetTop, getComputedStyle(els[i]).contentVisibility === 'visible' && els[i].offsetHeight > 12], entry);
+            assert.ok(shown, `entry ${entry} laid out`);
+            assert.equal((await stripOffset(page)).y, top, `entry ${entry}`);
+        }
+    });
+
     test('shows a still list to visitors who ask for reduced motion', async () => {
         const page = await openTicker({ scrollpause: '0' }, { media: { reducedMotion: 'reduce' } });
         await waitState(page, 'static');

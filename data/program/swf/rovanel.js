@@ -1046,6 +1046,16 @@
         var box = horizontal ? this.viewport.clientWidth : this.viewport.clientHeight;
         var near = {};
         var changed = false;
+        if (!box) {
+            // The ticker is not laid out (hidden): nothing tells what is near, so every entry is.
+            for (var a = 0; a < first.length; a++) {
+                near[a] = true;
+                first[a].classList.add('tk-near');
+                second[a].classList.add('tk-near');
+            }
+            this.nearEntries = Object.keys(near).map(Number);
+            return true;
+        }
         stops = stops || this.measureStops();
         var count = stops.length - 1;
         var missing = false;
