@@ -154,7 +154,8 @@ int main(int argc, char** argv)
         }
     }
     if (status)
-        fprintf(stderr, "first_paint: no window of %dx%d or more was painted within 30 s\n", minWidth, minHeight);
+        fprintf(stderr, "first_paint: no window of %dx%d or more was painted within 30 s\n", minWidth,
+                minHeight);
     kill(child, SIGTERM);
     waitpid(child, NULL, 0);
     XCloseDisplay(dpy);
