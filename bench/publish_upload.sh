@@ -81,7 +81,7 @@ fresh_folders() {
 now() { date +%s.%N; }
 publish() {
   TICKERINE_PASSWORD=anything QT_QPA_PLATFORM=offscreen "$cli" publish --open "$work/source/ticker.xml" \
-    "$work/out/ticker.xml" --host 127.0.0.1 --port "$port" --user anonymous --remote-folder /tk "$@"
+    "$work/out/ticker.xml" --host 127.0.0.1 --port "$port" --user anonymous --remote-folder /tk
 }
 
 # The files that publish uploads, from a first publish.
@@ -112,7 +112,8 @@ for round in $(seq "$rounds"); do
   c=$(echo "$(now) - $start" | bc)
   cmp -s "$work/root/tk/big.jpg" "$work/source/big.jpg" || { echo "big.jpg did not arrive whole (publish)" >&2; exit 1; }
   cmp -s "$work/root/curl/big.jpg" "$work/source/big.jpg" || { echo "big.jpg did not arrive whole (curl)" >&2; exit 1; }
-  ! ls "$work/root/tk" "$work/root/curl" | grep -q 'tickerine-part' || { echo "a temporary file was left behind" >&2; exit 1; }
+  leftover=$(find "$work/root/tk" "$work/root/curl" -name '*.tickerine-part' | head -1)
+  [ -z "$leftover" ] || { echo "a temporary file was left behind: $leftover" >&2; exit 1; }
   printf 'round %d: %d files, %d bytes; tickerine-cli publish %.3f s, curl %.3f s\n' "$round" "${#files[@]}" "$bytes" "$p" "$c"
   pub_times+=("$p") curl_times+=("$c")
   ratios+=("$(echo "scale=4; $p / $c" | bc)")
