@@ -1,69 +1,85 @@
 #!/usr/bin/env node
 // What the scrolling ticker costs the page it sits on: main-thread time per second of wall
-// time (chromium's TaskDuration metric), for the player and, in the same run, for a page
-// that scrolls the same entries with a plain CSS animation. The ratio player / marquee is the
-// figure to watch; the absolute numbers depend on the machine.
-// Run: node bench/player_cost.mjs [entries] [seconds per round] [scrollpause] [rounds]
+// time (chromium's TaskDuration metric) while it scrolls, for the player and, alternately in
+// the same run, for its anchor: a static copy of the player's own box (its style sheet, its
+// laid-out entries, its canvases as pictures) moved by a CSS animation made of the player's
+// own keyframes. The anchor thus does what the player asks of the browser, without the player.
+// Each pair gives a ratio player / anchor; the figure printed is the median of those ratios,
+// at 20 and 500 entries, without and with a headline pause. Target: at most 1.3.
+// Run: node bench/player_cost.mjs [seconds per round=6] [rounds=5] [sizes=20,500] [pauses=0,20]
 // (needs `npm ci` in tests/web first).
 import fs from 'node:fs';
 import path from 'node:path';
 import { embedPage, launchBrowser, outputSet, settingsText, startPhp } from '../tests/web/lib/harness.mjs';
 
-const count = Number(process.argv[2] || 20);
-const seconds = Number(process.argv[3] || 8);
-const scrollpause = process.argv[4] || '0';
-const rounds = Number(process.argv[5] || 3);
+const seconds = Number(process.argv[2] || 6);
+const rounds = Number(process.argv[3] || 5);
+const sizes = (process.argv[4] || '20,500').split(',').map(Number);
+const pauses = (process.argv[5] || '0,20').split(',');
 const scrollspeed = 30; // 40 px/s
-
-const entries = Array.from({ length: count }, (_, i) => ({
-    title: `Headline number ${i}`,
-    author: 'Desk',
-    date: '09 Dec 2026  3:05 pm',
-    text: `Some <b>bold</b> text of entry ${i} with a <a href="http://example.test/${i}">link</a>.`,
-}));
 
 function escape(text) {
     return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 }
 
-function news() {
-    const items = entries.map((e) => `<item>\r\n<title>${escape(e.title)}</title>\r\n<author>${e.author}</author>\r\n`
-        + `<pubDate>${e.date}</pubDate>\r\n<description>${escape(e.text)}</description>\r\n</item>\r\n`).join('');
+function news(count) {
+    let items = '';
+    for (let i = 0; i < count; i++) {
+        const text = `Some <b>bold</b> text of entry ${i} with a <a href="http://example.test/${i}">link</a>.`;
+        items += `<item>\r\n<title>Headline number ${i}</title>\r\n<author>Desk</author>\r\n`
+            + `<pubDate>09 Dec 2026  3:05 pm</pubDate>\r\n<description>${escape(text)}</description>\r\n</item>\r\n`;
+    }
     return `<?xml version="1.0"?>\r\n<rss version="2.0">\r\n<channel>\r\n${items}</channel>\r\n</rss>\r\n`;
 }
 
-// The same entries in the same box, two copies moved by one infinite CSS animation.
-function marqueePage() {
-    const copy = entries.map((e) => `<div class="e"><div class="t">${escape(e.title)}</div><div class="a">${e.author}</div>`
-        + `<div class="d">${e.date}</div><div class="x">${e.text}</div></div>`).join('');
-    const duration = (count * 70) / (1200 / scrollspeed);
-    return `<!DOCTYPE html><html><head><meta charset="utf-8"><title>m</title><style>
-body{margin:0;padding:40px}
-.box{position:relative;width:298px;height:198px;overflow:hidden;border:1px dashed #808080;background:#ffffe0}
-.strip{position:absolute;left:0;top:0;will-change:transform;animation:up ${duration}s linear infinite}
-.e{padding:6px 10px;width:298px;font:8pt Arial,sans-serif}.e>*+*{margin-top:4px}
-.t{font:bold 12pt Arial,sans-serif;color:#800000}.a{color:#008000}.d{font-style:italic}.x{font:9pt "Courier New",monospace}
-@keyframes up{from{transform:translateY(0)}to{transform:translateY(-50%)}}
-</style></head><body><div class="box"><div class="strip"><div>${copy}</div><div aria-hidden="true">${copy}</div></div></div></body></html>`;
-}
-
-const settings = settingsText({ newsurl1: 'my.txt', newsurl2: '', scrollspeed: String(scrollspeed), scrollpause });
-const playerPage = embedPage('my', 300, 200).replace('margin:0', 'margin:0;padding:40px');
-const dir = outputSet({ settings, files: { 'my.txt': news(), 'my.html': playerPage } });
-fs.writeFileSync(path.join(dir, 'marquee.html'), marqueePage());
-
-const php = await startPhp(dir);
+const php = [];
 const browser = await launchBrowser();
 
-// Main-thread milliseconds per second of wall time while the page scrolls.
-async function cost(file) {
+async function running(page) {
+    await page.waitForFunction(() => document.querySelector('.velmora-rovanel')?.dataset.state === 'running', null,
+                               { timeout: 120000 });
+}
+
+// The anchor page: the player's box as it stands, scripts gone, its strip moved by CSS.
+async function anchorPage(url) {
     const page = await browser.newPage();
     try {
-        await page.goto(`${php.url}${file}`);
-        if (file === 'my.html') {
-            await page.waitForFunction(() => document.querySelector('.velmora-rovanel').dataset.state === 'running', null,
-                                       { timeout: 60000 });
-        }
+        await page.goto(url);
+        await running(page);
+        await page.waitForTimeout(300);
+        return await page.evaluate(() => {
+            const box = document.querySelector('.velmora-rovanel');
+            const strip = box.querySelector('.tk-strip');
+            const animation = strip.getAnimations()[0];
+            const frames = animation.effect.getKeyframes();
+            const duration = animation.effect.getTiming().duration;
+            const copy = box.cloneNode(true);
+            const canvases = box.querySelectorAll('canvas');
+            copy.querySelectorAll('canvas').forEach((canvas, i) => {
+                const img = document.createElement('img');
+                img.src = canvases[i].toDataURL();
+                img.style.cssText = canvas.style.cssText + ';position:absolute;left:0;top:0;display:block';
+                canvas.replaceWith(img);
+            });
+            copy.querySelector('.tk-strip').style.transform = '';
+            const keyframes = frames.map((f) => `${(f.computedOffset * 100).toFixed(6)}%{transform:${f.transform}}`).join('');
+            const style = document.getElementById('velmora-rovanel-style').textContent
+                + `\n@keyframes tk-anchor{${keyframes}}`
+                + `\n.velmora-rovanel .tk-strip{animation:tk-anchor ${duration}ms linear infinite;}`;
+            return `<!DOCTYPE html><html><head><meta charset="utf-8"><title>a</title><style>${style}</style></head>`
+                + `<body style="margin:0;padding:40px">${copy.outerHTML}</body></html>`;
+        });
+    } finally {
+        await page.close();
+    }
+}
+
+// Main-thread milliseconds per second of wall time while the page scrolls.
+async function cost(url, player) {
+    const page = await browser.newPage();
+    try {
+        await page.goto(url);
+        if (player) await running(page);
         await page.waitForTimeout(1000);
         const cdp = await page.context().newCDPSession(page);
         await cdp.send('Performance.enable');
@@ -82,24 +98,39 @@ async function cost(file) {
 
 function median(values) {
     const sorted = [...values].sort((a, b) => a - b);
-    return sorted[Math.floor(sorted.length / 2)];
+    const mid = sorted.length >> 1;
+    return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
 }
 
 try {
-    const player = [];
-    const marquee = [];
-    // Alternating rounds, so that a busy moment of the machine falls on both.
-    for (let i = 0; i < rounds; i++) {
-        player.push(await cost('my.html'));
-        marquee.push(await cost('marquee.html'));
+    const summary = [];
+    for (const count of sizes) {
+        for (const scrollpause of pauses) {
+            const settings = settingsText({ newsurl1: 'my.txt', newsurl2: '', scrollspeed: String(scrollspeed), scrollpause });
+            const playerHtml = embedPage('my', 300, 200).replace('margin:0', 'margin:0;padding:40px');
+            const dir = outputSet({ settings, files: { 'my.txt': news(count), 'my.html': playerHtml } });
+            const server = await startPhp(dir);
+            php.push(server);
+            fs.writeFileSync(path.join(dir, 'anchor.html'), await anchorPage(`${server.url}my.html`));
+            const player = [];
+            const anchor = [];
+            const ratios = [];
+            // Alternating rounds, so that a busy moment of the machine falls on both.
+            for (let i = 0; i < rounds; i++) {
+                player.push(await cost(`${server.url}my.html`, true));
+                anchor.push(await cost(`${server.url}anchor.html`, false));
+                ratios.push(player[i] / anchor[i]);
+            }
+            const line = `${count} entries, scrollpause ${scrollpause}: player ${player.map((v) => v.toFixed(2)).join(' ')} ms/s, `
+                + `anchor ${anchor.map((v) => v.toFixed(2)).join(' ')} ms/s; median ratio ${median(ratios).toFixed(2)}`;
+            console.log(line);
+            summary.push(`${count}/${scrollpause}: ${median(ratios).toFixed(2)}`);
+            await server.stop();
+        }
     }
-    const p = median(player);
-    const m = median(marquee);
-    console.log(`entries: ${count}, scrollspeed ${scrollspeed}, scrollpause ${scrollpause}, ${rounds} rounds of ${seconds} s`);
-    console.log(`main thread, ms per second: player ${player.map((v) => v.toFixed(1)).join(' ')} (median ${p.toFixed(1)})`);
-    console.log(`main thread, ms per second: CSS marquee ${marquee.map((v) => v.toFixed(1)).join(' ')} (median ${m.toFixed(1)})`);
-    console.log(`ratio player / marquee: ${(p / m).toFixed(2)}`);
+    console.log(`main-thread time, player / CSS animation of its own layout (median of ${rounds} pairs of ${seconds} s, `
+                + `entries/scrollpause): ${summary.join(', ')} (target at most 1.3)`);
 } finally {
     await browser.close();
-    await php.stop();
+    for (const server of php) await server.stop();
 }

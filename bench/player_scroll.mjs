@@ -1,52 +1,174 @@
 #!/usr/bin/env node
-// Figures of the ticker player in chromium: how long a ticker with many entries takes to
-// start scrolling, how long the frames between animation steps are while it scrolls, and
-// how much script memory it holds. Run: node bench/player_scroll.mjs [entries]
+// Time to first movement: from opening the page to the first frame in which the ticker's strip
+// has moved, for the player and, alternately in the same run, for its anchor: a minimal script
+// ticker that fetches the same news file, parses it, builds two copies of the entries and moves
+// them with one animation. Each pair gives a ratio player / anchor; the figure printed is the
+// median of those ratios, at 20 and at 5,000 entries of about 1 KB. Target: at most 1.2. Then,
+// once per size, the player's frame intervals while it scrolls and its script heap.
+// Run: node bench/player_scroll.mjs [rounds=5] [sizes=20,5000]
 // (needs `npm ci` in tests/web first).
+import fs from 'node:fs';
+import path from 'node:path';
 import { embedPage, launchBrowser, outputSet, settingsText, startPhp } from '../tests/web/lib/harness.mjs';
 
-const count = Number(process.argv[2] || 1000);
+const rounds = Number(process.argv[2] || 5);
+const sizes = (process.argv[3] || '20,5000').split(',').map(Number);
 
-function news(n) {
-    let items = '';
-    for (let i = 0; i < n; i++) {
-        items += `<item>\r\n<title>Headline number ${i}</title>\r\n<author>Desk</author>\r\n<pubDate>09 Dec 2026  3:05 pm</pubDate>\r\n`
-            + `<description>Some &lt;b&gt;bold&lt;/b&gt; text of entry ${i} with a &lt;a href=&quot;http://example.test/${i}&quot;&gt;link&lt;/a&gt;.</description>\r\n</item>\r\n`;
-    }
-    return `<?xml version="1.0"?>\r\n<rss version="2.0">\r\n<channel>\r\n${items}</channel>\r\n</rss>\r\n`;
+function escape(text) {
+    return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 }
 
-const settings = settingsText({ newsurl1: 'my.txt', newsurl2: '', scrollspeed: '10', scrollpause: '0' });
-const dir = outputSet({ settings, files: { 'my.txt': news(count), 'my.html': embedPage('my', 300, 200) } });
-const php = await startPhp(dir);
-const browser = await launchBrowser();
-try {
-    const page = await browser.newPage();
-    const started = Date.now();
-    await page.goto(`${php.url}my.html`);
-    await page.waitForFunction(() => document.querySelector('.velmora-rovanel').dataset.state === 'running', null,
-                               { timeout: 60000 });
-    const startMs = Date.now() - started;
-    const frames = await page.evaluate(() => new Promise((resolve) => {
-        const gaps = [];
-        let last = 0;
-        const end = performance.now() + 3000;
-        function frame(now) {
-            if (last) gaps.push(now - last);
-            last = now;
-            if (now < end) requestAnimationFrame(frame);
-            else resolve(gaps);
+const filler = 'Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut labore et '
+    + 'dolore magna aliqua. Ut enim ad minim veniam, quis nostrud exercitation ullamco laboris nisi ut aliquip ex ea '
+    + 'commodo consequat. Duis aute irure dolor in reprehenderit in voluptate velit esse cillum dolore eu fugiat nulla. ';
+
+function news(count) {
+    const items = [];
+    for (let i = 0; i < count; i++) {
+        const text = `<p>Some <b>bold</b> text of entry ${i} with a <a href="http://example.test/${i}">link</a>.</p>`
+            + `<p>${filler}${filler}</p>`;
+        items.push(`<item>\r\n<title>Headline number ${i}</title>\r\n<author>Desk</author>\r\n<pubDate>09 Dec 2026  3:05 pm</pubDate>\r\n`
+            + `<description>${escape(text)}</description>\r\n</item>\r\n`);
+    }
+    return `<?xml version="1.0"?>\r\n<rss version="2.0">\r\n<channel>\r\n${items.join('')}</channel>\r\n</rss>\r\n`;
+}
+
+// The anchor: a page that embeds a script file, as the player's page does, which fetches the
+// news, parses it, builds two copies of the entries and starts one animation of the strip.
+const minimalPage = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>m</title><style>
+.box{position:relative;width:300px;height:200px;overflow:hidden;background:#ffffe0}
+.strip{position:absolute;left:0;top:0;width:298px;will-change:transform}
+.e{padding:6px 10px;font:8pt Arial,sans-serif;overflow:hidden}.e>*+*{margin-top:4px}
+.t{font:bold 12pt Arial,sans-serif;color:#800000}.x{font:9pt "Courier New",monospace}
+</style></head><body style="margin:0"><div class="box"></div>\r\n<script src="minimal.js"></script></body></html>`;
+const minimalScript = `fetch('my.txt').then((r) => r.text()).then((text) => {
+    const doc = new DOMParser().parseFromString(text, 'application/xml');
+    const copy = document.createElement('div');
+    for (const item of doc.getElementsByTagName('item')) {
+        const e = document.createElement('div');
+        e.className = 'e';
+        for (const [tag, cls] of [['title', 't'], ['author', 'a'], ['pubDate', 'd']]) {
+            const part = document.createElement('div');
+            part.className = cls;
+            part.textContent = item.getElementsByTagName(tag)[0].textContent;
+            e.appendChild(part);
+        }
+        const body = document.createElement('template');
+        body.innerHTML = item.getElementsByTagName('description')[0].textContent;
+        const x = document.createElement('div');
+        x.className = 'x';
+        x.appendChild(body.content);
+        e.appendChild(x);
+        copy.appendChild(e);
+    }
+    const strip = document.createElement('div');
+    strip.className = 'strip';
+    strip.append(copy, copy.cloneNode(true));
+    document.querySelector('.box').appendChild(strip);
+    strip.animate([{ transform: 'translateY(0)' }, { transform: 'translateY(-50%)' }],
+                  { duration: ${60 * 1000}, iterations: Infinity });
+});
+`;
+
+// Watches every frame from the page's start for the first one whose strip has moved; its time
+// (milliseconds since the navigation began) goes to window.__moved.
+const watcher = `(() => {
+    function frame(now) {
+        const strip = document.querySelector('.tk-strip, .strip');
+        if (strip) {
+            const m = new DOMMatrix(getComputedStyle(strip).transform);
+            if (m.m41 || m.m42) { window.__moved = now; return; }
         }
         requestAnimationFrame(frame);
+    }
+    requestAnimationFrame(frame);
+})();`;
+
+const browser = await launchBrowser();
+await browser.addInitScript(watcher);
+
+// Waits in the page, so that no polling from here competes with the page's start.
+function moved(page) {
+    return page.evaluate(() => new Promise((resolve, reject) => {
+        const end = performance.now() + 120000;
+        (function check() {
+            if (window.__moved !== undefined) resolve(window.__moved);
+            else if (performance.now() > end) reject(new Error('the strip did not move within 120 s'));
+            else setTimeout(check, 250);
+        })();
     }));
-    frames.sort((a, b) => a - b);
-    const heap = await page.evaluate(() => performance.memory ? performance.memory.usedJSHeapSize : 0);
-    const mean = frames.reduce((a, b) => a + b, 0) / frames.length;
-    console.log(`entries: ${count}`);
-    console.log(`page open to scrolling: ${startMs} ms`);
-    console.log(`frame interval while scrolling: mean ${mean.toFixed(1)} ms, 95th percentile ${frames[Math.floor(frames.length * 0.95)].toFixed(1)} ms, max ${frames[frames.length - 1].toFixed(1)} ms over ${frames.length} frames`);
-    console.log(`script heap: ${(heap / 1048576).toFixed(1)} MiB`);
+}
+
+async function firstMovement(url) {
+    const page = await browser.newPage();
+    try {
+        await page.goto(url);
+        return await moved(page);
+    } finally {
+        await page.close();
+    }
+}
+
+async function scrolling(url) {
+    const page = await browser.newPage();
+    try {
+        await page.goto(url);
+        await moved(page);
+        const frames = await page.evaluate(() => new Promise((resolve) => {
+            const gaps = [];
+            let last = 0;
+            const end = performance.now() + 3000;
+            function frame(now) {
+                if (last) gaps.push(now - last);
+                last = now;
+                if (now < end) requestAnimationFrame(frame);
+                else resolve(gaps);
+            }
+            requestAnimationFrame(frame);
+        }));
+        frames.sort((a, b) => a - b);
+        const heap = await page.evaluate(() => (performance.memory ? performance.memory.usedJSHeapSize : 0));
+        const mean = frames.reduce((a, b) => a + b, 0) / frames.length;
+        return `frame interval mean ${mean.toFixed(1)} ms, 95th percentile ${frames[Math.floor(frames.length * 0.95)].toFixed(1)} ms, `
+            + `max ${frames[frames.length - 1].toFixed(1)} ms over ${frames.length} frames; script heap ${(heap / 1048576).toFixed(1)} MiB`;
+    } finally {
+        await page.close();
+    }
+}
+
+function median(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    const mid = sorted.length >> 1;
+    return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+}
+
+const servers = [];
+try {
+    const summary = [];
+    for (const count of sizes) {
+        const settings = settingsText({ newsurl1: 'my.txt', newsurl2: '', scrollspeed: '10', scrollpause: '0' });
+        const dir = outputSet({ settings, files: { 'my.txt': news(count), 'my.html': embedPage('my', 300, 200) } });
+        fs.writeFileSync(path.join(dir, 'anchor.html'), minimalPage);
+        fs.writeFileSync(path.join(dir, 'minimal.js'), minimalScript);
+        const php = await startPhp(dir);
+        servers.push(php);
+        const player = [];
+        const anchor = [];
+        const ratios = [];
+        for (let i = 0; i < rounds; i++) {
+            player.push(await firstMovement(`${php.url}my.html`));
+            anchor.push(await firstMovement(`${php.url}anchor.html`));
+            ratios.push(player[i] / anchor[i]);
+        }
+        const size = (fs.statSync(path.join(dir, 'my.txt')).size / 1048576).toFixed(1);
+        console.log(`${count} entries (${size} MiB): first movement, player ${player.map((v) => v.toFixed(0)).join(' ')} ms, `
+                    + `minimal ticker ${anchor.map((v) => v.toFixed(0)).join(' ')} ms; median ratio ${median(ratios).toFixed(2)}`);
+        console.log(`  player while scrolling: ${await scrolling(`${php.url}my.html`)}`);
+        summary.push(`${count}: ${median(ratios).toFixed(2)}`);
+    }
+    console.log(`time to first movement, player / minimal script ticker (median of ${rounds} pairs, by entries): `
+                + `${summary.join(', ')} (target at most 1.2)`);
 } finally {
     await browser.close();
-    await php.stop();
+    for (const php of servers) await php.stop();
 }

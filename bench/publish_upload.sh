@@ -1,28 +1,68 @@
 #!/usr/bin/env bash
-# Times `tickerine-cli publish` of an output set plus one 50 MB file to a local FTP server
-# against `curl -T` of the same files to the same server, in the same run, and prints both.
-# Usage: bash bench/publish_upload.sh [rounds]   (uses $TK_BUILD_DIR or build/)
+# Times `tickerine-cli publish` of an output set plus one 50 MB file to a real FTP server
+# (Debian's vsftpd, started here on 127.0.0.1 and stopped again) against `curl` uploading the
+# same files over one connection the same safe way: each under a temporary name, renamed into
+# place once complete. The two run alternately; prints each pair, and the median of the per-pair
+# ratios publish / curl (whole commands). Target: at most 1.15.
+# Usage: bash bench/publish_upload.sh [rounds=7]   (uses $TK_BUILD_DIR or build/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TK_BUILD_DIR:-$root/build}
 cli=$build/program/tickerine-cli
-rounds=${1:-3}
+rounds=${1:-7}
 [ -x "$cli" ] || { echo "build tickerine-cli first ($cli)" >&2; exit 1; }
+vsftpd=/usr/sbin/vsftpd
+[ -x "$vsftpd" ] || { echo "bench/publish_upload.sh needs vsftpd: apt-get install -y vsftpd" >&2; exit 1; }
+command -v curl >/dev/null || { echo "bench/publish_upload.sh needs curl: apt-get install -y curl" >&2; exit 1; }
+getent passwd ftp >/dev/null || { echo "vsftpd's anonymous user 'ftp' is missing (reinstall vsftpd)" >&2; exit 1; }
 
 work=$(mktemp -d)
+chmod 755 "$work"
 server_pid=""
 cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
+  if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-mkdir -p "$work/root" "$work/source" "$work/out"
-/usr/bin/python3 "$root/tools/servers/ftp_server.py" --root "$work/root" >"$work/server.out" 2>"$work/server.err" &
+# A free port on 127.0.0.1.
+port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+
+# Anonymous uploads into folders of a root that the server itself may not write (vsftpd refuses
+# a writable anonymous root); renames and deletes allowed, as a site's account has them.
+mkdir -p "$work/root" "$work/source" "$work/out" "$work/empty"
+cat >"$work/vsftpd.conf" <<CONF
+listen=YES
+listen_ipv6=NO
+listen_address=127.0.0.1
+listen_port=$port
+background=NO
+anonymous_enable=YES
+no_anon_password=YES
+anon_root=$work/root
+write_enable=YES
+anon_upload_enable=YES
+anon_mkdir_write_enable=YES
+anon_other_write_enable=YES
+anon_world_readable_only=NO
+anon_umask=022
+local_enable=NO
+connect_from_port_20=NO
+pasv_enable=YES
+pasv_address=127.0.0.1
+xferlog_enable=NO
+dirmessage_enable=NO
+seccomp_sandbox=NO
+secure_chroot_dir=$work/empty
+ftpd_banner=bench
+CONF
+"$vsftpd" "$work/vsftpd.conf" >"$work/server.log" 2>&1 &
 server_pid=$!
-for _ in $(seq 100); do grep -q LISTENING "$work/server.out" 2>/dev/null && break; sleep 0.1; done
-port=$(awk '/LISTENING/ {print $2}' "$work/server.out")
-[ -n "$port" ] || { echo "the FTP server did not start" >&2; cat "$work/server.err" >&2; exit 1; }
+for _ in $(seq 50); do
+  if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then break; fi
+  kill -0 "$server_pid" 2>/dev/null || { echo "vsftpd did not start:" >&2; cat "$work/server.log" >&2; exit 1; }
+  sleep 0.1
+done
 
 # A My News entry shows the 50 MB file, so the set uploads it with the news file. (A background
 # picture would have to decode as one: the set leaves out what does not.)
@@ -32,37 +72,53 @@ printf '<?xml version="1.0"?>\r\n<rss version="2.0">\r\n<channel>\r\n<item>\r\n<
   '<description>&lt;img src="big.jpg"&gt;</description>' >"$work/source/ticker.txt"
 head -c $((50 * 1024 * 1024)) /dev/urandom >"$work/source/big.jpg"
 
-now() { date +%s.%N; }
-best_publish=""
-best_curl=""
-best_save=""
-for round in $(seq "$rounds"); do
-  rm -rf "$work/root/"*
+fresh_folders() {
+  rm -rf "$work/root/tk" "$work/root/curl"
   mkdir -p "$work/root/tk" "$work/root/curl"
-  start=$(now)
-  TICKERINE_PASSWORD=secret QT_QPA_PLATFORM=offscreen "$cli" publish --open "$work/source/ticker.xml" \
-    "$work/out/ticker.xml" --host 127.0.0.1 --port "$port" --user user --remote-folder /tk >"$work/publish.log" 2>&1 \
-    || { cat "$work/publish.log" >&2; exit 1; }
-  publish=$(echo "$(now) - $start" | bc)
-  # The same command without the transfer, to tell the two apart: its start-up, the loading of
-  # its network half and the output set, then a connection that a closed port refuses at once.
-  start=$(now)
-  TICKERINE_PASSWORD=secret QT_QPA_PLATFORM=offscreen "$cli" publish --open "$work/source/ticker.xml" \
-    "$work/out/ticker.xml" --host 127.0.0.1 --port 1 --user user --remote-folder /tk >/dev/null 2>&1 || true
-  save=$(echo "$(now) - $start" | bc)
-  files=$(sed -n 's/^UPLOADING: //p' "$work/publish.log" | paste -sd, -)
-  count=$(echo "$files" | tr ',' '\n' | wc -l)
-  start=$(now)
-  curl -s -T "{$files}" "ftp://user:secret@127.0.0.1:$port/curl/"
-  curl_time=$(echo "$(now) - $start" | bc)
-  cmp -s "$work/root/tk/big.jpg" "$work/source/big.jpg" || { echo "big.jpg did not arrive whole" >&2; exit 1; }
-  printf 'round %d: %d files, %d bytes; tickerine-cli publish %.3f s (of which all but the transfer %.3f s), curl -T %.3f s\n' \
-    "$round" "$count" "$(du -cb $(echo "$files" | tr ',' ' ') | tail -1 | cut -f1)" "$publish" "$save" "$curl_time"
-  if [ -z "$best_publish" ] || (($(echo "$publish < $best_publish" | bc))); then best_publish=$publish; fi
-  if [ -z "$best_save" ] || (($(echo "$save < $best_save" | bc))); then best_save=$save; fi
-  if [ -z "$best_curl" ] || (($(echo "$curl_time < $best_curl" | bc))); then best_curl=$curl_time; fi
+  chown ftp "$work/root/tk" "$work/root/curl"
+}
+
+now() { date +%s.%N; }
+publish() {
+  TICKERINE_PASSWORD=anything QT_QPA_PLATFORM=offscreen "$cli" publish --open "$work/source/ticker.xml" \
+    "$work/out/ticker.xml" --host 127.0.0.1 --port "$port" --user anonymous --remote-folder /tk
+}
+
+# The files that publish uploads, from a first publish.
+fresh_folders
+publish >"$work/publish.log" 2>&1 || { cat "$work/publish.log" >&2; exit 1; }
+mapfile -t files < <(sed -n 's/^UPLOADING: //p' "$work/publish.log")
+[ "${#files[@]}" -gt 0 ] || { echo "publish named no files:" >&2; cat "$work/publish.log" >&2; exit 1; }
+bytes=$(du -cb "${files[@]}" | tail -1 | cut -f1)
+
+# curl: one invocation, one connection; each file up under NAME.tickerine-part, then renamed.
+curl_args=()
+for f in "${files[@]}"; do
+  name=$(basename "$f")
+  [ "${#curl_args[@]}" -eq 0 ] || curl_args+=(--next)
+  curl_args+=(-s -S -T "$f" "ftp://anonymous:anything@127.0.0.1:$port/curl/$name.tickerine-part"
+    -Q "-RNFR $name.tickerine-part" -Q "-RNTO $name")
 done
-ratio=$(echo "scale=3; $best_publish / $best_curl" | bc)
-upload_ratio=$(echo "scale=3; ($best_publish - $best_save) / $best_curl" | bc)
-printf 'best: tickerine-cli publish %.3f s, all but the transfer %.3f s, curl -T %.3f s\n' "$best_publish" "$best_save" "$best_curl"
-printf 'ratio, whole command: %s; upload part (publish - all but the transfer): %s (target: at most 1.1)\n' "$ratio" "$upload_ratio"
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratios=() pub_times=() curl_times=()
+for round in $(seq "$rounds"); do
+  fresh_folders
+  start=$(now)
+  publish >"$work/publish.log" 2>&1 || { cat "$work/publish.log" >&2; exit 1; }
+  p=$(echo "$(now) - $start" | bc)
+  start=$(now)
+  curl "${curl_args[@]}"
+  c=$(echo "$(now) - $start" | bc)
+  cmp -s "$work/root/tk/big.jpg" "$work/source/big.jpg" || { echo "big.jpg did not arrive whole (publish)" >&2; exit 1; }
+  cmp -s "$work/root/curl/big.jpg" "$work/source/big.jpg" || { echo "big.jpg did not arrive whole (curl)" >&2; exit 1; }
+  leftover=$(find "$work/root/tk" "$work/root/curl" -name '*.tickerine-part' | head -1)
+  [ -z "$leftover" ] || { echo "a temporary file was left behind: $leftover" >&2; exit 1; }
+  printf 'round %d: %d files, %d bytes; tickerine-cli publish %.3f s, curl %.3f s\n' "$round" "${#files[@]}" "$bytes" "$p" "$c"
+  pub_times+=("$p") curl_times+=("$c")
+  ratios+=("$(echo "scale=4; $p / $c" | bc)")
+done
+echo "load: $(uptime | sed 's/.*load average: //')"
+printf 'upload to vsftpd: publish median %.3f s, curl (temporary names and renames) median %.3f s; median of per-pair ratios %.2f (target at most 1.15)\n' \
+  "$(printf '%s\n' "${pub_times[@]}" | median)" "$(printf '%s\n' "${curl_times[@]}" | median)" \
+  "$(printf '%s\n' "${ratios[@]}" | median)"

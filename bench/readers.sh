@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Readers that must cost in proportion to their input: times `tickerine-cli save --open` on
 # generated tickers at a small and a ten times larger size and prints each pair (processor
-# time) with its ratio, then the peak memory of a large news file against the file's size.
+# time) with its ratio, then the peak memory of a news file against the file's size, for a
+# file of few large entries and for a My News file of many small ones.
 #   bench/readers.sh [build folder=build] [scale=1]
 # A scale below 1 (for example 0.1) shrinks every input for a quick look.
 set -euo pipefail
@@ -119,18 +120,28 @@ pair "My News entries, oldest first" "$(scaled 10000)" "$(scaled 100000)" make_e
 pair "Settings file feed addresses" "$(scaled 10000)" "$(scaled 100000)" make_addresses
 pair "One description, MB of markup" "$(scaled 4)" "$(scaled 40)" make_markup
 
-# Peak memory of a large news file against the file's size, above the process's base.
-mkdir -p "$work/mem" "$work/base"
+# Peak memory of a news file against the file's size, above the process's base (a one-entry
+# ticker): a file of few large entries and a My News file of many small ones. Target: at most 3.
+mkdir -p "$work/base"
 settings "$work/base" 0; news_entries "$work/base" 1
-settings "$work/mem" 0; news_markup "$work/mem" "$(scaled 100)" "${MEM_ITEMS:-10}"
 peak_kb() {
   rm -rf "$1/out" && mkdir -p "$1/out"
-  /usr/bin/time -f '%M' -o "$work/peak" "$cli" save --open "$1/news.xml" "$1/out/ticker.xml" > /dev/null 2>&1
+  /usr/bin/time -f '%M' -o "$work/peak" "$cli" save --open "$1/news.xml" "$1/out/ticker.xml" > /dev/null 2>&1 \
+    || { echo "save --open failed in $1" >&2; exit 1; }
   cat "$work/peak"
 }
 base_kb=$(peak_kb "$work/base")
-mem_kb=$(peak_kb "$work/mem")
-file_kb=$(( $(stat -c %s "$work/mem/news.txt") / 1024 ))
-awk -v f="$file_kb" -v m="$mem_kb" -v b="$base_kb" 'BEGIN {
-  printf "Peak memory, %d MB news file:       %d MB (base %d MB): %.1f times the file above the base\n",
-         f / 1024, m / 1024, b / 1024, (m - b) / f }'
+memory() {
+  local name=$1 folder=$2 mem_kb file_kb
+  mem_kb=$(peak_kb "$folder")
+  file_kb=$(( $(stat -c %s "$folder/news.txt") / 1024 ))
+  awk -v n="$name" -v f="$file_kb" -v m="$mem_kb" -v b="$base_kb" 'BEGIN {
+    printf "Peak memory, %-32s %4d MB file: %5d MB (base %d MB): %.1f times the file above the base (target at most 3)\n",
+           n ",", f / 1024, m / 1024, b / 1024, (m - b) / f }'
+  rm -rf "$folder"
+}
+mkdir -p "$work/large" "$work/small"
+settings "$work/large" 0; news_markup "$work/large" "$(scaled 100)" "${MEM_ITEMS:-10}"
+memory "few large entries" "$work/large"
+settings "$work/small" 0; news_entries "$work/small" "$(scaled 400000)"
+memory "many small My News entries" "$work/small"

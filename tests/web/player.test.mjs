@@ -467,6 +467,91 @@ describe('motion', () => {
         }
     });
 
+    test('a long strip lays out only the entries near the entry box, and every entry in view', async () => {
+        // Forty entries, every seventh one long, so that sizes guessed before layout are wrong.
+        const items = Array.from({ length: 40 }, (_, i) => `<item><title>Entry ${i}</title><description>`
+            + `${i % 7 === 6 ? 'Long text that wraps over many lines. '.repeat(12) : 'Short.'}</description></item>`);
+        const files = { 'my.txt': `<?xml version="1.0"?><rss version="2.0"><channel>${items.join('')}</channel></rss>` };
+        const page = await openTicker({ newsurl2: '', scrollpause: '0', newsheight: '24' }, { files });
+        await waitState(page, 'running');
+        // Every entry of either copy that the entry box shows is laid out; the copies match there.
+        const inView = () => page.evaluate(() => {
+            const viewport = document.querySelector('.tk-viewport').getBoundingClientRect();
+            const copies = [...document.querySelectorAll('.tk-copy')].map((c) => [...c.children]);
+            const faults = [];
+            copies.forEach((entries, copy) => entries.forEach((e, i) => {
+                const r = e.getBoundingClientRect();
+                if (r.bottom <= viewport.top || r.top >= viewport.bottom) return;
+                if (getComputedStyle(e).contentVisibility !== 'visible') faults.push(`copy ${copy} entry ${i} not laid out`);
+                const other = copies[1 - copy][i];
+                const top = (el) => el.offsetTop - el.parentElement.offsetTop;
+                if (top(e) !== top(other) || e.offsetHeight !== other.offsetHeight) {
+                    faults.push(`copy ${copy} entry ${i} unlike the other copy`);
+                }
+            }));
+            const laidOut = copies[0].filter((e) => getComputedStyle(e).contentVisibility === 'visible').length;
+            return { faults, laidOut };
+        });
+        const start = await inView();
+        assert.deepEqual(start.faults, []);
+        assert.ok(start.laidOut > 0 && start.laidOut < 20, `${start.laidOut} of 40 entries laid out`);
+        // While it scrolls, checked at every frame for three seconds: past the entries laid out first.
+        const moving = await page.evaluate(() => new Promise((resolve) => {
+            const viewport = document.querySelector('.tk-viewport').getBoundingClientRect();
+            const end = performance.now() + 3000;
+            (function frame(now) {
+                for (const e of document.querySelectorAll('.tk-entry')) {
+                    const r = e.getBoundingClientRect();
+                    const seen = r.bottom > viewport.top && r.top < viewport.bottom;
+                    if (seen && getComputedStyle(e).contentVisibility !== 'visible') return resolve(`${e.textContent.slice(0, 9)} blank`);
+                }
+                if (now > end) return resolve('');
+                requestAnimationFrame(frame);
+            })(0);
+        }));
+        assert.equal(moving, '');
+        // Steps, through the end of the copy and back, land on the entry as laid out.
+        await page.mouse.move(100, 100);
+        const passed = await page.evaluate(() => {
+            const y = -new DOMMatrix(getComputedStyle(document.querySelector('.tk-strip')).transform).m42;
+            return [...document.querySelectorAll('.tk-copy:first-child .tk-entry')].filter((e) => e.offsetTop <= y).length - 1;
+        });
+        const steps = [['.tk-next', passed + 1]];
+        for (let i = passed; i >= 0; i--) steps.push(['.tk-back', i]);
+        steps.push(['.tk-back', 39], ['.tk-back', 38], ['.tk-next', 39], ['.tk-next', 0]);
+        for (const [button, entry] of steps) {
+            await page.click(button);
+            const top = await page.$$eval('.tk-copy:first-child .tk-entry', (els, i) => els[i].offsetTop, entry);
+            assert.equal((await stripOffset(page)).y, top, `${button} to entry ${entry}`);
+            assert.deepEqual((await inView()).faults, [], `${button} to entry ${entry}`);
+        }
+    });
+
+    test('a ticker that starts hidden shows its entries in place once shown', async () => {
+        const items = Array.from({ length: 30 }, (_, i) => `<item><title>Entry ${i}</title><description>Text ${i}.</description></item>`);
+        const files = { 'my.txt': `<?xml version="1.0"?><rss version="2.0"><channel>${items.join('')}</channel></rss>` };
+        const hidden = embedPage('my', 300, 200).replace('<div class="velmora-rovanel"', '<div id="tab" style="display:none"><div class="velmora-rovanel"')
+            .replace('</script>', '</script></div>');
+        const page = await openTicker({ newsurl2: '', scrollpause: '300' }, { files, page: hidden });
+        await waitState(page, 'running');
+        await page.$eval('#tab', (tab) => { tab.style.display = 'block'; });
+        const blank = await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => {
+            const viewport = document.querySelector('.tk-viewport').getBoundingClientRect();
+            resolve([...document.querySelectorAll('.tk-copy:first-child .tk-entry')].filter((e) => {
+                const r = e.getBoundingClientRect();
+                return r.bottom > viewport.top && r.top < viewport.bottom && getComputedStyle(e).contentVisibility !== 'visible';
+            }).map((e) => e.textContent));
+        })));
+        assert.deepEqual(blank, []);
+        for (const entry of [1, 2, 3]) {
+            await page.click('.tk-next');
+            const [top, shown] = await page.$$eval('.tk-copy:first-child .tk-entry', (els, i) => [
+                els[i].offsetTop, getComputedStyle(els[i]).contentVisibility === 'visible' && els[i].offsetHeight > 12], entry);
+            assert.ok(shown, `entry ${entry} laid out`);
+            assert.equal((await stripOffset(page)).y, top, `entry ${entry}`);
+        }
+    });
+
     test('shows a still list to visitors who ask for reduced motion', async () => {
         const page = await openTicker({ scrollpause: '0' }, { media: { reducedMotion: 'reduce' } });
         await waitState(page, 'static');

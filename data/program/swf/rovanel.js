@@ -673,6 +673,9 @@
         '.velmora-rovanel.tk-static .tk-copy{min-width:0 !important;min-height:0 !important;}',
         '.velmora-rovanel .tk-strip{position:absolute;left:0;top:0;will-change:transform;}',
         '.velmora-rovanel.tk-static .tk-strip{position:static;}',
+        // A moving strip lays out only the entries near the entry box (see bringNear).
+        '.velmora-rovanel .tk-lazy .tk-entry{content-visibility:hidden;contain-intrinsic-block-size:auto var(--tk-estimate,100px);}',
+        '.velmora-rovanel .tk-lazy .tk-entry.tk-near{content-visibility:visible;}',
         '.velmora-rovanel.tk-horizontal .tk-strip,.velmora-rovanel.tk-horizontal .tk-copy{display:flex;flex-direction:row;}',
         '.velmora-rovanel .tk-entry{padding:6px 10px;overflow:hidden;overflow-wrap:anywhere;}',
         '.velmora-rovanel.tk-horizontal .tk-entry{flex:none;}',
@@ -1065,7 +1068,8 @@
             this.removeControls();
             return;
         }
-        var second = this.buildCopy(entries);
+        // A clone of the first copy rather than a second build: the entries' markup is parsed once.
+        var second = first.cloneNode(true);
         // The second copy only makes the loop seamless; screen readers and the keyboard skip it.
         second.setAttribute('aria-hidden', 'true');
         second.inert = true;
@@ -1140,6 +1144,104 @@
         return { index: index, since: since, moved: Math.max(0, since - loop.pause) * loop.speed };
     }
 
+    // ---- what is laid out ------------------------------------------------------------------
+    //
+    // A long strip is laid out only where it can be seen soon. The entries of a moving strip
+    // are skipped (content-visibility:hidden: no style, layout or painting of their content)
+    // and count at the size they last had, or, never laid out, at the average size of the first
+    // entries, except those marked near, with the same entries of the second copy, so that the
+    // copies stay alike. From the current stop to two entry boxes past the next one every entry
+    // must be near; when one is not, the marks move on in one batch that reaches ten entry boxes
+    // ahead, so that most stops change nothing but the headline read to screen readers. The
+    // marks follow the strip at its stops, where script runs anyway, so the motion itself stays
+    // on the compositor. (With content-visibility:auto the browser would decide instead, but it
+    // then tests every entry against the viewport in every frame, which costs more than it saves.)
+
+    function axisSize(el, horizontal) {
+        return horizontal ? el.offsetWidth : el.offsetHeight;
+    }
+
+    // The entries from stop `index` to `reach` past the next stop, going round the end of the
+    // copy into the second one.
+    function entriesAhead(stops, index, reach, visit) {
+        var count = stops.length - 1;
+        var end = stops[Math.min(index + 1, count)] + reach;
+        for (var k = 0, j = index; k < count; k++, j = (j + 1) % count) {
+            if (stops[j] + (j < index ? stops[count] : 0) >= end) return;
+            visit(j);
+        }
+    }
+
+    // Marks the entries near stop `index` and drops the marks of the others, unless all that
+    // must be near already is. True when laying out the newly marked entries changed their size,
+    // and with it the stops after them. `stops` are the current ones where known (measuring them
+    // reads every entry's place).
+    Ticker.prototype.bringNear = function (index, stops) {
+        var horizontal = this.settings.horizontal;
+        var first = this.copy.children;
+        var second = this.strip.lastChild.children;
+        var box = horizontal ? this.viewport.clientWidth : this.viewport.clientHeight;
+        var near = {};
+        var changed = false;
+        if (!box) {
+            // The ticker is not laid out (hidden): nothing tells what is near, so every entry is.
+            for (var a = 0; a < first.length; a++) {
+                near[a] = true;
+                first[a].classList.add('tk-near');
+                second[a].classList.add('tk-near');
+            }
+            this.nearEntries = Object.keys(near).map(Number);
+            return true;
+        }
+        stops = stops || this.measureStops();
+        var count = stops.length - 1;
+        var missing = false;
+        entriesAhead(stops, index, 2 * box, function (j) { missing = missing || !first[j].classList.contains('tk-near'); });
+        if (!missing) return false;
+        for (var round = 0; round < 16; round++) {
+            var fresh = [];
+            entriesAhead(stops, index, 10 * box, function (j) {
+                if (near[j]) return;
+                near[j] = true;
+                if (!first[j].classList.contains('tk-near')) fresh.push(j);
+            });
+            if (!fresh.length) break;
+            var before = fresh.map(function (n) { return axisSize(first[n], horizontal); });
+            fresh.forEach(function (n) {
+                first[n].classList.add('tk-near');
+                second[n].classList.add('tk-near');
+            });
+            if (!this.estimated) {
+                // The estimate is of the content: the entry's padding and border come on top.
+                this.estimated = true;
+                var style = getComputedStyle(first[fresh[0]]);
+                var total = 0;
+                fresh.forEach(function (n) { total += first[n].offsetHeight; });
+                var frame = ['paddingTop', 'paddingBottom', 'borderTopWidth', 'borderBottomWidth'].reduce(function (sum, key) {
+                    return sum + (parseFloat(style[key]) || 0);
+                }, 0);
+                this.strip.style.setProperty('--tk-estimate', Math.max(0, total / fresh.length - frame) + 'px');
+            } else if (!fresh.some(function (n, i) { return axisSize(first[n], horizontal) !== before[i]; })) {
+                continue;
+            }
+            changed = true;
+            stops = this.measureStops();
+        }
+        for (var i = 0; i < this.nearEntries.length; i++) {
+            var n = this.nearEntries[i];
+            if (near[n] || n >= count) continue;
+            first[n].classList.remove('tk-near');
+            second[n].classList.remove('tk-near');
+        }
+        this.nearEntries = Object.keys(near).map(Number);
+        return changed;
+    };
+
+    // At a stop: the entries ahead are laid out before they come into view.
+    Ticker.prototype.keepNear = function () {
+        if (this.bringNear(loopPosition(this.loop, this.time()).index, this.loop.stops)) this.relayout();
+    };
+
     Ticker.prototype.measureStops = function () {
         var horizontal = this.settings.horizontal;
         var items = this.copy.children;
@@ -1150,6 +1252,13 @@
     };
 
     Ticker.prototype.startLoop = function () {
+        if (this.lazyStrip !== this.strip) {
+            this.lazyStrip = this.strip;
+            this.strip.classList.add('tk-lazy');
+            this.nearEntries = [];
+            this.estimated = false;
+        }
+        this.bringNear(0);
         this.loop = planLoop(this.measureStops(), this.settings.speed, this.settings.pause);
         if (this.loop.length > 0) {
             this.animation = this.strip.animate(loopKeyframes(this.loop, this.settings.horizontal),
@@ -1217,6 +1326,7 @@
     Ticker.prototype.arrive = function (index) {
         var count = this.loop.stops.length - 1;
         if (index >= count) index = 0;
+        if (this.animation && this.bringNear(index, this.loop.stops)) this.relayout();
         if (this.animation) this.animation.currentTime = this.loop.arrivals[index] * 1000;
         this.announce(this.entries[index]);
         this.updateHold();
@@ -1243,6 +1353,7 @@
                 self.scheduleAnnounce();
                 return;
             }
+            self.keepNear();
             self.announce(self.entries[next % count]);
             self.scheduleAnnounce();
         }, Math.max(0, wait * 1000) + 20);
