@@ -26,6 +26,9 @@ PACKAGES=(
 # Browser tests of the web player.
 if [ "${TICKERINE_WEB_TESTS:-1}" = 1 ]; then
   PACKAGES+=(php-cli chromium)
+  # The feed loader under load on a php-fpm pool behind nginx; the tests run both themselves,
+  # in the foreground, from their own configuration (no system service is used).
+  PACKAGES+=(php-fpm nginx)
   # Node may come from elsewhere with its own npm; Debian's npm would clash with it.
   command -v npm >/dev/null 2>&1 || PACKAGES+=(nodejs npm)
 fi

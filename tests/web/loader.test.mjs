@@ -7,10 +7,11 @@ import fs from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { fixture, launchBrowser, outputSet, serveXml, settingsText, sourceDir, startFeedServer, startPhp }
-    from './lib/harness.mjs';
+import { fixture, fpmBinaries, launchBrowser, outputSet, serveXml, settingsText, sourceDir, startFeedServer, startFpm,
+         startPhp } from './lib/harness.mjs';
 
 const feedBody = fixture('feed.xml');
+const fpmMissing = fpmBinaries() ? false : 'php-fpm or nginx is not installed (tools/install-deps.sh installs them)';
 let feeds;
 let feedDown = false;
 const servers = [];
@@ -154,6 +155,25 @@ describe('refuses', () => {
         const { get } = await loader([`${feeds.url}/feed.xml`], { allowLoopback: false });
         assert.equal((await get('?feed=1')).status, 403);
     });
+
+    // On php-fpm the switch counts only in the pool's own environment: a variable that the web
+    // server passes with the request (fastcgi_param, Apache's SetEnv) is not it.
+    const fpmSwitches = [
+        ['open when the pool\'s environment sets the switch', { allowLoopback: true }, 200],
+        ['refused when the switch is off', { allowLoopback: false }, 403],
+        ['refused when only the web server passes the switch',
+         { allowLoopback: false, params: { TK_LOADER_TEST_ALLOW_LOOPBACK: '1' } }, 403],
+    ];
+    for (const [name, options, status] of fpmSwitches) {
+        test(`loopback on php-fpm: ${name}`, { skip: fpmMissing }, async () => {
+            const dir = outputSet({ base: 'ticker', settings: settingsText({ newsurl1: `${feeds.url}/feed.xml` }) });
+            const php = await startFpm(dir, { workers: 1, ...options });
+            servers.push(php);
+            const response = await fetch(`${php.url}ticker.php?feed=1`);
+            assert.equal(response.status, status);
+            if (status === 200) assert.deepEqual(Buffer.from(await response.arrayBuffer()), feedBody);
+        });
+    }
 
     const answers = [
         ['an oversized feed', '/big.xml', 502, /too large/],
@@ -398,14 +418,21 @@ describe('the cache folder', () => {
 
 // A feed server that counts its connections and answers each one `delay` ms late, or never.
 async function startCountingServer(body) {
-    const state = { connections: 0, closed: 0, hang: false, delay: 0 };
+    // `log` holds each connection: when it opened, its request line and when it closed.
+    const state = { connections: 0, closed: 0, hang: false, delay: 0, log: [] };
     const sockets = [];
     const server = net.createServer((socket) => {
         state.connections++;
+        const entry = { opened: Date.now(), request: '', closed: null };
+        state.log.push(entry);
         sockets.push(socket);
         socket.on('error', () => {});
-        socket.on('close', () => state.closed++);
-        socket.once('data', () => {
+        socket.on('close', () => {
+            state.closed++;
+            entry.closed = Date.now();
+        });
+        socket.once('data', (chunk) => {
+            entry.request = chunk.toString('latin1').split('\r\n')[0];
             if (state.hang) return;
             setTimeout(() => {
                 socket.write(`HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\nContent-Length: ${body.length}\r\n\r\n`);
@@ -513,95 +540,148 @@ describe('visitors at the same time', () => {
     });
 });
 
-// A site on PHP's own server with 8 workers, a feed server that takes connections and never
-// answers, and 12 visitors of the ticker at once. The fetch takes the loader's 10 s limit; every
-// bound below is a small part of that, wide enough for a busy machine.
+// A site with 8 PHP workers, a feed server that takes connections and never answers, and 12
+// visitors of the ticker at once. The fetch takes the loader's 10 s limit.
+// - PHP's own server (PHP_CLI_SERVER_WORKERS) hands a worker's connections to its script one after
+//   the other, so visitors that the fetcher's worker took in before it began wait for it however
+//   the loader behaves; visitors and pages that arrive while the feed is fetched show what the
+//   loader does. Its bounds are a small part of the 10 s, wide enough for a busy machine.
+// - php-fpm (pm = static) behind nginx hands each worker one request at a time: there every
+//   visitor but the fetcher, other pages and static files answer within a second, and a stale
+//   copy is refreshed after its visitor's answer has been finished.
+const hosts = [
+    { name: "PHP's own server with 8 workers", quick: 2500, fpm: false,
+      start: (dir) => startPhp(dir, { serverWorkers: 8 }) },
+    { name: 'php-fpm with 8 workers behind nginx', quick: 1000, fpm: true, skip: fpmMissing,
+      start: (dir) => startFpm(dir, { workers: 8 }) },
+];
+
 describe('under load', () => {
-    const quick = 2500;
     const timed = async (get, query = '?feed=1') => {
         const started = Date.now();
         const response = await get(query);
         const body = Buffer.from(await response.arrayBuffer());
         return { status: response.status, cache: response.headers.get('x-tickerine-cache'), body,
-                 ms: Date.now() - started };
+                 ms: Date.now() - started, end: Date.now() };
     };
-    const site = async (upstream) => {
-        const dir = outputSet({ base: 'ticker', settings: settingsText({ newsurl1: `${upstream.url}/feed.xml` }),
-                                files: { 'other.php': '<?php echo "other page";' } });
-        const php = await startPhp(dir, { serverWorkers: 8 });
-        servers.push(php);
-        return { php, get: (query) => fetch(`${php.url}${query.startsWith('?') ? 'ticker.php' : ''}${query}`) };
+    const waitFor = async (condition, ms) => {
+        for (const until = Date.now() + ms; Date.now() < until && !condition();) await sleep(20);
     };
 
-    // PHP's server hands a worker's connections to its script one after the other, so visitors
-    // that the fetcher's worker took in before it began wait for it however the loader behaves;
-    // visitors and pages that arrive while the feed is fetched show what the loader does.
-    test('a hanging feed without a copy holds one worker: other pages and waiting visitors answer at once',
-         async (t) => {
-             const upstream = await startCountingServer(feedBody);
-             upstream.state.hang = true;
-             try {
-                 const { get } = await site(upstream);
-                 const first = Promise.all(Array.from({ length: 12 }, () => timed(get)));
-                 for (let i = 0; i < 250 && upstream.state.connections === 0; i++) await sleep(20);
-                 const [other, ...waiting] = await Promise.all([timed(get, 'other.php'),
-                                                               ...Array.from({ length: 12 }, () => timed(get))]);
-                 assert.equal(upstream.state.closed, 0, 'the fetch is still running');
-                 t.diagnostic(`while fetching: other.php ${other.ms} ms; visitors ${waiting.map((a) => a.ms).join(' ')} ms`);
-                 assert.equal(other.status, 200);
-                 assert.equal(other.body.toString(), 'other page');
-                 assert.ok(other.ms < quick, `other.php took ${other.ms} ms`);
-                 for (const answer of waiting) {
-                     assert.deepEqual([answer.status, answer.cache], [503, 'busy']);
-                     assert.ok(answer.ms < quick, `a waiting visitor took ${answer.ms} ms`);
-                 }
-                 const answers = await first;
-                 t.diagnostic(`first 12: ${answers.map((a) => `${a.status}:${a.ms}`).join(' ')}`);
-                 assert.ok(answers.some((a) => a.status === 504));
-                 for (const answer of answers) assert.ok([503, 504].includes(answer.status), `${answer.status}`);
-                 // Within the retry window everyone gets the failure at once, and no one connects again.
-                 const again = await Promise.all(Array.from({ length: 12 }, () => timed(get)));
-                 for (const answer of again) {
-                     assert.equal(answer.status, 504);
-                     assert.match(answer.body.toString(), /too slow/);
-                     assert.ok(answer.ms < quick, `${answer.ms} ms`);
-                 }
-                 assert.equal(upstream.state.connections, 1);
-             } finally {
-                 upstream.stop();
-             }
-         });
+    for (const host of hosts) {
+        const { quick } = host;
+        const site = async (upstream) => {
+            const dir = outputSet({ base: 'ticker', settings: settingsText({ newsurl1: `${upstream.url}/feed.xml` }),
+                                    files: { 'other.php': '<?php echo "other page";', 'static.txt': 'static file' } });
+            const php = await host.start(dir);
+            servers.push(php);
+            return { php, get: (query) => fetch(`${php.url}${query.startsWith('?') ? 'ticker.php' : ''}${query}`) };
+        };
 
-    test('a hanging feed with a stale copy: every visitor gets the copy at once, one refresh connects', async (t) => {
-        const upstream = await startCountingServer(feedBody);
-        try {
-            const { get, php } = await site(upstream);
-            assert.equal((await timed(get)).cache, 'new');
-            // A feed that answers at once is refreshed within the short budget of a server that
-            // cannot end an answer early.
-            ageCopies(php);
-            assert.equal((await timed(get)).cache, 'stale');
-            for (let i = 0; i < 100 && upstream.state.closed < 2; i++) await sleep(20);
-            assert.equal((await timed(get)).cache, 'fresh');
-            assert.equal(upstream.state.connections, 2);
-            ageCopies(php);
-            Object.assign(upstream.state, { hang: true, connections: 0, closed: 0 });
-            const answers = await Promise.all(Array.from({ length: 12 }, () => timed(get)));
-            t.diagnostic(`visitors ${answers.map((a) => `${a.status}:${a.ms}`).join(' ')}`);
-            for (const answer of answers) {
-                assert.equal(answer.status, 200);
-                assert.equal(answer.cache, 'stale');
-                assert.deepEqual(answer.body, feedBody);
-                assert.ok(answer.ms < quick, `a visitor took ${answer.ms} ms`);
-            }
-            for (let i = 0; i < 100 && upstream.state.closed === 0; i++) await sleep(20);
-            const later = await Promise.all(Array.from({ length: 12 }, () => timed(get)));
-            for (const answer of later) assert.deepEqual([answer.status, answer.cache], [200, 'stale']);
-            assert.equal(upstream.state.connections, 1);
-        } finally {
-            upstream.stop();
-        }
-    });
+        describe(host.name, { skip: host.skip }, () => {
+            test('a hanging feed without a copy holds one worker: other pages and waiting visitors answer at once',
+                 async (t) => {
+                     const upstream = await startCountingServer(feedBody);
+                     upstream.state.hang = true;
+                     try {
+                         const { get } = await site(upstream);
+                         const first = Promise.all(Array.from({ length: 12 }, () => timed(get)));
+                         await waitFor(() => upstream.state.connections > 0, 5000);
+                         const [other, file, ...waiting] = await Promise.all([
+                             timed(get, 'other.php'), timed(get, 'static.txt'),
+                             ...Array.from({ length: 12 }, () => timed(get))]);
+                         assert.equal(upstream.state.closed, 0, 'the fetch is still running');
+                         t.diagnostic(`while fetching: other.php ${other.ms} ms; static file ${file.ms} ms; `
+                                      + `visitors ${waiting.map((a) => a.ms).join(' ')} ms`);
+                         assert.equal(other.status, 200);
+                         assert.equal(other.body.toString(), 'other page');
+                         assert.ok(other.ms < quick, `other.php took ${other.ms} ms`);
+                         assert.equal(file.status, 200);
+                         assert.equal(file.body.toString(), 'static file');
+                         assert.ok(file.ms < quick, `the static file took ${file.ms} ms`);
+                         for (const answer of waiting) {
+                             assert.deepEqual([answer.status, answer.cache], [503, 'busy']);
+                             assert.ok(answer.ms < quick, `a waiting visitor took ${answer.ms} ms`);
+                         }
+                         const answers = await first;
+                         t.diagnostic(`first 12: ${answers.map((a) => `${a.status}:${a.ms}`).join(' ')}`);
+                         assert.ok(answers.some((a) => a.status === 504));
+                         for (const answer of answers) assert.ok([503, 504].includes(answer.status), `${answer.status}`);
+                         if (host.fpm) {
+                             // One worker per request: only the fetcher waits, for the loader's time limit.
+                             const fetchers = answers.filter((a) => a.status === 504);
+                             assert.equal(fetchers.length, 1);
+                             assert.match(fetchers[0].body.toString(), /too slow/);
+                             assert.ok(fetchers[0].ms > 8000, `the fetcher gave up after ${fetchers[0].ms} ms`);
+                             for (const answer of answers.filter((a) => a.status !== 504)) {
+                                 assert.deepEqual([answer.status, answer.cache], [503, 'busy']);
+                                 assert.ok(answer.ms < quick, `a visitor of the first 12 took ${answer.ms} ms`);
+                             }
+                         }
+                         // Within the retry window everyone gets the failure at once, and no one connects again.
+                         const again = await Promise.all(Array.from({ length: 12 }, () => timed(get)));
+                         for (const answer of again) {
+                             assert.equal(answer.status, 504);
+                             assert.match(answer.body.toString(), /too slow/);
+                             assert.ok(answer.ms < quick, `${answer.ms} ms`);
+                         }
+                         assert.equal(upstream.state.connections, 1);
+                     } finally {
+                         upstream.stop();
+                     }
+                 });
+
+            test('a hanging feed with a stale copy: every visitor gets the copy at once, one refresh connects',
+                 async (t) => {
+                     const upstream = await startCountingServer(feedBody);
+                     try {
+                         const { get, php } = await site(upstream);
+                         assert.equal((await timed(get)).cache, 'new');
+                         // A feed that answers at once is refreshed, also within the short budget of a
+                         // server that cannot end an answer early.
+                         ageCopies(php);
+                         assert.equal((await timed(get)).cache, 'stale');
+                         await waitFor(() => upstream.state.closed >= 2, 2000);
+                         assert.equal((await timed(get)).cache, 'fresh');
+                         assert.equal(upstream.state.connections, 2);
+                         ageCopies(php);
+                         Object.assign(upstream.state, { hang: true, connections: 0, closed: 0, log: [] });
+                         const answers = await Promise.all(Array.from({ length: 12 }, () => timed(get)));
+                         t.diagnostic(`visitors ${answers.map((a) => `${a.status}:${a.ms}`).join(' ')}`);
+                         for (const answer of answers) {
+                             assert.equal(answer.status, 200);
+                             assert.equal(answer.cache, 'stale');
+                             assert.deepEqual(answer.body, feedBody);
+                             assert.ok(answer.ms < quick, `a visitor took ${answer.ms} ms`);
+                         }
+                         // Where the answer is finished first the refresh gets the loader's full time limit;
+                         // elsewhere its short budget.
+                         await waitFor(() => upstream.state.closed > 0, host.fpm ? 15000 : 2000);
+                         if (host.fpm) {
+                             const [refresh] = upstream.state.log;
+                             t.diagnostic(`refresh: connected ${refresh.opened - Math.min(...answers.map((a) => a.end))} ms `
+                                          + `after the first answer, given up after ${refresh.closed - refresh.opened} ms`);
+                             assert.match(refresh.request, /^GET \/feed\.xml HTTP\/1\.0$/);
+                             assert.ok(refresh.closed - refresh.opened > 8000,
+                                       `the refresh gave up after ${refresh.closed - refresh.opened} ms`);
+                             for (const answer of answers) {
+                                 assert.ok(answer.end < refresh.opened + quick,
+                                           'a visitor got the copy while the refresh was running');
+                             }
+                         }
+                         const later = await Promise.all(Array.from({ length: 12 }, () => timed(get)));
+                         for (const answer of later) {
+                             assert.deepEqual([answer.status, answer.cache], [200, 'stale']);
+                             assert.ok(answer.ms < quick, `a later visitor took ${answer.ms} ms`);
+                         }
+                         assert.equal(upstream.state.connections, 1);
+                         assert.equal(upstream.state.log.length, 1);
+                     } finally {
+                         upstream.stop();
+                     }
+                 });
+        });
+    }
 });
 
 // A podcast feed of `count` episodes: each entry's shown parts with enclosures, media and show

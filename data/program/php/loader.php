@@ -81,11 +81,14 @@ function tk_requested_number(): int
     return (int)$value;
 }
 
-/* Only the tests of this file, run on PHP's own development server, may reach their feed
- * server on 127.0.0.1; a published loader never reads this switch. */
+/* Only the tests of this file may reach their feed server on 127.0.0.1: on PHP's own
+ * development server, or on a php-fpm pool whose configuration sets the switch in the workers'
+ * own environment (env[...]). Variables a web server passes along with a request are not read,
+ * and no other server reads the switch at all. */
 function tk_loopback_allowed(string $ip): bool
 {
-    return PHP_SAPI === 'cli-server' && getenv('TK_LOADER_TEST_ALLOW_LOOPBACK') === '1' && $ip === '127.0.0.1';
+    return in_array(PHP_SAPI, ['cli-server', 'fpm-fcgi'], true)
+        && getenv('TK_LOADER_TEST_ALLOW_LOOPBACK', true) === '1' && $ip === '127.0.0.1';
 }
 
 /* Networks that are not the public internet, as [address, prefix length]. */

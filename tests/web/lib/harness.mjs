@@ -1,6 +1,7 @@
 // Servers, output sets and the browser for the web tests. Everything listens on 127.0.0.1
 // only and is stopped by the test that started it.
 import { spawn } from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import net from 'node:net';
@@ -15,7 +16,7 @@ export const fixturesDir = path.join(sourceDir, 'tests/web/fixtures');
 const programData = path.join(sourceDir, 'data/program');
 
 const made = [];
-// PHP servers by process group: the workers a server forks outlive it unless the group is ended.
+// Servers by process group: the workers a server forks outlive it unless the group is ended.
 const phpGroups = new Set();
 function endGroup(pid, signal) {
     try {
@@ -162,6 +163,179 @@ async function startPool(servers) {
     });
     await new Promise((resolve) => proxy.listen(0, '127.0.0.1', resolve));
     return { port: proxy.address().port, close: () => proxy.close() };
+}
+
+// php-fpm and nginx as Debian installs them, or null where one of them is missing.
+export function fpmBinaries() {
+    const find = (names) => {
+        for (const folder of ['/usr/sbin', '/usr/local/sbin', ...(process.env.PATH || '').split(':')]) {
+            for (const name of names(folder)) {
+                const file = path.join(folder, name);
+                try {
+                    fs.accessSync(file, fs.constants.X_OK);
+                    return file;
+                } catch {
+                    // not here
+                }
+            }
+        }
+        return null;
+    };
+    const versioned = (folder) => {
+        try {
+            return fs.readdirSync(folder).filter((name) => /^php-fpm[0-9.]*$/.test(name)).sort().reverse();
+        } catch {
+            return [];
+        }
+    };
+    const fpm = find(versioned);
+    const nginx = find(() => ['nginx']);
+    return fpm && nginx ? { fpm, nginx } : null;
+}
+
+// Waits until `ready()` holds or the process ends; false when it ended or took too long.
+async function startedWhen(child, ready, ms = 10000) {
+    for (const until = Date.now() + ms; Date.now() < until && child.exitCode === null && child.signalCode === null;) {
+        if (await ready()) return true;
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    return false;
+}
+
+function spawnGroup(file, args, options) {
+    const child = spawn(file, args, { stdio: ['ignore', 'ignore', 'pipe'], detached: true, ...options });
+    phpGroups.add(child.pid);
+    let output = '';
+    child.stderr.on('data', (chunk) => { output = (output + chunk).slice(-4000); });
+    return { child, output: () => output, stop: () => stopGroup(child) };
+}
+
+function stopGroup(child) {
+    return new Promise((resolve) => {
+        if (child.exitCode !== null || child.signalCode !== null) {
+            endGroup(child.pid, 'SIGKILL');
+            return resolve();
+        }
+        const timer = setTimeout(() => endGroup(child.pid, 'SIGKILL'), 3000);
+        child.once('exit', () => {
+            clearTimeout(timer);
+            endGroup(child.pid, 'SIGKILL');
+            resolve();
+        });
+        endGroup(child.pid, 'SIGTERM');
+    });
+}
+
+// A site as most PHP hosts run one: nginx on 127.0.0.1 handing .php files to a php-fpm pool of
+// `workers` processes (pm = static) on a unix socket, each process running one request at a
+// time. Both run in the foreground from files written to a folder of the test, in their own
+// process groups, and end with the test; run as root, they keep root's user. `allowLoopback`
+// is the loader's test-only switch, set in the pool's environment; `params` are further FastCGI
+// parameters that nginx passes with each request, as a host's configuration may.
+export async function startFpm(dir, { allowLoopback = true, workers = 8, params = {} } = {}) {
+    const binaries = fpmBinaries();
+    if (!binaries) throw new Error('php-fpm or nginx is not installed');
+    const run = tempDir('tk-fpm-');
+    const tmp = path.join(run, 'tmp');
+    fs.mkdirSync(tmp, { mode: 0o700 });
+    const socket = path.join(run, 'fpm.sock');
+    const root = process.getuid?.() === 0;
+    fs.writeFileSync(path.join(run, 'php-fpm.conf'), [
+        '[global]',
+        `pid = ${run}/php-fpm.pid`,
+        `error_log = ${run}/php-fpm.log`,
+        'daemonize = no',
+        '[site]',
+        ...(root ? ['user = root', 'group = root'] : []),
+        `listen = ${socket}`,
+        'listen.mode = 0600',
+        'pm = static',
+        `pm.max_children = ${workers}`,
+        'clear_env = yes',
+        `env[TK_LOADER_TEST_ALLOW_LOOPBACK] = ${allowLoopback ? 1 : 0}`,
+        `php_admin_value[sys_temp_dir] = ${tmp}`,
+        `php_admin_value[error_log] = ${run}/php-errors.log`,
+        'php_admin_flag[log_errors] = on',
+        '',
+    ].join('\n'));
+    const fpm = spawnGroup(binaries.fpm, ['-F', '-y', path.join(run, 'php-fpm.conf'), '-p', run,
+                                          ...(root ? ['-R'] : [])], { cwd: run });
+    const fpmReady = await startedWhen(fpm.child, () => fs.existsSync(socket)
+        && fs.readFileSync(path.join(run, 'php-fpm.log'), 'utf8').includes('ready to handle connections'));
+    if (!fpmReady) {
+        await fpm.stop();
+        throw new Error(`php-fpm did not start: ${fpm.output()}`);
+    }
+    // nginx takes the free port or ends; another test's server may have taken it in between.
+    for (let attempt = 0; ; attempt++) {
+        const port = await freePort();
+        const token = crypto.randomUUID();
+        const temp = (name) => `${name}_temp_path ${run}/nginx-${name};`;
+        fs.writeFileSync(path.join(run, 'nginx.conf'), `
+${root ? 'user root root;' : ''}
+worker_processes 1;
+pid ${run}/nginx.pid;
+error_log ${run}/nginx-error.log;
+events { worker_connections 256; }
+http {
+    access_log off;
+    ${['client_body', 'fastcgi', 'proxy', 'scgi', 'uwsgi'].map(temp).join('\n    ')}
+    types { text/html html; application/xml xml; text/javascript js; text/plain txt; image/png png; }
+    default_type application/octet-stream;
+    server {
+        listen 127.0.0.1:${port};
+        root ${dir};
+        location = /.tk-started { return 200 "${token}"; }
+        location ~ \\.php$ {
+            try_files $uri =404;
+            fastcgi_pass unix:${socket};
+            fastcgi_param SCRIPT_FILENAME $document_root$fastcgi_script_name;
+            fastcgi_param SCRIPT_NAME $fastcgi_script_name;
+            fastcgi_param DOCUMENT_ROOT $document_root;
+            fastcgi_param DOCUMENT_URI $document_uri;
+            fastcgi_param REQUEST_URI $request_uri;
+            fastcgi_param QUERY_STRING $query_string;
+            fastcgi_param REQUEST_METHOD $request_method;
+            fastcgi_param CONTENT_TYPE $content_type;
+            fastcgi_param CONTENT_LENGTH $content_length;
+            fastcgi_param SERVER_PROTOCOL $server_protocol;
+            fastcgi_param SERVER_NAME $server_name;
+            fastcgi_param SERVER_ADDR $server_addr;
+            fastcgi_param SERVER_PORT $server_port;
+            fastcgi_param REMOTE_ADDR $remote_addr;
+            fastcgi_param REMOTE_PORT $remote_port;
+            fastcgi_param GATEWAY_INTERFACE CGI/1.1;
+            fastcgi_param REDIRECT_STATUS 200;
+${Object.entries(params).map(([name, value]) => `            fastcgi_param ${name} "${value}";\n`).join('')}        }
+    }
+}
+`);
+        const nginx = spawnGroup(binaries.nginx, ['-c', path.join(run, 'nginx.conf'), '-p', `${run}/`,
+                                                  '-e', path.join(run, 'nginx-error.log'), '-g', 'daemon off;'],
+                                 { cwd: run });
+        const ours = async () => {
+            try {
+                const response = await fetch(`http://127.0.0.1:${port}/.tk-started`,
+                                             { signal: AbortSignal.timeout(1000) });
+                return (await response.text()) === token;
+            } catch {
+                return false;
+            }
+        };
+        if (await startedWhen(nginx.child, ours)) {
+            return {
+                url: `http://127.0.0.1:${port}/`,
+                dir,
+                cacheDir: tmp,
+                stop: async () => { await Promise.all([nginx.stop(), fpm.stop()]); },
+            };
+        }
+        await nginx.stop();
+        if (attempt >= 4) {
+            await fpm.stop();
+            throw new Error(`nginx did not start on 127.0.0.1:${port}: ${nginx.output()}`);
+        }
+    }
 }
 
 // A plain file server (no PHP) on a folder, as the cheapest web hosts are. Pages go out with
