@@ -606,7 +606,9 @@ describe('under load', () => {
                          const answers = await first;
                          t.diagnostic(`first 12: ${answers.map((a) => `${a.status}:${a.ms}`).join(' ')}`);
                          assert.ok(answers.some((a) => a.status === 504));
-                         for (const answer of answers) assert.ok([503, 504].includes(answer.status), `${answer.status}`);
+                         for (const answer of answers) {
+                             assert.ok([503, 504].includes(answer.status), `${answer.status}`);
+                         }
                          if (host.fpm) {
                              // One worker per request: only the fetcher waits, for the loader's time limit.
                              const fetchers = answers.filter((a) => a.status === 504);
@@ -659,8 +661,9 @@ describe('under load', () => {
                          await waitFor(() => upstream.state.closed > 0, host.fpm ? 15000 : 2000);
                          if (host.fpm) {
                              const [refresh] = upstream.state.log;
-                             t.diagnostic(`refresh: connected ${refresh.opened - Math.min(...answers.map((a) => a.end))} ms `
-                                          + `after the first answer, given up after ${refresh.closed - refresh.opened} ms`);
+                             const firstAnswer = Math.min(...answers.map((a) => a.end));
+                             t.diagnostic(`refresh: connected ${refresh.opened - firstAnswer} ms after the first `
+                                          + `answer, given up after ${refresh.closed - refresh.opened} ms`);
                              assert.match(refresh.request, /^GET \/feed\.xml HTTP\/1\.0$/);
                              assert.ok(refresh.closed - refresh.opened > 8000,
                                        `the refresh gave up after ${refresh.closed - refresh.opened} ms`);
