@@ -70,10 +70,6 @@ public:
     QString TimeText() const;
     QString MemoText() const;
 
-Q_SIGNALS:
-    // The user saved or deleted an entry of the current ticker ("Save Entry", "Delete Entry").
-    void entriesEdited(const QString& stepText);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -151,12 +151,12 @@ void TnewsSourcePanel::siteListBoxChange(int index, bool ticked)
     if (!m_ticker || index < 0 || index >= m_rows.size())
         return;
     const QString& url = m_rows.row(index).xmlUrl;
+    TickerDocument& document = m_ticker->Document();
+    const TickerDocument::Edit edit(document, (ticked ? "Tick " : "Untick ") + m_rows.row(index).title);
     if (ticked)
-        m_ticker->AddFeedUrl(url);
+        document.AddFeedUrl(url);
     else
-        m_ticker->RemoveFeedUrl(url);
-    m_ticker->Modified = true;
-    Q_EMIT feedTicked(m_rows.row(index).title, ticked);
+        document.RemoveFeedUrl(url);
 }
 
 int TnewsSourcePanel::SelectedFeedLine() const

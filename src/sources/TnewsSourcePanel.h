@@ -81,8 +81,6 @@ public:
 Q_SIGNALS:
     // A download ended: the catalogue was replaced and reloaded, or nothing changed.
     void downloadFinished(bool succeeded);
-    // The user ticked or unticked the feed of this title in the current ticker.
-    void feedTicked(const QString& title, bool ticked);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

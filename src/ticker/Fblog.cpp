@@ -1,6 +1,5 @@
 #include "ticker/Fblog.h"
 
-#include "common/AppState.h"
 #include "ticker/Fmovie.h"
 #include "ticker/GradientLayer.h"
 #include "ticker/TickerHost.h"
@@ -82,7 +81,7 @@ void Fblog::CreateLabels()
 
 void Fblog::ApplyDefaults()
 {
-    UpdatingGuard updating;
+    const TickerDocument::UpdatingGuard updating(m_owner->Document());
     m_model->ApplyDefaults(geometry());
     update();
 }
@@ -96,7 +95,7 @@ FblogLabel* Fblog::Label(int number) const
 
 void Fblog::paintEvent(QPaintEvent*)
 {
-    UpdatingGuard updating;
+    const TickerDocument::UpdatingGuard updating(m_owner->Document());
     QPainter painter(this);
     tickerpicture::PaintEntryBox(painter, *m_model, size());
     ShowGradient();
@@ -147,7 +146,7 @@ void Fblog::moveEvent(QMoveEvent* event)
 
 void Fblog::BoundsChanged()
 {
-    if (Updating) {
+    if (m_owner->Document().Updating()) {
         NoteBoundsSeen();
         return;
     }
@@ -158,7 +157,7 @@ void Fblog::BoundsChanged()
 
 void Fblog::EntryResized()
 {
-    if (Updating)
+    if (m_owner->Document().Updating())
         return;
     m_model->SetBounds(geometry());
     NoteBoundsSeen();
@@ -178,7 +177,6 @@ void Fblog::MarkLabel(FblogLabel* label)
 
 void Fblog::ControlChanged(QWidget* control)
 {
-    UpdatingGuard updating;
     for (const SettingBinding& binding : m_bindings)
         if (binding.Control() == control)
             binding.ReadFromControl(control);
@@ -187,7 +185,7 @@ void Fblog::ControlChanged(QWidget* control)
 
 void Fblog::SyncControls()
 {
-    UpdatingGuard updating;
+    const TickerDocument::UpdatingGuard updating(m_owner->Document());
     for (const SettingBinding& binding : m_bindings)
         if (binding.Control())
             binding.WriteToControl();
@@ -201,7 +199,7 @@ void Fblog::SyncControls()
 
 bool Fblog::LoadBackgroundPicture(const QString& path)
 {
-    const bool loaded = m_model->LoadBackgroundPicture(path);
+    const bool loaded = m_owner->Document().LoadEntryBackgroundPicture(path);
     update();
     return loaded;
 }

@@ -99,8 +99,7 @@ public:
     void StartPublish();
     QStringList UploadFileList() const { return m_document->UploadFileList(); }
 
-    // --- editing state -------------------------------------------------------------------
-    bool Modified = false;
+    // --- the My News editor's state -----------------------------------------------------
     FblogItem* EditingEntry = nullptr;
     bool EntryChanged = false;
 
@@ -126,6 +125,8 @@ private:
     void LayoutChildren();
     void HandleMoveGesture(QMouseEvent* event);
     void ResizeByMouse(const QPoint& globalPos);
+    QString SizeStepText() const;
+    QString SizeStepKey() const;
 
     std::unique_ptr<TickerHost> m_nullHost;
     TickerHost* m_host;
@@ -140,6 +141,7 @@ private:
 
     // Mouse gestures.
     SizingZone m_sizingZone = SizingZone::None;
+    int m_sizingDrags = 0;
     QPoint m_pressGlobal;
     QRect m_pressGeometry;
     bool m_moving = false;

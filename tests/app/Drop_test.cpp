@@ -130,7 +130,7 @@ TEST_F(DropTest, SettingsFileDroppedOnTheWindowOpensIt)
     EXPECT_EQ(questions(), 2);
     EXPECT_EQ(movie()->IntSetting("mainwidth")->GetInt(), 468);
     EXPECT_EQ(movie()->Document().SettingsFileName, "wide.xml");
-    EXPECT_FALSE(movie()->Modified);
+    EXPECT_FALSE(movie()->Document().Modified());
     EXPECT_EQ(m_main->findChild<TickerHistory*>("tickerHistory")->Stack().count(), 0);
 
     // An unmodified ticker is replaced without a question.
@@ -178,7 +178,7 @@ TEST_F(DropTest, PictureDroppedOnTheImageChoiceIsCopiedUnderAUniqueName)
     EXPECT_EQ(QImage(backgrounds + name).pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(QImage(backgrounds + "sky.png").pixelColor(0, 0), QColor(Qt::blue));
     EXPECT_EQ(entry.Model().BackgroundPicture.pixelColor(0, 0), QColor(Qt::red));
-    EXPECT_TRUE(movie()->Modified);
+    EXPECT_TRUE(movie()->Document().Modified());
     EXPECT_EQ(m_main->findChild<QAction*>("undoAction")->text().remove('&'), "Undo Background Image");
 
     // A picture from the folder itself is used where it is.

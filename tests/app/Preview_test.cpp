@@ -67,7 +67,7 @@ TEST(PreviewWindow, ShowsTheMovingTickerFromTheTemporaryFolderAtItsSizePlusTheMa
         QTest::qWait(100);
     }
     EXPECT_TRUE(shown.contains("My Blog")) << shown.toStdString();
-    testsupport::Ticker(main)->Modified = false;
+    testsupport::Ticker(main)->Document().SetModified(false);
     Dialogs::expectQueued(false);
 }
 

@@ -155,7 +155,7 @@ TEST_F(Canvas, SampleLinesStackAndShowTheSelection)
     EXPECT_FALSE(entry.Label(2)->Selected());
     EXPECT_FALSE(host.fontPanelVisible);
     EXPECT_EQ(ticker->SelectedFont(), 0);
-    EXPECT_FALSE(ticker->Modified);
+    EXPECT_FALSE(ticker->Document().Modified());
 }
 
 TEST_F(Canvas, CursorShowsTheSizingDirectionOverTheRim)
@@ -231,7 +231,7 @@ TEST_F(Canvas, ControlChangesReachTheirSettings)
 
     QWidget unbound;
     ticker->ControlChanged(&unbound);
-    EXPECT_FALSE(Updating);
+    EXPECT_FALSE(ticker->Document().Updating());
 }
 
 TEST_F(Canvas, SyncShowsEverySettingInTheDesigner)
@@ -247,7 +247,7 @@ TEST_F(Canvas, SyncShowsEverySettingInTheDesigner)
     EXPECT_EQ(host.styleChoice, 2);
     EXPECT_EQ(host.player->currentIndex(), 1);
     EXPECT_EQ(host.ticked, QStringList{"http://x.example/"});
-    EXPECT_FALSE(Updating);
+    EXPECT_FALSE(ticker->Document().Updating());
 }
 
 // The command line renders the ticker without widgets; what it draws is what the Designer

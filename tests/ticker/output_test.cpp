@@ -355,7 +355,9 @@ TEST_F(OutputSet, PreviewUsesTheBrowserPlayerAndKeepsThePublishedFolder)
     ticker.SetOutputNames(outDir + "my.xml");
     ticker.SaveAllFiles("", "", false);
     ticker.SavePreviewFiles();
-    EXPECT_FALSE(PreviewFlag);
+    // The preview set is written as such; what the ticker writes otherwise stays the published form.
+    EXPECT_EQ(ticker.Document().HtmlPage("my.html"),
+              ticker.Document().HtmlPage("my.html", OutputKind::Publish));
     EXPECT_EQ(ticker.Document().PublishedFolder, outDir);
     const QString temp = Folders().TempFolder;
     EXPECT_EQ(filesIn(temp),
@@ -405,30 +407,39 @@ TEST_F(OutputSet, NoFolderWritesNothing)
     EXPECT_TRUE(ticker.Document().PublishedFolder.isEmpty());
 }
 
+// The host's Save asks for the name (the main window's one Save); publishing a named ticker
+// saves its set again without asking.
 TEST_F(OutputSet, PublishAsksANameOnlyForANewTicker)
 {
     struct Host : FakeHost {
-        QString askSaveFileName(const QString& proposed) override
+        bool saveTickerAs() override
         {
-            asked.append(proposed);
-            return answer;
+            ++asked;
+            if (answer.isEmpty())
+                return false;
+            ticker->Document().SetOutputNames(answer);
+            ticker->SaveAllFiles(QString(), QString(), false);
+            return true;
         }
         void startPublishWindows() override { ++publishes; }
-        QStringList asked;
+        Fmovie* ticker = nullptr;
+        int asked = 0;
         QString answer;
         int publishes = 0;
     } host;
     Fmovie ticker(nullptr, &host);
+    host.ticker = &ticker;
     ticker.StartPublish(); // cancelled
-    EXPECT_EQ(host.asked, QStringList{"mynews.xml"});
+    EXPECT_EQ(host.asked, 1);
     EXPECT_EQ(host.publishes, 0);
     EXPECT_TRUE(filesIn(outDir).isEmpty());
     host.answer = outDir + "pub.xml";
     ticker.StartPublish();
+    QFile::remove(outDir + "pub.html");
     ticker.StartPublish();
-    EXPECT_EQ(host.asked.size(), 2);
+    EXPECT_EQ(host.asked, 2);
     EXPECT_EQ(host.publishes, 2);
-    EXPECT_TRUE(QFileInfo::exists(outDir + "pub.html"));
+    EXPECT_TRUE(QFileInfo::exists(outDir + "pub.html")) << "saved again";
 }
 
 } // namespace

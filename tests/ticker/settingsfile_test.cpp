@@ -141,7 +141,7 @@ TEST_F(SettingsFile, RoundTripKeepsEverySetting)
     EXPECT_EQ(reread.Document().SettingsFileName, "t.xml");
     EXPECT_EQ(host2.ticked, QStringList{"http://feeds.example/a&b"});
     EXPECT_EQ(host2.width->value(), 420);
-    EXPECT_FALSE(reread.Modified);
+    EXPECT_FALSE(reread.Document().Modified());
 }
 
 // Save, open, save again: what the file holds about the view, the headlines and the last
@@ -168,7 +168,7 @@ TEST_F(SettingsFile, ViewHeadlinesAndLastUploadComeBack)
     EXPECT_TRUE(host2.headlines->isChecked());
     EXPECT_EQ(reread.Document().SiteName, "My Site");
     EXPECT_EQ(reread.Document().RemoteFolder, "/www/news");
-    EXPECT_FALSE(reread.Modified);
+    EXPECT_FALSE(reread.Document().Modified());
 
     // A file without them opens as a new ticker would show it.
     FakeHost host3;
@@ -345,7 +345,7 @@ TEST_F(SettingsFile, MissingImageIsReportedAndTheLoadGoesOn)
     ASSERT_EQ(host.problems.size(), 2);
     EXPECT_TRUE(host.problems.at(0).contains("gone.png"));
     EXPECT_TRUE(host.problems.at(1).contains("nonext.gif"));
-    EXPECT_FALSE(ticker.Modified);
+    EXPECT_FALSE(ticker.Document().Modified());
 }
 
 TEST_F(SettingsFile, ImagesAreFoundBesideTheSettingsFile)

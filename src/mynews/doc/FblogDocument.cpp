@@ -415,7 +415,7 @@ void FblogDocument::appendRss(bool preview, QString& out, const std::function<vo
     out += QLatin1String("</channel>") + CrLf + QLatin1String("</rss>") + CrLf;
 }
 
-void FblogDocument::WriteRssFile(const QString& folder, const QString& name) const
+void FblogDocument::WriteRssFile(const QString& folder, const QString& name, bool preview) const
 {
     const QString path = folder + name;
     AtomicFile file(path);
@@ -437,7 +437,7 @@ void FblogDocument::WriteRssFile(const QString& folder, const QString& name) con
     constexpr qsizetype Piece = qsizetype{32} * 1024;
     QString text;
     text.reserve(Piece + 4096);
-    appendRss(PreviewFlag, text, [&](QString& pending) {
+    appendRss(preview, text, [&](QString& pending) {
         if (pending.size() >= Piece) {
             write(pending);
         }

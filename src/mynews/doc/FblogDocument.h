@@ -75,9 +75,9 @@ public:
     // The whole RSS text, newest entry first; with preview and no entries, the sample
     // entry three times.
     QString BuildRssText(bool preview) const;
-    // Writes BuildRssText(PreviewFlag) as UTF-8 without a byte-order mark to folder + name,
+    // Writes BuildRssText(preview) as UTF-8 without a byte-order mark to folder + name,
     // atomically: on failure the previous file stays and IoError is raised.
-    void WriteRssFile(const QString& folder, const QString& name) const;
+    void WriteRssFile(const QString& folder, const QString& name, bool preview = false) const;
     // Adds the entries of the RSS file at path (a missing file adds nothing). Raises
     // XmlError when the file is not well-formed or an item's text element holds markup;
     // the entries read before the fault stay.

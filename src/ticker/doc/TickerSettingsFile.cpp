@@ -56,13 +56,14 @@ QStringList NumberedFeedAddresses(const XmlNode& element)
 
 } // namespace
 
-QList<QPair<int, QString>> TickerDocument::NumberedFeeds() const
+QList<QPair<int, QString>> TickerDocument::NumberedFeeds(OutputKind kind) const
 {
     QList<QPair<int, QString>> feeds;
     int counter = 1;
     // A preview of a My News ticker without entries writes its sample entry into the news file
     // (see WriteRssFile); naming that file lets the preview show it instead of an empty box.
-    const bool previewSample = PreviewFlag && !BoolSetting(QStringLiteral("external"))->GetBool();
+    const bool previewSample =
+        kind == OutputKind::Preview && !BoolSetting(QStringLiteral("external"))->GetBool();
     if (!m_newsDocument->Entries().isEmpty() || previewSample)
         feeds.append({counter++, MyNewsFileName});
     for (const QString& address : FeedUrls) {
@@ -73,26 +74,26 @@ QList<QPair<int, QString>> TickerDocument::NumberedFeeds() const
     return feeds;
 }
 
-QString TickerDocument::FeedAttributes() const
+QString TickerDocument::FeedAttributes(OutputKind kind) const
 {
     QString text;
-    for (const auto& [number, address] : NumberedFeeds())
+    for (const auto& [number, address] : NumberedFeeds(kind))
         text += AttributeLine(QStringLiteral("newsurl%1").arg(number), EscapeXmlText(address));
     return text;
 }
 
-QString TickerDocument::WriteSettingsXml() const
+QString TickerDocument::WriteSettingsXml(OutputKind kind) const
 {
     QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<velmoranews\r\n");
     text += m_settings.AttributeText();
     text += AttributeLine(QStringLiteral("fn"), EscapeXmlText(SiteName));
     text += AttributeLine(QStringLiteral("fd"), EscapeXmlText(RemoteFolder));
-    text += FeedAttributes();
+    text += FeedAttributes(kind);
     text += m_entryStyle->WriteEntryAttributes();
     if (Player() == PlayerKind::Flash)
         text += m_player->GetAttributeText();
     // The preview reads web feeds through its own loader, never from copies.
-    if (Feeds() == FeedsKind::Snapshot && !PreviewFlag)
+    if (Feeds() == FeedsKind::Snapshot && kind == OutputKind::Publish)
         text += m_feeds->GetAttributeText();
     text += QStringLiteral("></velmoranews>");
     return text;
@@ -102,8 +103,10 @@ void TickerDocument::ReadSettingsFile(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return;
+    const UpdatingGuard silent(*this);
     try {
         ReadSettingsFileUnchecked(path);
+        SetModified(false);
     } catch (const TickerineError& error) {
         // Never leave a half-read ticker that a later Save would write over the user's file.
         ResetToNew();
@@ -119,12 +122,18 @@ void TickerDocument::ReadSettingsFileUnchecked(const QString& path)
     SettingsFileName = QFileInfo(path).fileName();
     const QString folder = WithTrailingBackslash(QFileInfo(path).absolutePath());
     const XmlDocument document = XmlDocument::loadFile(path);
+    bool ticker = false;
     for (const XmlNode& node : document.topLevelNodes()) {
         if (node.name() != QLatin1String("velmoranews"))
             continue;
+        ticker = true;
         ReadTickerAttributes(node);
         m_entryStyle->ReadEntryAttributes(node, folder);
     }
+    // Another kind of XML file (a feed, a page) would open as a new ticker under its name,
+    // and the next save would write over it.
+    if (!ticker)
+        throw IoError(QStringLiteral("it is not a Tickerine settings file."));
     if (!FeedUrls.isEmpty()) {
         const QString newsPath = folder + FeedUrls.first();
         if (QFileInfo(newsPath).isFile())

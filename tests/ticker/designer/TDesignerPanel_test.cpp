@@ -1,4 +1,3 @@
-#include "common/AppState.h"
 #include "platform/gui/Dialogs.h"
 #include "ticker/ColorPicker.h"
 #include "ticker/Fblog.h"
@@ -51,7 +50,7 @@ protected:
         m_document = std::make_unique<FmovieDesigner>(m_movie);
         m_panel->setDocument(m_document.get());
         m_movie->SyncControls();
-        m_movie->Modified = false;
+        m_movie->Document().SetModified(false);
         m_canvas.show();
     }
     void TearDown() override
@@ -86,7 +85,7 @@ TEST_F(DesignerPanelTest, WidthResizesTheTickerAndTheEntryBoxFollows)
     EXPECT_EQ(control<QSpinBox>("widthSpinEdit")->value(), 350);
     EXPECT_EQ(m_movie->EntryStyle().width(), 348);
     EXPECT_EQ(entryInt("newswidth"), 348);
-    EXPECT_TRUE(m_movie->Modified);
+    EXPECT_TRUE(m_movie->Document().Modified());
 }
 
 // A 468 x 60 banner typed into the spin edits is saved with an entry box of its own size,
@@ -105,7 +104,7 @@ TEST_F(DesignerPanelTest, HeightResizesTheTickerAndTheEntryBoxFollows)
     const QString written = m_movie->WriteSettingsXml();
     EXPECT_TRUE(written.contains(" newsheight=\"58\"\r\n") && written.contains(" mainheight=\"60\"\r\n"))
         << written.toStdString();
-    EXPECT_TRUE(m_movie->Modified);
+    EXPECT_TRUE(m_movie->Document().Modified());
 }
 
 TEST_F(DesignerPanelTest, TransparencySetsAllThreeAlphas)
@@ -113,7 +112,7 @@ TEST_F(DesignerPanelTest, TransparencySetsAllThreeAlphas)
     typeInto(control<QSpinBox>("transparencySpinEdit"), 40);
     for (const char* name : {"entrybkalpha", "entrybkgdtclr1a", "entrybkgdtclr2a"})
         EXPECT_EQ(entryInt(name), 40) << name;
-    EXPECT_TRUE(m_movie->Modified);
+    EXPECT_TRUE(m_movie->Document().Modified());
 }
 
 TEST_F(DesignerPanelTest, TrackBarsWriteTheirPositionAndProgramWritesAreNoEdits)
@@ -122,17 +121,17 @@ TEST_F(DesignerPanelTest, TrackBarsWriteTheirPositionAndProgramWritesAreNoEdits)
     speed->setFocus();
     QTest::keyClick(speed, Qt::Key_Home);
     EXPECT_EQ(m_movie->IntSetting("scrollspeed")->GetInt(), 10);
-    EXPECT_TRUE(m_movie->Modified);
+    EXPECT_TRUE(m_movie->Document().Modified());
 
-    m_movie->Modified = false;
+    m_movie->Document().SetModified(false);
     {
-        UpdatingGuard guard;
+        const TickerDocument::UpdatingGuard guard(m_movie->Document());
         control<QSlider>("headlinePauseTrackBar")->setValue(200);
         control<QSpinBox>("widthSpinEdit")->setValue(500);
     }
     EXPECT_EQ(m_movie->IntSetting("scrollpause")->GetInt(), 60);
     EXPECT_EQ(m_movie->width(), 200);
-    EXPECT_FALSE(m_movie->Modified);
+    EXPECT_FALSE(m_movie->Document().Modified());
 }
 
 TEST_F(DesignerPanelTest, StyleChoiceSetsTheBackgroundAndShowsItsSubPanel)
@@ -159,7 +158,7 @@ TEST_F(DesignerPanelTest, StyleChoiceSetsTheBackgroundAndShowsItsSubPanel)
     style->setCurrentIndex(1);
     EXPECT_EQ(m_panel->visibleStyleSubPanel(), 1);
     EXPECT_TRUE(entry.BoolSetting("entrybkgdt")->GetBool());
-    EXPECT_TRUE(m_movie->Modified);
+    EXPECT_TRUE(m_movie->Document().Modified());
 }
 
 TEST_F(DesignerPanelTest, ImageChoiceTakesTheFileNameAndFolder)
@@ -174,12 +173,12 @@ TEST_F(DesignerPanelTest, ImageChoiceTakesTheFileNameAndFolder)
     EXPECT_EQ(entry.StringSetting("entrybkimage")->GetText(), "tile.png");
     EXPECT_EQ(entry.Model().ImageFolder, dir.path() + "/");
     EXPECT_EQ(entry.Model().BackgroundPicture.size(), QSize(50, 30));
-    EXPECT_TRUE(m_movie->Modified);
+    EXPECT_TRUE(m_movie->Document().Modified());
 
-    m_movie->Modified = false;
+    m_movie->Document().SetModified(false);
     Dialogs::queueFileName("");
     m_panel->browseImageButtonClick();
-    EXPECT_FALSE(m_movie->Modified);
+    EXPECT_FALSE(m_movie->Document().Modified());
 }
 
 TEST_F(DesignerPanelTest, FontPanelFollowsTheSelectedLabelAndEditsItsFont)
@@ -187,7 +186,7 @@ TEST_F(DesignerPanelTest, FontPanelFollowsTheSelectedLabelAndEditsItsFont)
     auto* size = control<QComboBox>("fontSizeComboBox");
     auto* style = control<QComboBox>("fontStyleComboBox");
     m_movie->SelectObject(m_movie->EntryStyle().Label(1), 1);
-    EXPECT_FALSE(m_movie->Modified);
+    EXPECT_FALSE(m_movie->Document().Modified());
     EXPECT_EQ(size->currentText(), "10");
     EXPECT_EQ(style->currentText(), "Bold ");
 
@@ -195,7 +194,7 @@ TEST_F(DesignerPanelTest, FontPanelFollowsTheSelectedLabelAndEditsItsFont)
     m_movie->SelectObject(m_movie->EntryStyle().Label(5), 5);
     EXPECT_EQ(size->currentText(), "8");
     EXPECT_EQ(style->currentText(), "Bold ");
-    EXPECT_FALSE(m_movie->Modified);
+    EXPECT_FALSE(m_movie->Document().Modified());
 
     auto* face = control<QComboBox>("fontFaceComboBox");
     ASSERT_GT(face->count(), 0);
@@ -205,7 +204,7 @@ TEST_F(DesignerPanelTest, FontPanelFollowsTheSelectedLabelAndEditsItsFont)
     EXPECT_EQ(link.Font.pointSize(), 24);
     EXPECT_TRUE(link.Font.bold());
     EXPECT_FALSE(link.Font.underline());
-    EXPECT_TRUE(m_movie->Modified);
+    EXPECT_TRUE(m_movie->Document().Modified());
 }
 
 TEST_F(DesignerPanelTest, AFaceOrSizeThatIsNotListedIsShownAndTheOtherControlsStillApply)
@@ -224,7 +223,7 @@ TEST_F(DesignerPanelTest, AFaceOrSizeThatIsNotListedIsShownAndTheOtherControlsSt
     m_movie->SelectObject(m_movie->EntryStyle().Label(4), 4);
     EXPECT_EQ(face->currentText(), "No Such Face Anywhere");
     EXPECT_EQ(size->currentText(), "20");
-    EXPECT_FALSE(m_movie->Modified);
+    EXPECT_FALSE(m_movie->Document().Modified());
 
     style->setCurrentIndex(style->findText("Italic"));
     EXPECT_EQ(text.Font.family(), "No Such Face Anywhere");
@@ -233,7 +232,7 @@ TEST_F(DesignerPanelTest, AFaceOrSizeThatIsNotListedIsShownAndTheOtherControlsSt
     size->setCurrentIndex(size->findText("24"));
     EXPECT_EQ(text.Font.pointSize(), 24);
     EXPECT_EQ(text.Font.family(), "No Such Face Anywhere");
-    EXPECT_TRUE(m_movie->Modified);
+    EXPECT_TRUE(m_movie->Document().Modified());
 
     // A list left without a selection keeps the font's own value.
     face->setCurrentIndex(-1);
@@ -290,7 +289,7 @@ TEST_F(DesignerPanelTest, ScrollDirectionPlayerAndFeedsListsSetTheirSettings)
     feeds->setCurrentIndex(1);
     EXPECT_EQ(feeds->itemText(1), "Copied when publishing (any web host)");
     EXPECT_EQ(m_movie->Feeds(), FeedsKind::Snapshot);
-    EXPECT_TRUE(m_movie->Modified);
+    EXPECT_TRUE(m_movie->Document().Modified());
 }
 
 // The colour dialog is asked through the dialogs seam: Cancel keeps the colour, a picked one
@@ -306,14 +305,14 @@ TEST_F(DesignerPanelTest, AColourPickedInTheDialogBecomesTheSetting)
     EXPECT_EQ(Dialogs::shown().last().kind, "color");
     EXPECT_EQ(Dialogs::shown().last().text, ToQColor(old).name());
     EXPECT_EQ(setting->GetColor(), old);
-    EXPECT_FALSE(m_movie->Modified);
+    EXPECT_FALSE(m_movie->Document().Modified());
 
     const QColor picked(0x12, 0x34, 0x56);
     Dialogs::queueColor(picked);
     QTest::mouseClick(border, Qt::LeftButton);
     EXPECT_EQ(ToQColor(setting->GetColor()), picked);
     EXPECT_EQ(border->selectedColor(), setting->GetColor());
-    EXPECT_TRUE(m_movie->Modified);
+    EXPECT_TRUE(m_movie->Document().Modified());
 }
 
 } // namespace
