@@ -90,7 +90,6 @@ public:
     // application's temp folder. Never overwrites; failures are passed over.
     void CopyEntryImages(const QString& sourceFolder, const QString& outputFolder) const;
 
-    const FblogItem& SampleEntry() const { return *m_sample; }
     const QString& DefaultAuthor() const { return m_defaultAuthor; }
     void SetDefaultAuthor(const QString& author) { m_defaultAuthor = author; }
 
@@ -126,10 +125,6 @@ private:
 
 // --- texts of the RSS file and of the entry editor ------------------------------------
 namespace blogtext {
-// "&" "<" ">" "'" "\"" to their entities, ampersand first.
-QString Escape(const QString& text);
-// The five lower-case entities back to characters, ampersand last.
-QString ResolveEntities(const QString& text);
 // "09 Dec 2026" -> 9 December 2026; empty when the text does not read as a date.
 std::optional<QDate> DateValue(const QString& dateText);
 // 9 December 2026 -> "09 Dec 2026".

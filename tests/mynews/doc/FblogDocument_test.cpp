@@ -254,33 +254,6 @@ TEST(BlogText, DateConversion)
     }
 }
 
-TEST(BlogText, EntitiesResolveOnceAndEscapeBack)
-{
-    const struct {
-        const char* text;
-        const char* resolved;
-    } cases[] = {
-        {"&lt;b&gt;x&lt;/b&gt;", "<b>x</b>"},
-        {"&amp;lt;", "&lt;"}, // the ampersand goes last: no second round
-        {"&amp;amp;&amp;", "&amp;&"},
-        {"&&lt;&;&gt", "&<&;&gt"},                 // a lone ampersand, an unfinished entity
-        {"&apos;&quot;&#38;&LT;", "'\"&#38;&LT;"}, // numeric and upper-case ones stay
-        {"&l&lt;t;", "&l<t;"},
-        {"no entities", "no entities"},
-        {"", ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(blogtext::ResolveEntities(c.text), QString(c.resolved)) << c.text;
-    }
-    EXPECT_EQ(blogtext::Escape("Tom & Jerry's <show> \"x\""),
-              "Tom &amp; Jerry&apos;s &lt;show&gt; &quot;x&quot;");
-
-    // A long text of many entities, as a large description holds.
-    const QString many = QString("&lt;p&gt;a &amp;amp; b\r\n").repeated(20000);
-    EXPECT_EQ(blogtext::ResolveEntities(many), QString("<p>a &amp; b\r\n").repeated(20000));
-    EXPECT_EQ(blogtext::ResolveEntities(blogtext::Escape(many)), many);
-}
-
 TEST(BlogText, PreviewTextIsOneBoundedLine)
 {
     const qsizetype n = blogtext::PreviewLength;
