@@ -21,7 +21,7 @@ FpropertyBaseClass* settingFor(const Fmovie& movie, const QString& key)
 {
     if (key.startsWith(kEntryPrefix))
         return movie.EntryStyle().Setting(key.mid(kEntryPrefix.size()));
-    return movie.Setting(key);
+    return movie.Document().Setting(key);
 }
 
 // The entries come back in their order: added newest first, each goes in before the ones
@@ -29,7 +29,7 @@ FpropertyBaseClass* settingFor(const Fmovie& movie, const QString& key)
 // a second time.
 void restoreEntries(Fmovie& movie, const QVector<FblogData>& entries)
 {
-    FblogDocument& document = movie.NewsDocument();
+    FblogDocument& document = movie.Document().NewsDocument();
     FblogData editing;
     const bool wasEditing = movie.EditingEntry && document.GetEntryData(movie.EditingEntry, editing);
     const QList<FblogItem*> old = document.Entries();
@@ -52,7 +52,7 @@ void showInControls(Fmovie& movie)
     const TickerDocument::UpdatingGuard updating(movie.Document());
     movie.WriteSettingsToControls();
     movie.EntryStyle().SyncControls();
-    movie.Host().setScrollDirection(movie.BoolSetting(QStringLiteral("newshorz"))->GetBool());
+    movie.Host().setScrollDirection(movie.Document().BoolSetting(QStringLiteral("newshorz"))->GetBool());
     movie.Host().showTickedFeeds(movie.Document().FeedUrls);
     if (movie.SelectedFont() > 0)
         movie.Host().fillFontPanel(movie.SelectedFont());
@@ -122,10 +122,10 @@ bool TickerState::operator==(const TickerState& other) const
 TickerState CaptureTickerState(const Fmovie& movie)
 {
     TickerState state;
-    for (const auto& setting : movie.Settings())
+    for (const auto& setting : movie.Document().Settings())
         if (setting->Name() != QLatin1String("external"))
             state.values.append({setting->Name(), setting->GetValueText()});
-    state.values.append({QStringLiteral("player"), movie.PlayerSetting()->GetValueText()});
+    state.values.append({QStringLiteral("player"), movie.Document().PlayerSetting()->GetValueText()});
     const Fblog& entry = movie.EntryStyle();
     for (const auto& setting : entry.Settings())
         state.values.append({kEntryPrefix + setting->Name(), setting->GetValueText()});
@@ -134,7 +134,7 @@ TickerState CaptureTickerState(const Fmovie& movie)
     state.imageFolder = entry.Model().ImageFolder;
     state.backgroundPicture = entry.Model().BackgroundPicture;
     state.feedUrls = movie.Document().FeedUrls;
-    for (const FblogItem* item : movie.NewsDocument().Entries())
+    for (const FblogItem* item : movie.Document().NewsDocument().Entries())
         state.entries.append(item->Data());
     return state;
 }
@@ -149,8 +149,8 @@ void RestoreTickerState(Fmovie& movie, const TickerState& state)
                 setting && setting->GetValueText() != value)
                 setting->SetValueText(value);
         // The size settings hold the size now; the panel follows them without storing it again.
-        const QSize size(movie.IntSetting(QStringLiteral("mainwidth"))->GetInt(),
-                         movie.IntSetting(QStringLiteral("mainheight"))->GetInt());
+        const QSize size(movie.Document().IntSetting(QStringLiteral("mainwidth"))->GetInt(),
+                         movie.Document().IntSetting(QStringLiteral("mainheight"))->GetInt());
         if (movie.size() != size)
             movie.resize(size);
         Fblog& entry = movie.EntryStyle();

@@ -484,7 +484,7 @@ void TwMain::discardTicker()
     if (!m_movie)
         return;
     m_designer->setDocument(nullptr);
-    m_feeds->setTicker(nullptr);
+    m_feeds->setDocument(nullptr);
     m_newsEditor->SetMovie(nullptr);
     m_history->Reset(nullptr);
     delete m_movie;
@@ -501,7 +501,7 @@ void TwMain::createTicker()
     connect(&m_movie->Document(), &TickerDocument::modifiedChanged, this, &TwMain::refreshDocumentStatus);
     m_movieDesigner = std::make_unique<FmovieDesigner>(m_movie);
     m_designer->setDocument(m_movieDesigner.get());
-    m_feeds->setTicker(m_movie);
+    m_feeds->setDocument(&m_movie->Document());
     m_newsEditor->SetMovie(m_movie);
     m_movie->show();
     m_movie->SyncControls();
@@ -725,7 +725,7 @@ bool TwMain::Save()
 
 bool TwMain::feedCheck()
 {
-    const auto* external = m_movie->BoolSetting("external");
+    const auto* external = m_movie->Document().BoolSetting("external");
     if ((external && !external->GetBool()) || !m_movie->Document().FeedUrls.isEmpty())
         return true;
     Dialogs::information(this, product::Title, "You must check a News Feed or Tickerine wont work!");
@@ -761,7 +761,7 @@ void TwMain::Preview()
     if (!m_movie || !feedCheck())
         return;
     promptSaveEntry();
-    if (guarded("Preview", [this] { m_movie->SavePreviewFiles(); }))
+    if (guarded("Preview", [this] { m_movie->Document().SavePreviewFiles(); }))
         previewWindow()->ShowPreview("temp.html", m_movie->width(), m_movie->height());
 }
 
@@ -776,7 +776,8 @@ void TwMain::GetCode()
         playerFile = m_movie->Document().PlayerFileName;
     }
     ThtmlWindow* window = htmlWindow();
-    window->setCode(m_movie->EmbedCode(playerFile), m_movie->Player() == PlayerKind::Flash);
+    window->setCode(m_movie->Document().EmbedCode(playerFile),
+                    m_movie->Document().Player() == PlayerKind::Flash);
     window->exec();
 }
 

@@ -300,7 +300,7 @@ void TnewsEditor::NewEntry()
     }
     PromptSaveEntry();
     m_headlineEdit->clear();
-    m_authorEdit->setText(m_movie->NewsDocument().DefaultAuthor());
+    m_authorEdit->setText(m_movie->Document().NewsDocument().DefaultAuthor());
     SetCalendarDate(Clock::currentDate());
     m_textMemo->clear();
     m_movie->EditingEntry = nullptr;
@@ -316,7 +316,7 @@ void TnewsEditor::EditEntry()
     // Saving refreshes the list, which leaves nothing selected.
     FblogItem* entry = SelectedEntry();
     FblogData data;
-    if (!entry || !m_movie->NewsDocument().GetEntryData(entry, data)) {
+    if (!entry || !m_movie->Document().NewsDocument().GetEntryData(entry, data)) {
         return;
     }
     m_headlineEdit->setText(data.Title);

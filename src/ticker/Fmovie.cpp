@@ -112,13 +112,13 @@ void Fmovie::paintEvent(QPaintEvent*)
     const TickerDocument::UpdatingGuard updating(*m_document);
     QPainter painter(this);
     tickerpicture::PaintTickerFrame(painter, *m_document);
-    if (!BoolSetting(QStringLiteral("bkgdt"))->GetBool()) {
+    if (!m_document->BoolSetting(QStringLiteral("bkgdt"))->GetBool()) {
         m_gradient->hide();
         return;
     }
     m_gradient->setGeometry(tickerpicture::GradientBounds(size()));
-    m_gradient->setColors(ColorSetting(QStringLiteral("bkgdtclr1"))->GetColor(),
-                          ColorSetting(QStringLiteral("bkgdtclr2"))->GetColor());
+    m_gradient->setColors(m_document->ColorSetting(QStringLiteral("bkgdtclr1"))->GetColor(),
+                          m_document->ColorSetting(QStringLiteral("bkgdtclr2"))->GetColor());
     m_gradient->lower();
     m_gradient->show();
 }
@@ -158,8 +158,8 @@ void Fmovie::TickerResized()
         return;
     m_seenSize = size();
     const TickerDocument::Edit edit(*m_document, SizeStepText(), SizeStepKey());
-    IntSetting(QStringLiteral("mainwidth"))->SetInt(width());
-    IntSetting(QStringLiteral("mainheight"))->SetInt(height());
+    m_document->IntSetting(QStringLiteral("mainwidth"))->SetInt(width());
+    m_document->IntSetting(QStringLiteral("mainheight"))->SetInt(height());
     const TickerDocument::UpdatingGuard updating(*m_document);
     WriteSettingToControl(QStringLiteral("mainwidth"));
     WriteSettingToControl(QStringLiteral("mainheight"));
@@ -195,10 +195,8 @@ void Fmovie::mouseReleaseEvent(QMouseEvent* event)
         return;
     const bool sized = m_sizingZone != SizingZone::None && geometry() != m_pressGeometry;
     m_sizingZone = SizingZone::None;
-    if (sized) {
-        Q_EMIT resizedByMouse();
+    if (sized)
         return;
-    }
     if (rect().contains(event->position().toPoint()))
         SelectObject(this, 0);
 }
@@ -315,14 +313,14 @@ void Fmovie::SyncControls()
     const TickerDocument::UpdatingGuard updating(*m_document);
     WriteSettingsToControls();
     m_entryStyle->SyncControls();
-    m_host->setScrollDirection(BoolSetting(QStringLiteral("newshorz"))->GetBool());
+    m_host->setScrollDirection(m_document->BoolSetting(QStringLiteral("newshorz"))->GetBool());
     // A new ticker shows the feeds; an opened one the view it was saved in.
-    const bool external = BoolSetting(QStringLiteral("external"))->GetBool();
+    const bool external = m_document->BoolSetting(QStringLiteral("external"))->GetBool();
     if (external)
         m_host->showNewsFeedsView();
     else
         m_host->showMyNewsView();
-    SetExternal(external);
+    m_document->SetExternal(external);
     m_host->showTickedFeeds(m_document->FeedUrls);
 }
 
@@ -333,7 +331,6 @@ void Fmovie::SelectObject(QObject* object, int fontIndex)
         return;
     }
     m_host->freezeDrawing(true);
-    m_selectedObject = object;
     m_selectedFont = fontIndex;
     m_host->setFontPanelVisible(false);
     m_entryStyle->MarkLabel(nullptr);
@@ -363,7 +360,7 @@ void Fmovie::RefreshNewsHistory()
 {
     const TickerDocument::UpdatingGuard updating(*m_document);
     m_host->clearNewsHistory();
-    const QList<FblogItem*>& entries = NewsDocument().Entries();
+    const QList<FblogItem*>& entries = m_document->NewsDocument().Entries();
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
         FblogItem* entry = *it;
         m_host->addNewsHistoryRow(entry->Title(), entry->Date() + QLatin1Char(' ') + entry->Time(),

@@ -92,9 +92,9 @@ protected:
     QString wideSettingsFile() const
     {
         Fmovie ticker;
-        ticker.IntSetting("mainwidth")->SetInt(468);
+        ticker.Document().IntSetting("mainwidth")->SetInt(468);
         const QString path = file("wide.xml");
-        EXPECT_TRUE(testsupport::writeFile(path, ticker.WriteSettingsXml().toUtf8()));
+        EXPECT_TRUE(testsupport::writeFile(path, ticker.Document().WriteSettingsXml().toUtf8()));
         return path;
     }
     QWidget* imagePanel() const
@@ -128,7 +128,7 @@ TEST_F(DropTest, SettingsFileDroppedOnTheWindowOpensIt)
     Dialogs::queueButton(QMessageBox::No);
     EXPECT_TRUE(dropOn(m_main.get(), {wide}).dropped);
     EXPECT_EQ(questions(), 2);
-    EXPECT_EQ(movie()->IntSetting("mainwidth")->GetInt(), 468);
+    EXPECT_EQ(movie()->Document().IntSetting("mainwidth")->GetInt(), 468);
     EXPECT_EQ(movie()->Document().SettingsFileName, "wide.xml");
     EXPECT_FALSE(movie()->Document().Modified());
     EXPECT_EQ(m_main->findChild<TickerHistory*>("tickerHistory")->Stack().count(), 0);

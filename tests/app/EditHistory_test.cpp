@@ -71,7 +71,7 @@ protected:
         QApplication::processEvents();
     }
     Fmovie* movie() const { return testsupport::Ticker(*m_main); }
-    int setting(const char* name) const { return movie()->IntSetting(name)->GetInt(); }
+    int setting(const char* name) const { return movie()->Document().IntSetting(name)->GetInt(); }
     QUndoStack& stack() const { return control<TickerHistory>("tickerHistory")->Stack(); }
     // The Edit menu's commands; their texts name the step they take back or do again.
     QAction* undoAction() const { return control<QAction>("undoAction"); }
@@ -120,7 +120,7 @@ TEST_F(EditHistoryTest, DesignerStepsGoBackAndForthThroughTheControls)
     movie()->Document().SetModified(false);
     undo();
     EXPECT_EQ(player->currentIndex(), 0);
-    EXPECT_EQ(movie()->Player(), PlayerKind::HTML5);
+    EXPECT_EQ(movie()->Document().Player(), PlayerKind::HTML5);
     EXPECT_TRUE(movie()->Document().Modified());
     EXPECT_EQ(plain(redoAction()), "Redo Player Flash");
     undo();
@@ -212,7 +212,7 @@ TEST_F(EditHistoryTest, FeedTicksAndMyNewsEntriesAreSteps)
     auto* headline = control<QLineEdit>("headlineEdit");
     headline->setText("Opening day & more");
     QTest::mouseClick(control<QPushButton>("saveEntryButton"), Qt::LeftButton);
-    const FblogDocument& news = movie()->NewsDocument();
+    const FblogDocument& news = movie()->Document().NewsDocument();
     ASSERT_EQ(news.Entries().size(), 1);
     const FblogData saved = news.Entries().first()->Data();
     EXPECT_EQ(plain(undoAction()), "Undo Save Entry");

@@ -212,7 +212,7 @@ TEST_F(MainWindowTest, OpenShowsTheViewTheTickerWasSavedIn)
     Dialogs::queueFileName(path("mine.xml"));
     ASSERT_TRUE(trigger("openAction"));
     EXPECT_TRUE(feeds->isHidden());
-    EXPECT_FALSE(movie()->BoolSetting("external")->GetBool());
+    EXPECT_FALSE(movie()->Document().BoolSetting("external")->GetBool());
     EXPECT_FALSE(movie()->Document().Modified());
 }
 

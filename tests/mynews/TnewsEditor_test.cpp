@@ -81,7 +81,7 @@ protected:
     QLineEdit* author() const { return find<QLineEdit>("authorEdit"); }
     QPlainTextEdit* memo() const { return find<QPlainTextEdit>("textMemo"); }
     QTreeWidget* history() const { return find<QTreeWidget>("newsHistoryListView"); }
-    const QList<FblogItem*>& entries() const { return movie->NewsDocument().Entries(); }
+    const QList<FblogItem*>& entries() const { return movie->Document().NewsDocument().Entries(); }
     void click(const char* name) const { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
 
     void typeInto(QWidget* widget, const QString& text) const
@@ -154,7 +154,7 @@ TEST_F(TnewsEditorTest, SaveEntryStoresTheUntouchedEditorThenStartsANewEntry)
     // An untouched empty editor saves all the same, with the default author.
     replaceText(author(), "Ann");
     click("saveEntryButton");
-    EXPECT_EQ(movie->NewsDocument().DefaultAuthor(), "Ann");
+    EXPECT_EQ(movie->Document().NewsDocument().DefaultAuthor(), "Ann");
     click("saveEntryButton");
     ASSERT_EQ(entries().size(), 3);
     EXPECT_EQ(entries()[0]->Title(), ""); // the newest of one day goes first in the list

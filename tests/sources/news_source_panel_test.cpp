@@ -77,7 +77,7 @@ protected:
     {
         ticker = std::make_unique<Fmovie>();
         panel = std::make_unique<TnewsSourcePanel>();
-        panel->setTicker(ticker.get());
+        panel->setDocument(&ticker->Document());
         panel->LoadCatalogues();
         panel->resize(420, 600);
         panel->show();
@@ -272,14 +272,14 @@ TEST_F(NewsSourcePanelTest, ViewButtonsSwitchBetweenFeedsAndMyNews)
     EXPECT_FALSE(panel->isVisible());
     EXPECT_FALSE(pages.isHidden());
     EXPECT_TRUE(myNewsButton.isChecked());
-    EXPECT_FALSE(ticker->BoolSetting("external")->GetBool());
-    EXPECT_TRUE(ticker->WriteSettingsXml().contains("external=\"false\""));
+    EXPECT_FALSE(ticker->Document().BoolSetting("external")->GetBool());
+    EXPECT_TRUE(ticker->Document().WriteSettingsXml().contains("external=\"false\""));
 
     QTest::mouseClick(&feedsButton, Qt::LeftButton);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(pages.isHidden());
     EXPECT_TRUE(feedsButton.isChecked());
-    EXPECT_TRUE(ticker->BoolSetting("external")->GetBool());
+    EXPECT_TRUE(ticker->Document().BoolSetting("external")->GetBool());
 }
 
 TEST_F(NewsSourcePanelTest, AddPutsTheFeedInTitleOrderAndWritesTheCustomFile)

@@ -55,16 +55,16 @@ TEST_F(Canvas, EntryBoxFillsTheTickerInsideItsRim)
 
 TEST_F(Canvas, RaisedBorderIsLightTopLeftAndDarkBottomRight)
 {
-    ticker->BoolSetting("bkdrawborder")->SetBool(true);
-    ticker->ColorSetting("bkborderlightcolor")->SetColor(colors::Red);
-    ticker->ColorSetting("bkborderdarkcolor")->SetColor(colors::Blue);
+    ticker->Document().BoolSetting("bkdrawborder")->SetBool(true);
+    ticker->Document().ColorSetting("bkborderlightcolor")->SetColor(colors::Red);
+    ticker->Document().ColorSetting("bkborderdarkcolor")->SetColor(colors::Blue);
     const QImage image = paint(*ticker);
     EXPECT_EQ(image.pixel(0, 100) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(image.pixel(100, 0) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(image.pixel(199, 100) & 0xFFFFFF, 0x0000FFu);
     EXPECT_EQ(image.pixel(100, 199) & 0xFFFFFF, 0x0000FFu);
-    ticker->BoolSetting("bkdrawborder")->SetBool(false);
-    ticker->ColorSetting("bkcolor")->SetColor(colors::Silver);
+    ticker->Document().BoolSetting("bkdrawborder")->SetBool(false);
+    ticker->Document().ColorSetting("bkcolor")->SetColor(colors::Silver);
     EXPECT_EQ(tickerPixel(0, 100), 0xC0C0C0u);
 }
 
@@ -83,10 +83,10 @@ TEST_F(Canvas, GradientLayersFollowTheirSettings)
     EXPECT_GT(nearStart.red(), 200);
     EXPECT_GT(nearStop.blue(), 200);
 
-    ticker->BoolSetting("bkgdt")->SetBool(true);
+    ticker->Document().BoolSetting("bkgdt")->SetBool(true);
     paint(*ticker);
     EXPECT_TRUE(ticker->TickerGradientLayer()->isVisible());
-    ticker->BoolSetting("bkgdt")->SetBool(false);
+    ticker->Document().BoolSetting("bkgdt")->SetBool(false);
     paint(*ticker);
     EXPECT_FALSE(ticker->TickerGradientLayer()->isVisible());
 }
@@ -174,7 +174,7 @@ TEST_F(Canvas, DraggingTheBandResizesAndUpdatesTheDesigner)
     sendMouse(ticker, QEvent::MouseMove, {249, 229}, {349, 329}, Qt::LeftButton);
     sendMouse(ticker, QEvent::MouseButtonRelease, {249, 229}, {349, 329}, Qt::NoButton);
     EXPECT_EQ(ticker->size(), QSize(250, 230));
-    EXPECT_EQ(ticker->IntSetting("mainwidth")->GetInt(), 250);
+    EXPECT_EQ(ticker->Document().IntSetting("mainwidth")->GetInt(), 250);
     EXPECT_EQ(host.width->value(), 250);
     EXPECT_EQ(host.height->value(), 230);
     EXPECT_EQ(ticker->EntryStyle().IntSetting("newswidth")->GetInt(), 248);
@@ -219,15 +219,15 @@ TEST_F(Canvas, ControlChangesReachTheirSettings)
     ticker->ControlChanged(host.speed);
     host.speed->setValue(55);
     ticker->ControlChanged(host.speed);
-    EXPECT_EQ(ticker->IntSetting("scrollspeed")->GetInt(), 55);
+    EXPECT_EQ(ticker->Document().IntSetting("scrollspeed")->GetInt(), 55);
     host.pause->setValue(300);
     ticker->ControlChanged(host.pause);
-    EXPECT_EQ(ticker->IntSetting("scrollpause")->GetInt(), 300);
-    EXPECT_EQ(ticker->IntSetting("scrollspeed")->GetInt(), 55);
+    EXPECT_EQ(ticker->Document().IntSetting("scrollpause")->GetInt(), 300);
+    EXPECT_EQ(ticker->Document().IntSetting("scrollspeed")->GetInt(), 55);
 
     host.player->setCurrentIndex(1);
     ticker->ControlChanged(host.player);
-    EXPECT_EQ(ticker->Player(), PlayerKind::Flash);
+    EXPECT_EQ(ticker->Document().Player(), PlayerKind::Flash);
 
     QWidget unbound;
     ticker->ControlChanged(&unbound);
@@ -236,11 +236,11 @@ TEST_F(Canvas, ControlChangesReachTheirSettings)
 
 TEST_F(Canvas, SyncShowsEverySettingInTheDesigner)
 {
-    ticker->IntSetting("scrollpause")->SetInt(120);
+    ticker->Document().IntSetting("scrollpause")->SetInt(120);
     ticker->EntryStyle().IntSetting("entrybkgdtclr2a")->SetInt(33);
     ticker->EntryStyle().StringSetting("entrybkimage")->SetText("a.png");
-    ticker->SetPlayer(PlayerKind::Flash);
-    ticker->AddFeedUrl("http://x.example/");
+    ticker->Document().SetPlayer(PlayerKind::Flash);
+    ticker->Document().AddFeedUrl("http://x.example/");
     ticker->SyncControls();
     EXPECT_EQ(host.pause->value(), 120);
     EXPECT_EQ(host.transparency->value(), 33); // the last of its three settings
@@ -261,13 +261,13 @@ TEST_F(Canvas, HeadlessPictureIsTheDesignersPanel)
         {"new ticker", [](Fmovie&) {}},
         {"raised frame, solid entry border",
          [](Fmovie& t) {
-             t.BoolSetting("bkdrawborder")->SetBool(true);
-             t.ColorSetting("bkborderlightcolor")->SetColor(colors::Red);
+             t.Document().BoolSetting("bkdrawborder")->SetBool(true);
+             t.Document().ColorSetting("bkborderlightcolor")->SetColor(colors::Red);
              t.EntryStyle().BoolSetting("entrybdrdashed")->SetBool(false);
          }},
         {"both gradients",
          [](Fmovie& t) {
-             t.BoolSetting("bkgdt")->SetBool(true);
+             t.Document().BoolSetting("bkgdt")->SetBool(true);
              t.EntryStyle().BoolSetting("entrybkgdt")->SetBool(true);
              t.EntryStyle().ColorSetting("entrybkgdtclr2")->SetColor(colors::Navy);
          }},

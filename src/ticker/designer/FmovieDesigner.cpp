@@ -33,7 +33,7 @@ void FmovieDesigner::EndEdit()
 // The ticker's own resize handler then stores the size and moves the entry box with it.
 void FmovieDesigner::SetMainWidth(int width)
 {
-    m_movie->IntSetting("mainwidth")->SetInt(width);
+    m_movie->Document().IntSetting("mainwidth")->SetInt(width);
     m_movie->resize(width, m_movie->height());
 }
 
@@ -42,7 +42,7 @@ void FmovieDesigner::SetMainWidth(int width)
 // bounds, as after a Width change (a banner must not keep the entry box of a taller ticker).
 void FmovieDesigner::SetMainHeight(int height)
 {
-    m_movie->IntSetting("mainheight")->SetInt(height);
+    m_movie->Document().IntSetting("mainheight")->SetInt(height);
     {
         const TickerDocument::UpdatingGuard guard(m_movie->Document());
         m_movie->resize(m_movie->width(), height);
@@ -52,7 +52,7 @@ void FmovieDesigner::SetMainHeight(int height)
 
 void FmovieDesigner::SetNewsHorz(bool horizontal)
 {
-    m_movie->BoolSetting("newshorz")->SetBool(horizontal);
+    m_movie->Document().BoolSetting("newshorz")->SetBool(horizontal);
 }
 
 void FmovieDesigner::SetEntryBackground(EntryBackground style)

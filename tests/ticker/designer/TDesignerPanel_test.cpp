@@ -81,7 +81,7 @@ TEST_F(DesignerPanelTest, WidthResizesTheTickerAndTheEntryBoxFollows)
 {
     typeInto(control<QSpinBox>("widthSpinEdit"), 350);
     EXPECT_EQ(m_movie->width(), 350);
-    EXPECT_EQ(m_movie->IntSetting("mainwidth")->GetInt(), 350);
+    EXPECT_EQ(m_movie->Document().IntSetting("mainwidth")->GetInt(), 350);
     EXPECT_EQ(control<QSpinBox>("widthSpinEdit")->value(), 350);
     EXPECT_EQ(m_movie->EntryStyle().width(), 348);
     EXPECT_EQ(entryInt("newswidth"), 348);
@@ -95,13 +95,13 @@ TEST_F(DesignerPanelTest, HeightResizesTheTickerAndTheEntryBoxFollows)
     typeInto(control<QSpinBox>("widthSpinEdit"), 468);
     typeInto(control<QSpinBox>("heightSpinEdit"), 60);
     EXPECT_EQ(m_movie->height(), 60);
-    EXPECT_EQ(m_movie->IntSetting("mainheight")->GetInt(), 60);
+    EXPECT_EQ(m_movie->Document().IntSetting("mainheight")->GetInt(), 60);
     EXPECT_EQ(control<QSpinBox>("heightSpinEdit")->value(), 60);
     EXPECT_EQ(m_movie->EntryStyle().geometry(), QRect(1, 1, 466, 58));
     EXPECT_EQ(
         QList<int>({entryInt("newsx"), entryInt("newsy"), entryInt("newswidth"), entryInt("newsheight")}),
         QList<int>({1, 1, 466, 58}));
-    const QString written = m_movie->WriteSettingsXml();
+    const QString written = m_movie->Document().WriteSettingsXml();
     EXPECT_TRUE(written.contains(" newsheight=\"58\"\r\n") && written.contains(" mainheight=\"60\"\r\n"))
         << written.toStdString();
     EXPECT_TRUE(m_movie->Document().Modified());
@@ -120,7 +120,7 @@ TEST_F(DesignerPanelTest, TrackBarsWriteTheirPositionAndProgramWritesAreNoEdits)
     auto* speed = control<QSlider>("scrollSpeedTrackBar");
     speed->setFocus();
     QTest::keyClick(speed, Qt::Key_Home);
-    EXPECT_EQ(m_movie->IntSetting("scrollspeed")->GetInt(), 10);
+    EXPECT_EQ(m_movie->Document().IntSetting("scrollspeed")->GetInt(), 10);
     EXPECT_TRUE(m_movie->Document().Modified());
 
     m_movie->Document().SetModified(false);
@@ -129,7 +129,7 @@ TEST_F(DesignerPanelTest, TrackBarsWriteTheirPositionAndProgramWritesAreNoEdits)
         control<QSlider>("headlinePauseTrackBar")->setValue(200);
         control<QSpinBox>("widthSpinEdit")->setValue(500);
     }
-    EXPECT_EQ(m_movie->IntSetting("scrollpause")->GetInt(), 60);
+    EXPECT_EQ(m_movie->Document().IntSetting("scrollpause")->GetInt(), 60);
     EXPECT_EQ(m_movie->width(), 200);
     EXPECT_FALSE(m_movie->Document().Modified());
 }
@@ -276,19 +276,19 @@ TEST_F(DesignerPanelTest, TheSidePanelScrollsWhenItIsTallerThanItsRoom)
 TEST_F(DesignerPanelTest, ScrollDirectionPlayerAndFeedsListsSetTheirSettings)
 {
     control<QComboBox>("scrollDirectionComboBox")->setCurrentIndex(0);
-    EXPECT_TRUE(m_movie->BoolSetting("newshorz")->GetBool());
+    EXPECT_TRUE(m_movie->Document().BoolSetting("newshorz")->GetBool());
     auto* player = control<QComboBox>("playerComboBox");
     EXPECT_EQ(player->itemText(0), "HTML5");
-    EXPECT_EQ(m_movie->Player(), PlayerKind::HTML5);
+    EXPECT_EQ(m_movie->Document().Player(), PlayerKind::HTML5);
     player->setCurrentIndex(1);
     EXPECT_EQ(player->itemText(1), "Flash");
-    EXPECT_EQ(m_movie->Player(), PlayerKind::Flash);
+    EXPECT_EQ(m_movie->Document().Player(), PlayerKind::Flash);
     auto* feeds = control<QComboBox>("feedsComboBox");
     EXPECT_EQ(feeds->itemText(0), "Read by the server (PHP loader)");
-    EXPECT_EQ(m_movie->Feeds(), FeedsKind::Loader);
+    EXPECT_EQ(m_movie->Document().Feeds(), FeedsKind::Loader);
     feeds->setCurrentIndex(1);
     EXPECT_EQ(feeds->itemText(1), "Copied when publishing (any web host)");
-    EXPECT_EQ(m_movie->Feeds(), FeedsKind::Snapshot);
+    EXPECT_EQ(m_movie->Document().Feeds(), FeedsKind::Snapshot);
     EXPECT_TRUE(m_movie->Document().Modified());
 }
 
