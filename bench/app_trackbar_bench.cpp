@@ -37,7 +37,7 @@ void TrackBarChanges(benchmark::State& state)
             speed->setValue(10 + i % 91);
         QCoreApplication::processEvents(); // the repaints the changes asked for
     }
-    benchmark::DoNotOptimize(movie->IntSetting("scrollspeed")->GetInt());
+    benchmark::DoNotOptimize(movie->Document().IntSetting("scrollspeed")->GetInt());
     state.SetItemsProcessed(state.iterations() * 1000);
     panel->setDocument(nullptr);
 }

@@ -37,7 +37,7 @@ void BM_RefreshNewsHistory(benchmark::State& state)
     EditorHost host(editor);
     Fmovie movie(nullptr, &host);
     editor.SetMovie(&movie);
-    FblogDocument& doc = movie.NewsDocument();
+    FblogDocument& doc = movie.Document().NewsDocument();
     const QDate first(2000, 1, 1);
     for (int i = 0; i < 10000; ++i) {
         doc.AddEntry("Headline " + QString::number(i), QString(), "3:05 pm",
@@ -61,7 +61,7 @@ void BM_RepaintNewsHistory(benchmark::State& state)
     EditorHost host(editor);
     Fmovie movie(nullptr, &host);
     editor.SetMovie(&movie);
-    FblogDocument& doc = movie.NewsDocument();
+    FblogDocument& doc = movie.Document().NewsDocument();
     const QString line = "A line of <b>text</b> in a long description.\r\n";
     const QString description = line.repeated(std::max<qsizetype>(1, state.range(0) / line.size()));
     doc.AddEntry("Long", QString(), "3:05 pm", description, "09 Dec 2026", "Author");

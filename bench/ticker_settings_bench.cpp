@@ -24,14 +24,14 @@ void FillTicker(Fmovie& ticker, const QTemporaryDir& folder)
     ticker.Document().SiteName = "My Site & Co";
     ticker.Document().RemoteFolder = "/www/news";
     for (int i = 0; i < 12; ++i)
-        ticker.AddFeedUrl(QStringLiteral("http://feeds%1.example/rss?topic=%1&lang=en").arg(i));
-    ticker.BoolSetting("bkgdt")->SetBool(true);
-    ticker.BoolSetting("bkdrawborder")->SetBool(true);
+        ticker.Document().AddFeedUrl(QStringLiteral("http://feeds%1.example/rss?topic=%1&lang=en").arg(i));
+    ticker.Document().BoolSetting("bkgdt")->SetBool(true);
+    ticker.Document().BoolSetting("bkdrawborder")->SetBool(true);
     Fblog& entry = ticker.EntryStyle();
     entry.NextButton()->FileName = "next.png";
     entry.BackButton()->FileName = "back.png";
     entry.Font(1).Font.setFamily("Courier New");
-    ticker.SetPlayer(PlayerKind::HTML5);
+    ticker.Document().SetPlayer(PlayerKind::HTML5);
 }
 
 // In memory where the system offers it: this disk discards freed blocks synchronously on
@@ -51,7 +51,7 @@ void WriteAndReadSettings(benchmark::State& state)
     FillTicker(source, folder);
     Fmovie target;
     for (auto _ : state) {
-        const QByteArray text = source.WriteSettingsXml().toUtf8();
+        const QByteArray text = source.Document().WriteSettingsXml().toUtf8();
         QFile file(path);
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(text);
@@ -69,7 +69,7 @@ void WriteSettingsOnly(benchmark::State& state)
     Fmovie ticker;
     FillTicker(ticker, folder);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ticker.WriteSettingsXml());
+        benchmark::DoNotOptimize(ticker.Document().WriteSettingsXml());
 }
 BENCHMARK(WriteSettingsOnly)->Unit(benchmark::kMicrosecond);
 

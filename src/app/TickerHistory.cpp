@@ -1,6 +1,5 @@
 #include "app/TickerHistory.h"
 
-#include "common/AppState.h"
 #include "ticker/Fmovie.h"
 #include "ticker/TickerHost.h"
 
@@ -22,7 +21,7 @@ FpropertyBaseClass* settingFor(const Fmovie& movie, const QString& key)
 {
     if (key.startsWith(kEntryPrefix))
         return movie.EntryStyle().Setting(key.mid(kEntryPrefix.size()));
-    return movie.Setting(key);
+    return movie.Document().Setting(key);
 }
 
 // The entries come back in their order: added newest first, each goes in before the ones
@@ -30,7 +29,7 @@ FpropertyBaseClass* settingFor(const Fmovie& movie, const QString& key)
 // a second time.
 void restoreEntries(Fmovie& movie, const QVector<FblogData>& entries)
 {
-    FblogDocument& document = movie.NewsDocument();
+    FblogDocument& document = movie.Document().NewsDocument();
     FblogData editing;
     const bool wasEditing = movie.EditingEntry && document.GetEntryData(movie.EditingEntry, editing);
     const QList<FblogItem*> old = document.Entries();
@@ -47,13 +46,13 @@ void restoreEntries(Fmovie& movie, const QVector<FblogData>& entries)
     movie.RefreshNewsHistory();
 }
 
-// The program's writes into the bound controls are not edits: the updating flag is up.
+// The program's writes into the bound controls are not edits: the document is silenced.
 void showInControls(Fmovie& movie)
 {
-    UpdatingGuard updating;
+    const TickerDocument::UpdatingGuard updating(movie.Document());
     movie.WriteSettingsToControls();
     movie.EntryStyle().SyncControls();
-    movie.Host().setScrollDirection(movie.BoolSetting(QStringLiteral("newshorz"))->GetBool());
+    movie.Host().setScrollDirection(movie.Document().BoolSetting(QStringLiteral("newshorz"))->GetBool());
     movie.Host().showTickedFeeds(movie.Document().FeedUrls);
     if (movie.SelectedFont() > 0)
         movie.Host().fillFontPanel(movie.SelectedFont());
@@ -65,7 +64,7 @@ public:
     TickerStep(TickerHistory& history, Fmovie& movie, TickerState before, TickerState after,
                const QString& text, const QString& mergeKey)
         : QUndoCommand(text), m_history(history), m_movie(&movie), m_before(std::move(before)),
-          m_after(std::move(after)), m_mergeKey(mergeKey), m_marksModified(movie.Modified)
+          m_after(std::move(after)), m_mergeKey(mergeKey)
     {}
 
     int id() const override { return m_mergeKey.isEmpty() ? -1 : 1; }
@@ -97,9 +96,6 @@ private:
         if (!m_movie)
             return;
         RestoreTickerState(*m_movie, state);
-        // Taking a change back or doing it again marks the ticker as the change itself did.
-        if (m_marksModified)
-            m_movie->Modified = true;
         m_history.SetBaseline(state);
     }
 
@@ -108,7 +104,6 @@ private:
     TickerState m_before;
     TickerState m_after;
     QString m_mergeKey;
-    bool m_marksModified;
     bool m_pushed = false;
 };
 
@@ -127,10 +122,10 @@ bool TickerState::operator==(const TickerState& other) const
 TickerState CaptureTickerState(const Fmovie& movie)
 {
     TickerState state;
-    for (const auto& setting : movie.Settings())
+    for (const auto& setting : movie.Document().Settings())
         if (setting->Name() != QLatin1String("external"))
             state.values.append({setting->Name(), setting->GetValueText()});
-    state.values.append({QStringLiteral("player"), movie.PlayerSetting()->GetValueText()});
+    state.values.append({QStringLiteral("player"), movie.Document().PlayerSetting()->GetValueText()});
     const Fblog& entry = movie.EntryStyle();
     for (const auto& setting : entry.Settings())
         state.values.append({kEntryPrefix + setting->Name(), setting->GetValueText()});
@@ -139,7 +134,7 @@ TickerState CaptureTickerState(const Fmovie& movie)
     state.imageFolder = entry.Model().ImageFolder;
     state.backgroundPicture = entry.Model().BackgroundPicture;
     state.feedUrls = movie.Document().FeedUrls;
-    for (const FblogItem* item : movie.NewsDocument().Entries())
+    for (const FblogItem* item : movie.Document().NewsDocument().Entries())
         state.entries.append(item->Data());
     return state;
 }
@@ -148,14 +143,14 @@ void RestoreTickerState(Fmovie& movie, const TickerState& state)
 {
     const TickerState now = CaptureTickerState(movie);
     {
-        UpdatingGuard updating;
+        const TickerDocument::UpdatingGuard updating(movie.Document());
         for (const auto& [key, value] : state.values)
             if (FpropertyBaseClass* setting = settingFor(movie, key);
                 setting && setting->GetValueText() != value)
                 setting->SetValueText(value);
         // The size settings hold the size now; the panel follows them without storing it again.
-        const QSize size(movie.IntSetting(QStringLiteral("mainwidth"))->GetInt(),
-                         movie.IntSetting(QStringLiteral("mainheight"))->GetInt());
+        const QSize size(movie.Document().IntSetting(QStringLiteral("mainwidth"))->GetInt(),
+                         movie.Document().IntSetting(QStringLiteral("mainheight"))->GetInt());
         if (movie.size() != size)
             movie.resize(size);
         Fblog& entry = movie.EntryStyle();
@@ -176,21 +171,38 @@ void RestoreTickerState(Fmovie& movie, const TickerState& state)
     movie.update();
 }
 
-TickerHistory::TickerHistory(QObject* parent) : QObject(parent), m_stack(new QUndoStack(this)) {}
+TickerHistory::TickerHistory(QObject* parent) : QObject(parent), m_stack(new QUndoStack(this))
+{
+    // The clean state is the saved one: stepping back to it clears the modified mark, and
+    // stepping away from it sets it again.
+    connect(m_stack, &QUndoStack::indexChanged, this, [this] {
+        if (m_movie)
+            m_movie->Document().SetModified(!m_stack->isClean());
+    });
+}
 
 TickerHistory::~TickerHistory() = default;
 
 void TickerHistory::Reset(Fmovie* movie)
 {
+    if (m_movie)
+        disconnect(&m_movie->Document(), nullptr, this, nullptr);
+    m_movie = nullptr;
     m_stack->clear();
-    m_paused = false;
     m_movie = movie;
     m_baseline = movie ? CaptureTickerState(*movie) : TickerState();
+    if (movie)
+        connect(&movie->Document(), &TickerDocument::edited, this, &TickerHistory::Record);
+}
+
+void TickerHistory::MarkSaved()
+{
+    m_stack->setClean();
 }
 
 void TickerHistory::Record(const QString& text, const QString& mergeKey)
 {
-    if (!m_movie || m_paused)
+    if (!m_movie)
         return;
     TickerState now = CaptureTickerState(*m_movie);
     if (now == m_baseline)

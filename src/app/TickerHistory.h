@@ -37,10 +37,11 @@ TickerState CaptureTickerState(const Fmovie& movie);
 // the feed list and the News History.
 void RestoreTickerState(Fmovie& movie, const TickerState& state);
 
-// The undo history of the current ticker. Every edit the user makes ends with Record(),
-// which compares the ticker with the state after the previous step and, when something
-// changed, pushes one step holding both states. A continuous change (a slider drag) passes
-// the same merge key at each move, so that it becomes a single step.
+// The undo history of the current ticker. It records what the ticker document announces:
+// every `edited` step of the document ends in Record(), which compares the ticker with the
+// state after the previous step and, when something changed, pushes one command holding
+// both states. A continuous change (a slider or rim drag) carries the same merge key at each
+// move, so that it becomes a single command. The stack's clean state is the saved state.
 class TickerHistory : public QObject {
     Q_OBJECT
 public:
@@ -51,9 +52,8 @@ public:
     // An empty history starting from the ticker as it is now (new, opened); null for none.
     void Reset(Fmovie* movie);
     void Record(const QString& text, const QString& mergeKey = QString());
-    // While paused nothing is recorded: a gesture whose many small changes become one step
-    // when it ends (the ticker's rim dragged with the mouse) pauses the history meanwhile.
-    void SetPaused(bool paused) { m_paused = paused; }
+    // The ticker as it is now is the saved one.
+    void MarkSaved();
     // The state the next step starts from; steps that undo or redo move it.
     void SetBaseline(const TickerState& state) { m_baseline = state; }
 
@@ -61,5 +61,4 @@ private:
     QUndoStack* m_stack;
     QPointer<Fmovie> m_movie;
     TickerState m_baseline;
-    bool m_paused = false;
 };

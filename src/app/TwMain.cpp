@@ -68,8 +68,6 @@ const char* const kSaveFilter = "Tickerine Files (*.xml)";
 const QStringList kSettingsSuffixes = {"settings", "xml"};
 const QStringList kOpmlSuffixes = {"opml"};
 const QSize kMinimumSize(686, 666);
-// How often the status line looks at the ticker's Modified flag, which many places set.
-constexpr int kStatusPollMs = 250;
 
 QString folderOf(const QString& path)
 {
@@ -267,12 +265,6 @@ void TwMain::buildStatusLine()
     statusBar()->setObjectName("documentStatusBar");
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(m_documentStatus, 1);
-    // The ticker's Modified flag is a plain field that the Designer, the feed list and the
-    // entry editor all set: the line looks at it a few times a second.
-    auto* poll = new QTimer(this);
-    poll->setInterval(kStatusPollMs);
-    connect(poll, &QTimer::timeout, this, &TwMain::refreshDocumentStatus);
-    poll->start();
 }
 
 QString TwMain::documentStatus() const
@@ -282,7 +274,7 @@ QString TwMain::documentStatus() const
     const QString name = m_movie->Document().SettingsFileName.isEmpty()
                              ? QString("Untitled")
                              : m_movie->Document().SettingsFileName;
-    return m_movie->Modified ? name + " \u2014 modified" : name;
+    return m_movie->Document().Modified() ? name + " \u2014 modified" : name;
 }
 
 void TwMain::refreshDocumentStatus()
@@ -345,15 +337,10 @@ void TwMain::buildEditMenu()
     edit->addAction(m_redoAction);
 }
 
-// Every edit of the ticker by hand ends as one step of its history.
+// The history records the steps the ticker document announces (TickerHistory::Reset); the
+// status line follows the document's modified state.
 void TwMain::connectHistory()
 {
-    connect(m_designer, &TDesignerPanel::edited, m_history, &TickerHistory::Record);
-    connect(m_feeds, &TnewsSourcePanel::feedTicked, m_history, [this](const QString& title, bool ticked) {
-        m_history->Record((ticked ? "Tick " : "Untick ") + title);
-    });
-    connect(m_newsEditor, &TnewsEditor::entriesEdited, m_history,
-            [this](const QString& step) { m_history->Record(step); });
     connect(&m_history->Stack(), &QUndoStack::indexChanged, this, &TwMain::refreshDocumentStatus);
 }
 
@@ -390,7 +377,6 @@ void TwMain::buildTrayIcon()
 void TwMain::FormCreate()
 {
     m_newsEditor->SetDateAndTimeToNow();
-    Updating = false;
     const QString start = defaultDialogFolder();
     for (QString* folder : {&m_openFolder, &m_saveFolder, &m_opmlFolder})
         *folder = existingFolderOr(*folder, start);
@@ -509,7 +495,7 @@ void TwMain::discardTicker()
     if (!m_movie)
         return;
     m_designer->setDocument(nullptr);
-    m_feeds->setTicker(nullptr);
+    m_feeds->setDocument(nullptr);
     m_newsEditor->SetMovie(nullptr);
     m_history->Reset(nullptr);
     delete m_movie;
@@ -523,19 +509,17 @@ void TwMain::createTicker()
     m_movie = new Fmovie(m_canvas, this);
     m_movie->setObjectName("movie");
     m_movie->installEventFilter(this);
-    connect(m_movie, &Fmovie::resizedByMouse, m_history, [this] {
-        m_history->Record(QString("Size %1 x %2").arg(m_movie->width()).arg(m_movie->height()));
-    });
+    connect(&m_movie->Document(), &TickerDocument::modifiedChanged, this, &TwMain::refreshDocumentStatus);
     m_movieDesigner = std::make_unique<FmovieDesigner>(m_movie);
     m_designer->setDocument(m_movieDesigner.get());
-    m_feeds->setTicker(m_movie);
+    m_feeds->setDocument(&m_movie->Document());
     m_newsEditor->SetMovie(m_movie);
     m_movie->show();
     m_movie->SyncControls();
     m_movie->SelectObject(m_movie->EntryStyle().Label(1), 1);
     CenterTicker();
     freezeDrawing(false);
-    m_movie->Modified = false;
+    m_movie->Document().SetModified(false);
     m_history->Reset(m_movie);
 }
 
@@ -559,10 +543,6 @@ bool TwMain::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_feeds->siteListBox()->viewport() &&
         (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop))
         return takeDrop(static_cast<QDropEvent*>(event), true);
-    // The size a rim drag passes through on its way is no step of its own: the drag is one.
-    if (watched == m_movie &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
-        m_history->SetPaused(event->type() == QEvent::MouseButtonPress);
     if (event->type() == QEvent::Resize) {
         if (watched == m_canvasArea->viewport())
             CenterTicker();
@@ -608,16 +588,16 @@ bool TwMain::guarded(const QString& what, const std::function<void()>& command)
 
 bool TwMain::confirmDiscard()
 {
-    if (!m_movie || !m_movie->Modified)
+    if (!m_movie || !m_movie->Document().Modified())
         return true;
     const auto answer =
         Dialogs::question(this, "Save?", kSaveQuestion,
                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Cancel)
         return false;
-    // A cancelled Save dialog still lets the command go on; a save that failed does not,
-    // or the changes the user wanted kept would be thrown away.
-    return answer != QMessageBox::Yes || SaveCommand() != SaveResult::Failed;
+    // Yes asks to keep the changes: a Save dialog cancelled, or a save that failed, stops the
+    // command, or the changes the user wanted kept would be thrown away.
+    return answer != QMessageBox::Yes || SaveCommand() == SaveResult::Saved;
 }
 
 bool TwMain::New()
@@ -660,18 +640,34 @@ void TwMain::Open()
 
 void TwMain::OpenFile(const QString& path)
 {
-    // Reading the file into the ticker the user chose to keep would mix two tickers.
-    if (m_movie && !New())
-        return;
-    readSettingsFile(path);
-    m_openFolder = folderOf(path);
+    if (openTicker(path))
+        m_openFolder = folderOf(path);
 }
 
 void TwMain::Reopen(const QString& path)
 {
-    if (m_movie && !New())
-        return;
+    openTicker(path);
+}
+
+// A file that cannot be opened as a ticker is named and refused before anything else
+// happens: the current ticker stays as it was. Reading the file into the ticker the user
+// chose to keep would mix two tickers, so a readable one goes into a new ticker.
+bool TwMain::openTicker(const QString& path)
+{
+    if (!canOpenTicker(path) || (m_movie && !New()))
+        return false;
     readSettingsFile(path);
+    return true;
+}
+
+bool TwMain::canOpenTicker(const QString& path)
+{
+    return guarded("Open", [&path] {
+        if (!QFileInfo(path).isFile())
+            throw IoError(QString("Could not open \"%1\": the file does not exist.").arg(path));
+        WindowlessTickerHost quiet;
+        TickerDocument(quiet).ReadSettingsFile(path);
+    });
 }
 
 QString TwMain::runSaveDialog(const QString& proposed)
@@ -696,9 +692,9 @@ QString TwMain::tickerFolder() const
                                                       : folderOf(m_movie->Document().SettingsPath);
 }
 
-QString TwMain::askSaveFileName(const QString& proposed)
+bool TwMain::saveTickerAs()
 {
-    return runSaveDialog(proposed);
+    return SaveCommand(false) == SaveResult::Saved;
 }
 
 void TwMain::promptSaveEntry()
@@ -706,25 +702,28 @@ void TwMain::promptSaveEntry()
     m_newsEditor->PromptSaveEntry();
 }
 
-TwMain::SaveResult TwMain::SaveCommand()
+// The one place that asks for a file name and saves the ticker's whole set under it.
+TwMain::SaveResult TwMain::SaveCommand(bool showFilesWindow)
 {
     if (!m_movie)
         return SaveResult::Cancelled;
     promptSaveEntry();
-    const QString proposed = m_movie->Document().SettingsFileName.isEmpty()
-                                 ? QString("mynews.xml")
-                                 : m_movie->Document().SettingsFileName;
+    TickerDocument& document = m_movie->Document();
+    const QString proposed =
+        document.SettingsFileName.isEmpty() ? QString("mynews.xml") : document.SettingsFileName;
     const QString path = runSaveDialog(proposed);
     if (path.isEmpty())
         return SaveResult::Cancelled;
-    const bool saved = guarded("Save", [this, &path] {
-        m_movie->SetOutputNames(path);
-        m_movie->SaveAllFiles(QString(), QString(), true);
+    const bool saved = guarded("Save", [this, &path, &document, showFilesWindow] {
+        document.SetOutputNames(path);
+        m_movie->SaveAllFiles(QString(), QString(), showFilesWindow);
     });
     if (!saved)
         return SaveResult::Failed;
-    m_movie->Modified = false;
-    addRecentFile(path);
+    m_history->MarkSaved();
+    document.SetModified(false);
+    // The set's files are named in lower case: the list keeps the file that was written.
+    addRecentFile(document.OutputFolder + document.SettingsFileName);
     m_saveFolder = folderOf(path);
     refreshDocumentStatus();
     return SaveResult::Saved;
@@ -737,7 +736,7 @@ bool TwMain::Save()
 
 bool TwMain::feedCheck()
 {
-    const auto* external = m_movie->BoolSetting("external");
+    const auto* external = m_movie->Document().BoolSetting("external");
     if ((external && !external->GetBool()) || !m_movie->Document().FeedUrls.isEmpty())
         return true;
     Dialogs::information(this, product::Title, "You must check a News Feed or Tickerine wont work!");
@@ -773,7 +772,7 @@ void TwMain::Preview()
     if (!m_movie || !feedCheck())
         return;
     promptSaveEntry();
-    if (guarded("Preview", [this] { m_movie->SavePreviewFiles(); }))
+    if (guarded("Preview", [this] { m_movie->Document().SavePreviewFiles(); }))
         previewWindow()->ShowPreview("temp.html", m_movie->width(), m_movie->height());
 }
 
@@ -781,26 +780,29 @@ void TwMain::GetCode()
 {
     if (!m_movie)
         return;
-    if (m_movie->Document().PlayerFileName.isEmpty() || m_movie->Document().PlayerFileName == ".swf") {
-        promptSaveEntry();
-        const QString proposed = m_movie->Document().SettingsFileName.isEmpty()
-                                     ? QString("mynews.xml")
-                                     : m_movie->Document().SettingsFileName;
-        const QString path = runSaveDialog(proposed);
-        if (!path.isEmpty() && guarded("Get Code", [this, &path] {
-                m_movie->SetOutputNames(path);
-                m_movie->SaveAllFiles(QString(), QString(), false);
-            })) {
-            m_movie->Modified = false;
-            addRecentFile(path);
-        }
+    QString playerFile = codePlayerFileName();
+    if (playerFile.isEmpty()) {
+        if (SaveCommand(false) != SaveResult::Saved)
+            return;
+        playerFile = m_movie->Document().PlayerFileName;
     }
-    if (m_movie->Document().PublishedFolder.isEmpty())
-        return;
     ThtmlWindow* window = htmlWindow();
-    window->setCode(m_movie->EmbedCode(m_movie->Document().PlayerFileName),
-                    m_movie->Player() == PlayerKind::Flash);
+    window->setCode(m_movie->Document().EmbedCode(playerFile),
+                    m_movie->Document().Player() == PlayerKind::Flash);
     window->exec();
+}
+
+// The player file the embed code names: the saved set's, or for a ticker opened from a file
+// and not changed since, the one beside that file. Empty when the ticker must be saved first.
+QString TwMain::codePlayerFileName() const
+{
+    const TickerDocument& document = m_movie->Document();
+    if (!document.PublishedFolder.isEmpty() && !document.PlayerFileName.isEmpty() &&
+        document.PlayerFileName != ".swf")
+        return document.PlayerFileName;
+    if (!document.SettingsPath.isEmpty() && !document.Modified() && QFileInfo(document.SettingsPath).isFile())
+        return document.OpenedPlayerFileName();
+    return QString();
 }
 
 void TwMain::Publish()

@@ -73,7 +73,7 @@ public:
                            const QString& text, FblogItem* entry) override;
     void bringNewsHistoryToFront() override;
     void refreshEntryDateText() override;
-    QString askSaveFileName(const QString& proposed) override;
+    bool saveTickerAs() override;
     void showFilesWindow() override;
     void startPublishWindows() override;
     void reportProblem(const QString& message) override;
@@ -98,6 +98,11 @@ private:
     // Opens this settings file in place of the current ticker (asking to save it first).
     void OpenFile(const QString& path);
     void Reopen(const QString& path);
+    // False when the file was refused or the user kept the current ticker.
+    bool openTicker(const QString& path);
+    // Reads the file into a ticker of its own: false (the reason shown) when it is none.
+    bool canOpenTicker(const QString& path);
+    QString codePlayerFileName() const;
     bool Save();
     void Preview();
     void GetCode();
@@ -140,7 +145,7 @@ private:
     // Asks "Save changes to current file?" when the ticker is modified; false on Cancel or
     // when the save that Yes asked for failed.
     bool confirmDiscard();
-    SaveResult SaveCommand();
+    SaveResult SaveCommand(bool showFilesWindow = true);
     bool feedCheck();
     void promptSaveEntry();
     QString runSaveDialog(const QString& proposed);

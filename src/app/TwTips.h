@@ -15,7 +15,6 @@ public:
     // programFolder ends in "/". Shows itself when the tips file holds a tip.
     explicit TwTips(const QString& programFolder, QWidget* parent = nullptr);
 
-    int tipIndex() const { return m_index; }
     QString tipText() const;
 
     // Index arithmetic of "Next" and "Previous" over count lines. Next never reaches the

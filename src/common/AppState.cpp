@@ -6,9 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-bool Updating = false;
-bool PreviewFlag = false;
-
 namespace {
 
 AppFolders& folders()

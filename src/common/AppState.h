@@ -24,24 +24,6 @@ enum class TempAtStart { Empty, LeaveAlone };
 // it). Raises IoError naming the folder that could not be made and the system's reason.
 void InitFolders(const QString& programFolder, TempAtStart temp = TempAtStart::Empty);
 
-// The designer's updating flag: raised while the program itself paints the ticker or
-// writes into Designer controls, so that change handlers ignore those writes.
-extern bool Updating;
-// Raised only while the preview output set is written.
-extern bool PreviewFlag;
-
-// Raises the updating flag for a scope and restores the previous value after it.
-class UpdatingGuard {
-public:
-    UpdatingGuard() : m_previous(Updating) { Updating = true; }
-    ~UpdatingGuard() { Updating = m_previous; }
-    UpdatingGuard(const UpdatingGuard&) = delete;
-    UpdatingGuard& operator=(const UpdatingGuard&) = delete;
-
-private:
-    bool m_previous;
-};
-
 // The program's fixed texts that several windows share.
 namespace product {
 inline const char* const Title = "Velmora RSS Tickerine 4.5";

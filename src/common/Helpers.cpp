@@ -189,16 +189,6 @@ TColor swapRedBlue(quint32 rgb)
     return TColor((rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF));
 }
 
-QString replaceAll(const QString& text, const QString& oldText, const QString& newText,
-                   Qt::CaseSensitivity cs)
-{
-    if (oldText.isEmpty())
-        return text;
-    QString result = text;
-    // QString::replace scans left to right without re-scanning the inserted text.
-    return result.replace(oldText, newText, cs);
-}
-
 } // namespace
 
 // --- folders and file names -------------------------------------------------------------
@@ -377,23 +367,3 @@ int ReadAttrInt(const XmlNode& element, const QString& name, int defaultValue)
 }
 
 // --- text -------------------------------------------------------------------------------
-
-QString ReplaceAll(const QString& text, const QString& oldText, const QString& newText)
-{
-    return replaceAll(text, oldText, newText, Qt::CaseSensitive);
-}
-
-QString ReplaceAllIgnoreCase(const QString& text, const QString& oldText, const QString& newText)
-{
-    return replaceAll(text, oldText, newText, Qt::CaseInsensitive);
-}
-
-QString WideCopy(const QString& text, int index, int count)
-{
-    if (count < 0)
-        return {};
-    const qsizetype start = index < 1 ? 0 : qsizetype(index) - 1;
-    if (start >= text.size())
-        return {};
-    return text.mid(start, count);
-}

@@ -62,9 +62,3 @@ TColor FromQColor(const QColor& color);
 // --- XML attributes ---------------------------------------------------------------------
 QString ReadAttrText(const XmlNode& element, const QString& name);
 int ReadAttrInt(const XmlNode& element, const QString& name, int defaultValue);
-
-// --- text -------------------------------------------------------------------------------
-QString ReplaceAll(const QString& text, const QString& oldText, const QString& newText);
-QString ReplaceAllIgnoreCase(const QString& text, const QString& oldText, const QString& newText);
-// Texts are Unicode in memory, so this counts characters (UTF-16 units), 1-based index.
-QString WideCopy(const QString& text, int index, int count);

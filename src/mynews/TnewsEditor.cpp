@@ -270,7 +270,9 @@ void TnewsEditor::SaveEntry()
     if (!m_movie) {
         return;
     }
-    FblogDocument& document = m_movie->NewsDocument();
+    TickerDocument& ticker = m_movie->Document();
+    const TickerDocument::Edit edit(ticker, QStringLiteral("Save Entry"));
+    FblogDocument& document = ticker.NewsDocument();
     if (m_movie->EditingEntry) {
         FblogData data;
         data.Title = m_headlineEdit->text();
@@ -278,7 +280,7 @@ void TnewsEditor::SaveEntry()
         data.Date = DateText();
         data.Time = TimeText();
         data.Description = MemoText();
-        document.SetEntryData(m_movie->EditingEntry, data);
+        ticker.SetNewsEntryData(m_movie->EditingEntry, data);
     } else {
         m_movie->AddNewsEntry(m_headlineEdit->text(), QString(), TimeText(), MemoText(), DateText(),
                               m_authorEdit->text());
@@ -288,9 +290,7 @@ void TnewsEditor::SaveEntry()
     }
     m_movie->EntryChanged = false;
     m_movie->EditingEntry = nullptr;
-    m_movie->Modified = true;
     m_movie->RefreshNewsHistory();
-    Q_EMIT entriesEdited(QStringLiteral("Save Entry"));
 }
 
 void TnewsEditor::NewEntry()
@@ -300,7 +300,7 @@ void TnewsEditor::NewEntry()
     }
     PromptSaveEntry();
     m_headlineEdit->clear();
-    m_authorEdit->setText(m_movie->NewsDocument().DefaultAuthor());
+    m_authorEdit->setText(m_movie->Document().NewsDocument().DefaultAuthor());
     SetCalendarDate(Clock::currentDate());
     m_textMemo->clear();
     m_movie->EditingEntry = nullptr;
@@ -309,14 +309,14 @@ void TnewsEditor::NewEntry()
 
 void TnewsEditor::EditEntry()
 {
-    if (!m_movie || Updating || !SelectedEntry()) {
+    if (!m_movie || m_movie->Document().Updating() || !SelectedEntry()) {
         return;
     }
     PromptSaveEntry();
     // Saving refreshes the list, which leaves nothing selected.
     FblogItem* entry = SelectedEntry();
     FblogData data;
-    if (!entry || !m_movie->NewsDocument().GetEntryData(entry, data)) {
+    if (!entry || !m_movie->Document().NewsDocument().GetEntryData(entry, data)) {
         return;
     }
     m_headlineEdit->setText(data.Title);
@@ -371,9 +371,9 @@ void TnewsEditor::DeleteSelectedEntry()
                                           QStringLiteral("Are you sure you want to delete this entry?"),
                                           QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
-        m_movie->NewsDocument().DeleteEntry(entry);
+        const TickerDocument::Edit edit(m_movie->Document(), QStringLiteral("Delete Entry"));
+        m_movie->Document().DeleteNewsEntry(entry);
         m_movie->RefreshNewsHistory();
-        Q_EMIT entriesEdited(QStringLiteral("Delete Entry"));
     }
 }
 

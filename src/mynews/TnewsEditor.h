@@ -35,7 +35,6 @@ public:
 
     // The current ticker; null while there is none. The controls keep what they show.
     void SetMovie(Fmovie* movie);
-    Fmovie* Movie() const { return m_movie; }
 
     // Asks "Would you like to save changes to the current entry?" when the entry changed;
     // Yes saves it and starts a new one. Never cancels the caller.
@@ -62,17 +61,11 @@ public:
     void refreshEntryDateText();
     // The Insert Link dialog that lives for the whole run; without one the editor makes its own.
     void SetLinkWindow(TlinkWindow* window) { m_linkWindow = window; }
-    // The small news icon of the history rows (the main window's image list).
-    void setNewsIcon(const QIcon& icon) { m_newsIcon = icon; }
 
     // The editor's texts as they are stored (line breaks as CR LF).
     QString DateText() const;
     QString TimeText() const;
     QString MemoText() const;
-
-Q_SIGNALS:
-    // The user saved or deleted an entry of the current ticker ("Save Entry", "Delete Entry").
-    void entriesEdited(const QString& stepText);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

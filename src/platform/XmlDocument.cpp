@@ -9,9 +9,11 @@
 #include <pugixml.hpp>
 
 #include <cstring>
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 struct XmlDocument::Parsed {
     pugi::xml_document doc;
@@ -376,6 +378,41 @@ QString EscapeXmlText(const QString& text)
     QString out;
     out.reserve(clean.size() + clean.size() / 8);
     AppendXmlEscaped(out, clean);
+    return out;
+}
+
+QString DecodeXmlEntities(const QString& text)
+{
+    // One pass, equivalent to replacing "&lt;", "&gt;", "&apos;", "&quot;" and then "&amp;"
+    // one after the other: an entity starts at its only "&" and ends at its only ";", so two
+    // never overlap, and no replacement but the last one's can start a new entity.
+    if (!text.contains(QLatin1Char('&'))) {
+        return text;
+    }
+    static const std::array<std::pair<QLatin1String, QChar>, 5> entities = {{
+        {QLatin1String("&lt;"), QLatin1Char('<')},
+        {QLatin1String("&gt;"), QLatin1Char('>')},
+        {QLatin1String("&apos;"), QLatin1Char('\'')},
+        {QLatin1String("&quot;"), QLatin1Char('"')},
+        {QLatin1String("&amp;"), QLatin1Char('&')},
+    }};
+    QString out;
+    out.reserve(text.size());
+    const QStringView view(text);
+    qsizetype from = 0;
+    for (qsizetype amp = text.indexOf(QLatin1Char('&')); amp >= 0;
+         amp = text.indexOf(QLatin1Char('&'), amp + 1)) {
+        for (const auto& [entity, character] : entities) {
+            if (view.mid(amp).startsWith(entity)) {
+                out += view.mid(from, amp - from);
+                out += character;
+                from = amp + entity.size();
+                amp = from - 1;
+                break;
+            }
+        }
+    }
+    out += view.mid(from);
     return out;
 }
 

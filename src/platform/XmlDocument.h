@@ -29,6 +29,11 @@ void AppendXmlEscaped(QString& out, QStringView text);
 // The text as an attribute value or character data: the characters XML does not allow left
 // out, & < > ' " as entities. Every writer of our XML files escapes through these two.
 QString EscapeXmlText(const QString& text);
+// The five predefined entities (lower case) back to characters, in one pass: as if "&lt;",
+// "&gt;", "&apos;", "&quot;" and then "&amp;" were replaced one after the other, so "&amp;lt;"
+// gives "&lt;". Numeric references and anything else stay as written. Every reader of text
+// that our files or the catalogue escaped decodes through it.
+QString DecodeXmlEntities(const QString& text);
 
 // Read-only XML DOM on pugixml. Of a DTD only the entities declared in the internal subset
 // are used, with a bound on their expansion; external entities are never read. A document

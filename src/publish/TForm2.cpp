@@ -120,8 +120,9 @@ TForm2::TForm2(Fmovie* ticker, QWidget* parent) : QDialog(parent), m_ticker(tick
 
 void TForm2::showFilesToUpload()
 {
-    m_code->setPlainText(m_ticker ? m_ticker->EmbedCode(m_ticker->Document().PlayerFileName) : QString());
-    m_flashNote->setVisible(m_ticker && m_ticker->Player() == PlayerKind::Flash);
+    m_code->setPlainText(m_ticker ? m_ticker->Document().EmbedCode(m_ticker->Document().PlayerFileName)
+                                  : QString());
+    m_flashNote->setVisible(m_ticker && m_ticker->Document().Player() == PlayerKind::Flash);
     m_uploadNow = false;
     exec();
     if (m_uploadNow && m_ticker)
@@ -141,7 +142,7 @@ void TForm2::FormShow()
         return;
     m_folder = m_ticker->Document().PublishedFolder;
     QFileIconProvider icons;
-    for (const QString& path : m_ticker->UploadFileList()) {
+    for (const QString& path : m_ticker->Document().UploadFileList()) {
         const QFileInfo info(m_folder + QFileInfo(path).fileName());
         if (!info.isFile())
             continue;

@@ -246,7 +246,7 @@ void TwFTP::btnUploadClick()
         setStatus("Not connected: nothing was uploaded.");
         return;
     }
-    const QStringList files = m_ticker->UploadFileList();
+    const QStringList files = m_ticker->Document().UploadFileList();
     m_fileCount = int(files.size());
     m_upload->setEnabled(false);
     m_view->setEnabled(false);
@@ -295,7 +295,7 @@ void TwFTP::uploadRunFinished(int failures)
         m_ticker->Document().RemoteFolder = m_ftp->RemotePath();
         m_ticker->Document().SiteName = connectedProfileName;
         try {
-            m_ticker->SaveXMLFile(QString(), QString());
+            m_ticker->Document().SaveXMLFile(QString(), QString());
         } catch (const TickerineError& error) {
             addLog(error.message(), shades::LogTone::Failure);
             setStatus(error.message());

@@ -10,7 +10,6 @@
 #include "sources/core/Catalogue.h"
 #include "sources/core/CatalogueDownload.h"
 #include "sources/core/Opml.h"
-#include "ticker/Fmovie.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -82,9 +81,9 @@ TnewsSourcePanel::~TnewsSourcePanel()
     m_siteListBox->setModel(nullptr);
 }
 
-void TnewsSourcePanel::setTicker(Fmovie* ticker)
+void TnewsSourcePanel::setDocument(TickerDocument* document)
 {
-    m_ticker = ticker;
+    m_document = document;
 }
 
 void TnewsSourcePanel::setViewControls(QWidget* myNewsPages, QAbstractButton* newsFeedsButton,
@@ -124,7 +123,7 @@ void TnewsSourcePanel::SaveCustomCatalogue(const QString& path)
 
 void TnewsSourcePanel::ShowTickedFeeds()
 {
-    ShowTickedFeeds(m_ticker ? m_ticker->Document().FeedUrls : QStringList());
+    ShowTickedFeeds(m_document ? m_document->FeedUrls : QStringList());
 }
 
 void TnewsSourcePanel::ShowTickedFeeds(const QStringList& feedUrls)
@@ -142,21 +141,21 @@ void TnewsSourcePanel::ShowNewsView(NewsView view)
     QAbstractButton* down = myNews ? m_myNewsButton : m_newsFeedsButton;
     if (down)
         down->setChecked(true);
-    if (m_ticker)
-        m_ticker->SetExternal(!myNews);
+    if (m_document)
+        m_document->SetExternal(!myNews);
 }
 
 void TnewsSourcePanel::siteListBoxChange(int index, bool ticked)
 {
-    if (!m_ticker || index < 0 || index >= m_rows.size())
+    if (!m_document || index < 0 || index >= m_rows.size())
         return;
     const QString& url = m_rows.row(index).xmlUrl;
+    TickerDocument& document = *m_document;
+    const TickerDocument::Edit edit(document, (ticked ? "Tick " : "Untick ") + m_rows.row(index).title);
     if (ticked)
-        m_ticker->AddFeedUrl(url);
+        document.AddFeedUrl(url);
     else
-        m_ticker->RemoveFeedUrl(url);
-    m_ticker->Modified = true;
-    Q_EMIT feedTicked(m_rows.row(index).title, ticked);
+        document.RemoveFeedUrl(url);
 }
 
 int TnewsSourcePanel::SelectedFeedLine() const
@@ -261,10 +260,7 @@ void TnewsSourcePanel::DownloadSucceeded()
 {
     m_rows.clear();
     LoadCatalogues();
-    if (m_ticker) {
-        m_ticker->SyncControls();
-        // The ticker reaches this panel through its host; without one the ticks and the view
-        // are set here, and doing both again is harmless.
+    if (m_document) {
         ShowNewsView(NewsView::NewsFeeds);
         ShowTickedFeeds();
     }

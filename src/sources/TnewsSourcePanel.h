@@ -3,7 +3,7 @@
 #include "sources/TaddFeedWin.h"
 #include "sources/Tfeedinfowin.h"
 #include "sources/core/FeedListModel.h"
-#include "ticker/Fmovie.h"
+#include "ticker/doc/TickerDocument.h"
 
 #include <QAbstractButton>
 
@@ -28,9 +28,9 @@ public:
     explicit TnewsSourcePanel(QWidget* parent = nullptr);
     ~TnewsSourcePanel() override;
 
-    // The current ticker; the main window hands over every new one.
-    void setTicker(Fmovie* ticker);
-    Fmovie* ticker() const { return m_ticker; }
+    // The current ticker's document; the main window hands over every new one. The feed
+    // ticks are its feed addresses, and the view switch sets its `external`.
+    void setDocument(TickerDocument* document);
     // What the view switch shows and hides besides this panel: the My News pages and the two
     // grouped tool bar buttons, whose clicks then run ShowNewsView. Any of them may be null.
     void setViewControls(QWidget* myNewsPages, QAbstractButton* newsFeedsButton,
@@ -81,8 +81,6 @@ public:
 Q_SIGNALS:
     // A download ended: the catalogue was replaced and reloaded, or nothing changed.
     void downloadFinished(bool succeeded);
-    // The user ticked or unticked the feed of this title in the current ticker.
-    void feedTicked(const QString& title, bool ticked);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -101,7 +99,7 @@ private:
     QPushButton* m_deleteButton;
     QListView* m_siteListBox;
     CatalogueDownload* m_download;
-    QPointer<Fmovie> m_ticker;
+    QPointer<TickerDocument> m_document;
     QPointer<QWidget> m_myNewsPages;
     QPointer<QAbstractButton> m_newsFeedsButton;
     QPointer<QAbstractButton> m_myNewsButton;

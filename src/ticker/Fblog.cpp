@@ -1,6 +1,5 @@
 #include "ticker/Fblog.h"
 
-#include "common/AppState.h"
 #include "ticker/Fmovie.h"
 #include "ticker/GradientLayer.h"
 #include "ticker/TickerHost.h"
@@ -82,7 +81,7 @@ void Fblog::CreateLabels()
 
 void Fblog::ApplyDefaults()
 {
-    UpdatingGuard updating;
+    const TickerDocument::UpdatingGuard updating(m_owner->Document());
     m_model->ApplyDefaults(geometry());
     update();
 }
@@ -96,7 +95,7 @@ FblogLabel* Fblog::Label(int number) const
 
 void Fblog::paintEvent(QPaintEvent*)
 {
-    UpdatingGuard updating;
+    const TickerDocument::UpdatingGuard updating(m_owner->Document());
     QPainter painter(this);
     tickerpicture::PaintEntryBox(painter, *m_model, size());
     ShowGradient();
@@ -151,7 +150,7 @@ void Fblog::moveEvent(QMoveEvent* event)
 
 void Fblog::BoundsChanged()
 {
-    if (Updating) {
+    if (m_owner->Document().Updating()) {
         NoteBoundsSeen();
         return;
     }
@@ -162,7 +161,7 @@ void Fblog::BoundsChanged()
 
 void Fblog::EntryResized()
 {
-    if (Updating)
+    if (m_owner->Document().Updating())
         return;
     m_model->SetBounds(geometry());
     NoteBoundsSeen();
@@ -182,7 +181,6 @@ void Fblog::MarkLabel(FblogLabel* label)
 
 void Fblog::ControlChanged(QWidget* control)
 {
-    UpdatingGuard updating;
     for (const SettingBinding& binding : m_bindings)
         if (binding.Control() == control)
             binding.ReadFromControl(control);
@@ -191,7 +189,7 @@ void Fblog::ControlChanged(QWidget* control)
 
 void Fblog::SyncControls()
 {
-    UpdatingGuard updating;
+    const TickerDocument::UpdatingGuard updating(m_owner->Document());
     for (const SettingBinding& binding : m_bindings)
         if (binding.Control())
             binding.WriteToControl();
@@ -205,7 +203,7 @@ void Fblog::SyncControls()
 
 bool Fblog::LoadBackgroundPicture(const QString& path)
 {
-    const bool loaded = m_model->LoadBackgroundPicture(path);
+    const bool loaded = m_owner->Document().LoadEntryBackgroundPicture(path);
     update();
     return loaded;
 }

@@ -1,6 +1,5 @@
 #include "ticker/Fmovie.h"
 
-#include "common/AppState.h"
 #include "mynews/doc/FblogDocument.h"
 #include "ticker/Fblog.h"
 #include "ticker/GradientLayer.h"
@@ -12,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <optional>
+
 namespace {
 constexpr int MinimumSize = 10;
 } // namespace
@@ -22,9 +23,9 @@ Fmovie::Fmovie(QWidget* parent, TickerHost* host) : QWidget(parent), m_host(host
         m_nullHost = std::make_unique<WindowlessTickerHost>();
         m_host = m_nullHost.get();
     }
-    UpdatingGuard updating;
     setObjectName(QStringLiteral("tickerPanel"));
     m_document = std::make_unique<TickerDocument>(*m_host);
+    const TickerDocument::UpdatingGuard updating(*m_document);
     resize(m_document->PanelSize());
     setMinimumSize(MinimumSize, MinimumSize);
     setMouseTracking(true);
@@ -39,7 +40,6 @@ Fmovie::Fmovie(QWidget* parent, TickerHost* host) : QWidget(parent), m_host(host
     SyncControls();
     RefreshNewsHistory();
     SelectObject(m_entryStyle, 0);
-    Modified = false;
 }
 
 Fmovie::~Fmovie()
@@ -60,7 +60,7 @@ void Fmovie::BindSettings()
 
 void Fmovie::ResetToNew()
 {
-    UpdatingGuard updating;
+    const TickerDocument::UpdatingGuard updating(*m_document);
     m_document->ResetToNew();
     EditingEntry = nullptr;
     EntryChanged = false;
@@ -71,7 +71,7 @@ void Fmovie::ReadSettingsFile(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return;
-    UpdatingGuard updating;
+    const TickerDocument::UpdatingGuard updating(*m_document);
     try {
         m_document->ReadSettingsFile(path);
     } catch (const TickerineError&) {
@@ -86,13 +86,12 @@ void Fmovie::ReadSettingsFile(const QString& path)
 
 void Fmovie::ShowDocument()
 {
-    UpdatingGuard updating;
+    const TickerDocument::UpdatingGuard updating(*m_document);
     // The panel stays within what a screen can hold; the settings keep the file's values.
     resize(m_document->PanelSize());
     LayoutChildren();
     SyncControls();
     RefreshNewsHistory();
-    Modified = false;
     m_entryStyle->update();
     update();
 }
@@ -102,7 +101,7 @@ void Fmovie::ShowDocument()
 void Fmovie::LayoutChildren()
 {
     m_entryStyle->setGeometry(TickerDocument::EntryBoxBounds(size()));
-    if (Updating) {
+    if (m_document->Updating()) {
         m_entryStyle->NoteBoundsSeen();
         m_seenSize = size();
     }
@@ -110,18 +109,18 @@ void Fmovie::LayoutChildren()
 
 void Fmovie::paintEvent(QPaintEvent*)
 {
-    UpdatingGuard updating;
+    const TickerDocument::UpdatingGuard updating(*m_document);
     QPainter painter(this);
     tickerpicture::PaintTickerFrame(painter, *m_document);
-    if (!BoolSetting(QStringLiteral("bkgdt"))->GetBool()) {
+    if (!m_document->BoolSetting(QStringLiteral("bkgdt"))->GetBool()) {
         m_gradient->hide();
         return;
     }
     m_gradient->setGeometry(tickerpicture::GradientBounds(size()));
-    m_gradient->setColors(ColorSetting(QStringLiteral("bkgdtclr1"))->GetColor(),
-                          ColorSetting(QStringLiteral("bkgdtclr2"))->GetColor(),
-                          IntSetting(QStringLiteral("bkgdtclr1a"))->GetInt(),
-                          IntSetting(QStringLiteral("bkgdtclr2a"))->GetInt());
+    m_gradient->setColors(m_document->ColorSetting(QStringLiteral("bkgdtclr1"))->GetColor(),
+                          m_document->ColorSetting(QStringLiteral("bkgdtclr2"))->GetColor(),
+                          m_document->IntSetting(QStringLiteral("bkgdtclr1a"))->GetInt(),
+                          m_document->IntSetting(QStringLiteral("bkgdtclr2a"))->GetInt());
     m_gradient->lower();
     m_gradient->show();
 }
@@ -129,26 +128,43 @@ void Fmovie::paintEvent(QPaintEvent*)
 void Fmovie::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // The entry box follows the ticker within the same step.
+    std::optional<TickerDocument::Edit> edit;
+    if (m_document)
+        edit.emplace(*m_document, SizeStepText(), SizeStepKey());
     if (m_entryStyle)
         LayoutChildren();
     TickerResized();
+}
+
+QString Fmovie::SizeStepText() const
+{
+    return QStringLiteral("Size %1 x %2").arg(width()).arg(height());
+}
+
+// A drag of the rim is one step, however many sizes it passes through.
+QString Fmovie::SizeStepKey() const
+{
+    return m_sizingZone != SizingZone::None ? QStringLiteral("size#%1").arg(m_sizingDrags) : QString();
 }
 
 void Fmovie::TickerResized()
 {
     if (!m_document)
         return;
-    if (Updating) {
+    if (m_document->Updating()) {
         m_seenSize = size();
         return;
     }
     if (size() == m_seenSize)
         return;
     m_seenSize = size();
-    for (const QString& name : {QStringLiteral("mainwidth"), QStringLiteral("mainheight")}) {
-        IntSetting(name)->SetInt(name == QLatin1String("mainwidth") ? width() : height());
-        WriteSettingToControl(name);
-    }
+    const TickerDocument::Edit edit(*m_document, SizeStepText(), SizeStepKey());
+    m_document->IntSetting(QStringLiteral("mainwidth"))->SetInt(width());
+    m_document->IntSetting(QStringLiteral("mainheight"))->SetInt(height());
+    const TickerDocument::UpdatingGuard updating(*m_document);
+    WriteSettingToControl(QStringLiteral("mainwidth"));
+    WriteSettingToControl(QStringLiteral("mainheight"));
 }
 
 // --- mouse: sizing band and move gesture -------------------------------------------------
@@ -158,6 +174,8 @@ void Fmovie::mousePressEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     m_sizingZone =
         event->button() == Qt::LeftButton ? SizingZoneAt(p.x(), p.y(), width(), height()) : SizingZone::None;
+    if (m_sizingZone != SizingZone::None)
+        ++m_sizingDrags;
     m_pressGlobal = event->globalPosition().toPoint();
     m_pressGeometry = geometry();
 }
@@ -179,10 +197,8 @@ void Fmovie::mouseReleaseEvent(QMouseEvent* event)
         return;
     const bool sized = m_sizingZone != SizingZone::None && geometry() != m_pressGeometry;
     m_sizingZone = SizingZone::None;
-    if (sized) {
-        Q_EMIT resizedByMouse();
+    if (sized)
         return;
-    }
     if (rect().contains(event->position().toPoint()))
         SelectObject(this, 0);
 }
@@ -262,7 +278,6 @@ void Fmovie::HandleMoveGesture(QMouseEvent* event)
 
 void Fmovie::ControlChanged(QWidget* control)
 {
-    UpdatingGuard updating;
     if (!control)
         return;
     if (control == m_lastControl && m_lastBinding) {
@@ -289,7 +304,7 @@ void Fmovie::WriteSettingToControl(const QString& name)
 
 void Fmovie::WriteSettingsToControls()
 {
-    UpdatingGuard updating;
+    const TickerDocument::UpdatingGuard updating(*m_document);
     for (const SettingBinding& binding : m_bindings)
         if (binding.Control())
             binding.WriteToControl();
@@ -297,17 +312,17 @@ void Fmovie::WriteSettingsToControls()
 
 void Fmovie::SyncControls()
 {
-    UpdatingGuard updating;
+    const TickerDocument::UpdatingGuard updating(*m_document);
     WriteSettingsToControls();
     m_entryStyle->SyncControls();
-    m_host->setScrollDirection(BoolSetting(QStringLiteral("newshorz"))->GetBool());
+    m_host->setScrollDirection(m_document->BoolSetting(QStringLiteral("newshorz"))->GetBool());
     // A new ticker shows the feeds; an opened one the view it was saved in.
-    const bool external = BoolSetting(QStringLiteral("external"))->GetBool();
+    const bool external = m_document->BoolSetting(QStringLiteral("external"))->GetBool();
     if (external)
         m_host->showNewsFeedsView();
     else
         m_host->showMyNewsView();
-    SetExternal(external);
+    m_document->SetExternal(external);
     m_host->showTickedFeeds(m_document->FeedUrls);
 }
 
@@ -318,7 +333,6 @@ void Fmovie::SelectObject(QObject* object, int fontIndex)
         return;
     }
     m_host->freezeDrawing(true);
-    m_selectedObject = object;
     m_selectedFont = fontIndex;
     m_host->setFontPanelVisible(false);
     m_entryStyle->MarkLabel(nullptr);
@@ -339,16 +353,16 @@ void Fmovie::SelectObject(QObject* object, int fontIndex)
 FblogItem* Fmovie::AddNewsEntry(const QString& title, const QString& link, const QString& time,
                                 const QString& description, const QString& date, const QString& author)
 {
-    FblogItem* entry = NewsDocument().AddEntry(title, link, time, description, date, author);
+    FblogItem* entry = m_document->AddNewsEntry(title, link, time, description, date, author);
     RefreshNewsHistory();
     return entry;
 }
 
 void Fmovie::RefreshNewsHistory()
 {
-    UpdatingGuard updating;
+    const TickerDocument::UpdatingGuard updating(*m_document);
     m_host->clearNewsHistory();
-    const QList<FblogItem*>& entries = NewsDocument().Entries();
+    const QList<FblogItem*>& entries = m_document->NewsDocument().Entries();
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
         FblogItem* entry = *it;
         m_host->addNewsHistoryRow(entry->Title(), entry->Date() + QLatin1Char(' ') + entry->Time(),
@@ -367,13 +381,10 @@ void Fmovie::SaveAllFiles(const QString& folder, const QString& name, bool showF
 void Fmovie::StartPublish()
 {
     if (m_document->BaseName.isEmpty()) {
-        const QString& current = m_document->SettingsFileName;
-        const QString chosen =
-            m_host->askSaveFileName(current.isEmpty() ? QStringLiteral("mynews.xml") : current);
-        if (chosen.isEmpty())
+        if (!m_host->saveTickerAs())
             return;
-        SetOutputNames(chosen);
+    } else {
+        SaveAllFiles(QString(), QString(), false);
     }
-    SaveAllFiles(QString(), QString(), false);
     m_host->startPublishWindows();
 }

@@ -22,9 +22,10 @@ class GradientLayer;
 class TickerHost;
 
 // The ticker panel of the Designer canvas: a view of one ticker document at real size. It
-// draws the ticker, lets the user size and move it with the mouse, binds the document's
-// settings to the Designer's controls and forwards the document's operations, telling the
-// windows around it what changed.
+// draws the ticker, lets the user size and move it with the mouse, keeps which part is
+// selected, binds the document's settings to the Designer's controls and shows a document
+// that changed whole (new, opened) in the windows around it. Windows change the document
+// itself (Document()); the document announces its changes.
 //
 // Designer binding: every setting is bound at creation to host->designerControl(name),
 // where name is its attribute ("mainwidth", "entrybkalpha", ...). The "Player:" list is
@@ -40,21 +41,7 @@ public:
     TickerHost& Host() const { return *m_host; }
     TickerDocument& Document() const { return *m_document; }
 
-    // --- settings (the document's) -------------------------------------------------------
-    const SettingList& Settings() const { return m_document->Settings(); }
-    FpropertyBaseClass* Setting(const QString& name) const { return m_document->Setting(name); }
-    FpropertyIntClass* IntSetting(const QString& name) const { return m_document->IntSetting(name); }
-    FpropertyBooleanClass* BoolSetting(const QString& name) const { return m_document->BoolSetting(name); }
-    FpropertyColorClass* ColorSetting(const QString& name) const { return m_document->ColorSetting(name); }
-    FpropertyChoiceClass* PlayerSetting() const { return m_document->PlayerSetting(); }
-    PlayerKind Player() const { return m_document->Player(); }
-    void SetPlayer(PlayerKind kind) { m_document->SetPlayer(kind); }
-    FeedsKind Feeds() const { return m_document->Feeds(); }
-    void SetFeeds(FeedsKind kind) { m_document->SetFeeds(kind); }
-    void SetExternal(bool external) { m_document->SetExternal(external); }
-
     Fblog& EntryStyle() const { return *m_entryStyle; }
-    FblogDocument& NewsDocument() const { return m_document->NewsDocument(); }
 
     void ControlChanged(QWidget* control);
     void SyncControls();
@@ -64,17 +51,13 @@ public:
     void WriteSettingToControl(const QString& name);
     // object: this ticker, the entry style (font 0) or one of its sample labels (1..5).
     void SelectObject(QObject* object, int fontIndex);
-    QObject* SelectedObject() const { return m_selectedObject; }
     int SelectedFont() const { return m_selectedFont; }
 
-    void AddFeedUrl(const QString& address) { m_document->AddFeedUrl(address); }
-    void RemoveFeedUrl(const QString& address) { m_document->RemoveFeedUrl(address); }
     FblogItem* AddNewsEntry(const QString& title, const QString& link, const QString& time,
                             const QString& description, const QString& date, const QString& author);
     void RefreshNewsHistory();
 
     // --- the settings file ---------------------------------------------------------------
-    QString WriteSettingsXml() const { return m_document->WriteSettingsXml(); }
     // Reads a settings file into the document (see TickerDocument::ReadSettingsFile) and
     // shows it: panel size, controls, feed ticks, news history.
     void ReadSettingsFile(const QString& path);
@@ -82,35 +65,20 @@ public:
     void ResetToNew();
 
     // --- the output set ------------------------------------------------------------------
-    void SetOutputNames(const QString& chosenPath) { m_document->SetOutputNames(chosenPath); }
-    // Raises IoError when the settings, page or feed file cannot be written.
+    // Writes the document's set (see TickerDocument::SaveAllFiles) and, for a save of the set
+    // under its own names, shows the files window when asked. Raises IoError when the
+    // settings, page or feed file cannot be written.
     void SaveAllFiles(const QString& folder, const QString& name, bool showFilesWindow);
-    void SaveXMLFile(const QString& folder, const QString& fileName)
-    {
-        m_document->SaveXMLFile(folder, fileName);
-    }
-    void SaveHTMLFile(const QString& folder, const QString& fileName)
-    {
-        m_document->SaveHTMLFile(folder, fileName);
-    }
-    QString EmbedCode(const QString& fileName) const { return m_document->EmbedCode(fileName); }
-    QByteArray HtmlPage(const QString& fileName) const { return m_document->HtmlPage(fileName); }
-    void SavePreviewFiles() { m_document->SavePreviewFiles(); }
+    // Saves the set again (asking for a name first when it has none) and starts publishing.
     void StartPublish();
-    QStringList UploadFileList() const { return m_document->UploadFileList(); }
 
-    // --- editing state -------------------------------------------------------------------
-    bool Modified = false;
+    // --- the My News editor's state -----------------------------------------------------
     FblogItem* EditingEntry = nullptr;
     bool EntryChanged = false;
 
     GradientLayer* TickerGradientLayer() const { return m_gradient; }
     // Resize handler: mainwidth and mainheight follow the panel unless updating.
     void TickerResized();
-
-Q_SIGNALS:
-    // The user finished sizing the panel with the mouse.
-    void resizedByMouse();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -126,6 +94,8 @@ private:
     void LayoutChildren();
     void HandleMoveGesture(QMouseEvent* event);
     void ResizeByMouse(const QPoint& globalPos);
+    QString SizeStepText() const;
+    QString SizeStepKey() const;
 
     std::unique_ptr<TickerHost> m_nullHost;
     TickerHost* m_host;
@@ -133,13 +103,13 @@ private:
     std::vector<SettingBinding> m_bindings;
     Fblog* m_entryStyle = nullptr;
     GradientLayer* m_gradient = nullptr;
-    QObject* m_selectedObject = nullptr;
     int m_selectedFont = 0;
     QPointer<QWidget> m_lastControl; // a control that goes away is never matched again
     const SettingBinding* m_lastBinding = nullptr;
 
     // Mouse gestures.
     SizingZone m_sizingZone = SizingZone::None;
+    int m_sizingDrags = 0;
     QPoint m_pressGlobal;
     QRect m_pressGeometry;
     bool m_moving = false;

@@ -63,8 +63,9 @@ class PublishingHost {
 public:
     virtual ~PublishingHost() = default;
     virtual void showFilesWindow() = 0;
-    // The main window's Save dialog; empty when cancelled.
-    virtual QString askSaveFileName(const QString& proposed) = 0;
+    // The main window's Save: asks for a file name and saves the whole set under it; false
+    // when cancelled or failed.
+    virtual bool saveTickerAs() = 0;
     // Creates new FTP, proxy and sites windows and shows the sites window modally.
     virtual void startPublishWindows() = 0;
 };
@@ -99,7 +100,7 @@ public:
     void showMyNewsView() override {}
     void showTickedFeeds(const QStringList&) override {}
     void showFilesWindow() override {}
-    QString askSaveFileName(const QString&) override { return {}; }
+    bool saveTickerAs() override { return false; }
     void startPublishWindows() override {}
     void reportProblem(const QString& message) override { Problems.append(message); }
     QStringList takeFeedSnapshots(const QList<FeedSnapshotJob>& jobs) override

@@ -83,7 +83,7 @@ inline void CloseMainWindow(std::unique_ptr<TwMain>& main)
 {
     if (main)
         if (Fmovie* ticker = Ticker(*main))
-            ticker->Modified = false;
+            ticker->Document().SetModified(false);
     main.reset();
     Dialogs::expectQueued(false);
 }

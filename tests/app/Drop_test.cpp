@@ -92,9 +92,9 @@ protected:
     QString wideSettingsFile() const
     {
         Fmovie ticker;
-        ticker.IntSetting("mainwidth")->SetInt(468);
+        ticker.Document().IntSetting("mainwidth")->SetInt(468);
         const QString path = file("wide.xml");
-        EXPECT_TRUE(testsupport::writeFile(path, ticker.WriteSettingsXml().toUtf8()));
+        EXPECT_TRUE(testsupport::writeFile(path, ticker.Document().WriteSettingsXml().toUtf8()));
         return path;
     }
     QWidget* imagePanel() const
@@ -128,9 +128,9 @@ TEST_F(DropTest, SettingsFileDroppedOnTheWindowOpensIt)
     Dialogs::queueButton(QMessageBox::No);
     EXPECT_TRUE(dropOn(m_main.get(), {wide}).dropped);
     EXPECT_EQ(questions(), 2);
-    EXPECT_EQ(movie()->IntSetting("mainwidth")->GetInt(), 468);
+    EXPECT_EQ(movie()->Document().IntSetting("mainwidth")->GetInt(), 468);
     EXPECT_EQ(movie()->Document().SettingsFileName, "wide.xml");
-    EXPECT_FALSE(movie()->Modified);
+    EXPECT_FALSE(movie()->Document().Modified());
     EXPECT_EQ(m_main->findChild<TickerHistory*>("tickerHistory")->Stack().count(), 0);
 
     // An unmodified ticker is replaced without a question.
@@ -178,7 +178,7 @@ TEST_F(DropTest, PictureDroppedOnTheImageChoiceIsCopiedUnderAUniqueName)
     EXPECT_EQ(QImage(backgrounds + name).pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(QImage(backgrounds + "sky.png").pixelColor(0, 0), QColor(Qt::blue));
     EXPECT_EQ(entry.Model().BackgroundPicture.pixelColor(0, 0), QColor(Qt::red));
-    EXPECT_TRUE(movie()->Modified);
+    EXPECT_TRUE(movie()->Document().Modified());
     EXPECT_EQ(m_main->findChild<QAction*>("undoAction")->text().remove('&'), "Undo Background Image");
 
     // A picture from the folder itself is used where it is.

@@ -71,7 +71,7 @@ protected:
         QApplication::processEvents();
     }
     Fmovie* movie() const { return testsupport::Ticker(*m_main); }
-    int setting(const char* name) const { return movie()->IntSetting(name)->GetInt(); }
+    int setting(const char* name) const { return movie()->Document().IntSetting(name)->GetInt(); }
     QUndoStack& stack() const { return control<TickerHistory>("tickerHistory")->Stack(); }
     // The Edit menu's commands; their texts name the step they take back or do again.
     QAction* undoAction() const { return control<QAction>("undoAction"); }
@@ -117,11 +117,11 @@ TEST_F(EditHistoryTest, DesignerStepsGoBackAndForthThroughTheControls)
     ASSERT_EQ(stack().count(), 4);
     EXPECT_EQ(plain(undoAction()), "Undo Player Flash");
 
-    movie()->Modified = false;
+    movie()->Document().SetModified(false);
     undo();
     EXPECT_EQ(player->currentIndex(), 0);
-    EXPECT_EQ(movie()->Player(), PlayerKind::HTML5);
-    EXPECT_TRUE(movie()->Modified);
+    EXPECT_EQ(movie()->Document().Player(), PlayerKind::HTML5);
+    EXPECT_TRUE(movie()->Document().Modified());
     EXPECT_EQ(plain(redoAction()), "Redo Player Flash");
     undo();
     EXPECT_EQ(border->isChecked(), oldBorder);
@@ -198,11 +198,12 @@ TEST_F(EditHistoryTest, FeedTicksAndMyNewsEntriesAreSteps)
     ASSERT_GE(cnn, 0);
     rows.setData(rows.index(cnn), Qt::Checked, Qt::CheckStateRole);
     EXPECT_EQ(plain(undoAction()), "Undo Tick CNN");
-    movie()->Modified = false;
+    EXPECT_TRUE(movie()->Document().Modified());
     undo();
     EXPECT_TRUE(movie()->Document().FeedUrls.isEmpty());
     EXPECT_EQ(rows.data(rows.index(cnn), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
-    EXPECT_TRUE(movie()->Modified);
+    // Back at the new ticker, the state nothing needs saving from.
+    EXPECT_FALSE(movie()->Document().Modified());
     redo();
     EXPECT_EQ(movie()->Document().FeedUrls, QStringList{"http://cnn.example/rss"});
     EXPECT_EQ(rows.data(rows.index(cnn), Qt::CheckStateRole).toInt(), int(Qt::Checked));
@@ -211,7 +212,7 @@ TEST_F(EditHistoryTest, FeedTicksAndMyNewsEntriesAreSteps)
     auto* headline = control<QLineEdit>("headlineEdit");
     headline->setText("Opening day & more");
     QTest::mouseClick(control<QPushButton>("saveEntryButton"), Qt::LeftButton);
-    const FblogDocument& news = movie()->NewsDocument();
+    const FblogDocument& news = movie()->Document().NewsDocument();
     ASSERT_EQ(news.Entries().size(), 1);
     const FblogData saved = news.Entries().first()->Data();
     EXPECT_EQ(plain(undoAction()), "Undo Save Entry");
@@ -273,7 +274,7 @@ TEST_F(EditHistoryTest, NewStartsAnEmptyHistory)
     EXPECT_EQ(stack().count(), 0);
     EXPECT_FALSE(undoAction()->isEnabled());
     EXPECT_EQ(plain(undoAction()), "Undo");
-    EXPECT_FALSE(movie()->Modified);
+    EXPECT_FALSE(movie()->Document().Modified());
     // The new ticker's first change is the first step, taken from the new ticker.
     control<QSpinBox>("widthSpinEdit")->setValue(320);
     undo();

@@ -78,7 +78,7 @@ TEST(PreviewWindow, ShowsTheMovingTickerFromTheTemporaryFolderAtItsSizePlusTheMa
     const QRect screen = window->screen()->availableGeometry();
     EXPECT_LE(window->width(), screen.width());
     EXPECT_LE(window->height(), screen.height());
-    testsupport::Ticker(main)->Modified = false;
+    testsupport::Ticker(main)->Document().SetModified(false);
     Dialogs::expectQueued(false);
 }
 

@@ -48,7 +48,7 @@ protected:
     {
         auto* width = m_main->findChild<QSpinBox*>("widthSpinEdit");
         width->setValue(width->value() + 10);
-        ASSERT_TRUE(movie()->Modified);
+        ASSERT_TRUE(movie()->Document().Modified());
     }
     ::testing::AssertionResult trigger(const char* action)
     {
@@ -141,12 +141,12 @@ TEST_F(MainWindowTest, NewAsksOnlyForAModifiedTickerAndCancelKeepsIt)
     Dialogs::queueButton(QMessageBox::Cancel);
     ASSERT_TRUE(trigger("newAction"));
     EXPECT_EQ(movie(), modified);
-    EXPECT_TRUE(modified->Modified);
+    EXPECT_TRUE(modified->Document().Modified());
     ASSERT_EQ(Dialogs::shown().last().text, "Save changes to current file?");
 
     Dialogs::queueButton(QMessageBox::No);
     EXPECT_TRUE(newTicker());
-    EXPECT_FALSE(movie()->Modified);
+    EXPECT_FALSE(movie()->Document().Modified());
 }
 
 TEST_F(MainWindowTest, SaveProposesMyNewsThenClearsModifiedAndListsTheFile)
@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, SaveProposesMyNewsThenClearsModifiedAndListsTheFile)
     saveAs("first.xml");
     EXPECT_EQ(Dialogs::shown().last().kind, "save");
     EXPECT_EQ(Dialogs::shown().last().text, "mynews.xml");
-    EXPECT_FALSE(movie()->Modified);
+    EXPECT_FALSE(movie()->Document().Modified());
     EXPECT_TRUE(QFile::exists(path("first.xml")));
     EXPECT_EQ(recentFiles(), QStringList{path("first.xml")});
     ASSERT_EQ(reopenMenu()->actions().size(), 1);
@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, AFailedSaveIsShownAndLeavesTheTickerModified)
     Dialogs::queueFileName(path("missing folder/ticker.xml"));
     Dialogs::queueButton(QMessageBox::Ok);
     ASSERT_TRUE(trigger("saveAction"));
-    EXPECT_TRUE(movie()->Modified);
+    EXPECT_TRUE(movie()->Document().Modified());
     ASSERT_EQ(Dialogs::shown().last().kind, "error");
     EXPECT_TRUE(Dialogs::shown().last().text.startsWith("Save failed."));
     EXPECT_TRUE(recentFiles().isEmpty());
@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, OpenCancelledAtTheSaveQuestionReadsNothing)
     Dialogs::queueButton(QMessageBox::Cancel);
     ASSERT_TRUE(trigger("openAction"));
     EXPECT_EQ(movie()->width(), width);
-    EXPECT_TRUE(movie()->Modified);
+    EXPECT_TRUE(movie()->Document().Modified());
     EXPECT_NE(dialogFolder("openAction"), m_dir.path() + "/");
 }
 
@@ -197,7 +197,7 @@ TEST_F(MainWindowTest, OpenReadsTheFileIntoAFreshTicker)
     Dialogs::queueFileName(path("wide.xml"));
     ASSERT_TRUE(trigger("openAction"));
     EXPECT_EQ(movie()->width(), 321);
-    EXPECT_FALSE(movie()->Modified);
+    EXPECT_FALSE(movie()->Document().Modified());
     EXPECT_EQ(dialogFolder("openAction"), m_dir.path() + "/");
 }
 
@@ -212,8 +212,8 @@ TEST_F(MainWindowTest, OpenShowsTheViewTheTickerWasSavedIn)
     Dialogs::queueFileName(path("mine.xml"));
     ASSERT_TRUE(trigger("openAction"));
     EXPECT_TRUE(feeds->isHidden());
-    EXPECT_FALSE(movie()->BoolSetting("external")->GetBool());
-    EXPECT_FALSE(movie()->Modified);
+    EXPECT_FALSE(movie()->Document().BoolSetting("external")->GetBool());
+    EXPECT_FALSE(movie()->Document().Modified());
 }
 
 TEST_F(MainWindowTest, PreviewWithoutATickedFeedWarnsAndWritesNothing)
@@ -239,6 +239,26 @@ TEST_F(MainWindowTest, GetCodeAsksForANameFirstAndShowsNoCodeWhenCancelled)
     EXPECT_TRUE(movie()->Document().PublishedFolder.isEmpty());
 }
 
+TEST_F(MainWindowTest, GetCodeOfATickerJustOpenedShowsItsCodeWithoutAsking)
+{
+    showWindow();
+    saveAs("opened.xml");
+    ASSERT_TRUE(newTicker());
+    Dialogs::queueFileName(path("opened.xml"));
+    ASSERT_TRUE(trigger("openAction"));
+    const int dialogs = Dialogs::shown().size();
+    QString code;
+    QTimer::singleShot(0, [&] {
+        if (auto* html = m_main->findChild<ThtmlWindow*>()) {
+            code = html->code();
+            html->accept();
+        }
+    });
+    ASSERT_TRUE(click("getCodeButton"));
+    EXPECT_EQ(Dialogs::shown().size(), dialogs) << "no Save dialog";
+    EXPECT_TRUE(code.contains("opened.js")) << qPrintable(code);
+}
+
 TEST_F(MainWindowTest, GetCodeOfASavedTickerShowsItsCodeWithoutSavingAgain)
 {
     showWindow();
@@ -255,21 +275,80 @@ TEST_F(MainWindowTest, GetCodeOfASavedTickerShowsItsCodeWithoutSavingAgain)
     ASSERT_TRUE(click("getCodeButton"));
     EXPECT_TRUE(code.contains("my.js"));
     EXPECT_FALSE(QFile::exists(path("my.xml")));
-    EXPECT_TRUE(movie()->Modified);
+    EXPECT_TRUE(movie()->Document().Modified());
 }
 
-TEST_F(MainWindowTest, ClosingWithYesAndACancelledSaveStillCloses)
+// Yes asks to keep the changes: a Save dialog cancelled then cancels the close or the New,
+// or the changes would be thrown away.
+TEST_F(MainWindowTest, ClosingOrNewWithYesAndACancelledSaveKeepsTheTicker)
 {
     m_main->show();
     modify();
+    const QPointer<Fmovie> modified = movie();
     Dialogs::queueButton(QMessageBox::Yes);
     Dialogs::queueFileName("");
-    EXPECT_TRUE(m_main->close());
+    EXPECT_FALSE(m_main->close());
+    EXPECT_TRUE(m_main->isVisible());
+    EXPECT_TRUE(movie()->Document().Modified());
 
-    m_main->show();
+    Dialogs::queueButton(QMessageBox::Yes);
+    Dialogs::queueFileName("");
+    ASSERT_TRUE(trigger("newAction"));
+    EXPECT_EQ(movie(), modified);
+    EXPECT_TRUE(movie()->Document().Modified());
+
     Dialogs::queueButton(QMessageBox::Cancel);
     EXPECT_FALSE(m_main->close());
     EXPECT_TRUE(m_main->isVisible());
+}
+
+// The Publish of a ticker never saved asks for a name in the one Save dialog; a Cancel there
+// publishes nothing.
+TEST_F(MainWindowTest, PublishOfANewTickerAsksForItsNameFirst)
+{
+    Dialogs::queueFileName("");
+    ASSERT_TRUE(trigger("publishKeyAction"));
+    ASSERT_EQ(Dialogs::shown().last().kind, "save");
+    EXPECT_EQ(Dialogs::shown().last().text, "mynews.xml");
+    EXPECT_TRUE(movie()->Document().PublishedFolder.isEmpty());
+    EXPECT_TRUE(recentFiles().isEmpty());
+}
+
+// The list keeps the file that was written, whose name is in lower case, so that Reopen finds
+// it; a file that cannot be opened is named and the current ticker stays as it was.
+TEST_F(MainWindowTest, ReopenFindsACapitalisedNameAndAFailedOpenKeepsTheTicker)
+{
+    Dialogs::queueFileName(path("Sports Ticker.xml"));
+    closeFilesWindow();
+    ASSERT_TRUE(trigger("saveAction"));
+    ASSERT_EQ(recentFiles(), QStringList{path("sports ticker.xml")});
+    EXPECT_TRUE(QFile::exists(path("sports ticker.xml")));
+
+    modify();
+    const int width = movie()->width();
+    const QPointer<Fmovie> current = movie();
+    QFile feed(path("feed.xml"));
+    ASSERT_TRUE(feed.open(QIODevice::WriteOnly));
+    feed.write("<rss version=\"2.0\"><channel><title>t</title></channel></rss>");
+    feed.close();
+    Dialogs::queueFileName(path("feed.xml"));
+    Dialogs::queueButton(QMessageBox::Ok);
+    ASSERT_TRUE(trigger("openAction"));
+    EXPECT_EQ(questionsAsked(), 0) << "refused before the save question";
+    ASSERT_EQ(Dialogs::shown().last().kind, "error");
+    EXPECT_TRUE(Dialogs::shown().last().text.contains(path("feed.xml")));
+    EXPECT_EQ(movie(), current);
+    EXPECT_EQ(movie()->width(), width);
+    EXPECT_TRUE(movie()->Document().Modified());
+    EXPECT_EQ(movie()->Document().SettingsFileName, "sports ticker.xml");
+
+    Dialogs::queueButton(QMessageBox::No);
+    QAction* reopen = reopenMenu()->actions().value(0);
+    ASSERT_NE(reopen, nullptr);
+    reopen->trigger();
+    EXPECT_EQ(movie()->Document().SettingsFileName, "sports ticker.xml");
+    EXPECT_EQ(movie()->width(), width - 10);
+    EXPECT_FALSE(movie()->Document().Modified());
 }
 
 TEST_F(MainWindowTest, RecentFilesKeepFiveAndDropDeletedFiles)
@@ -391,7 +470,7 @@ TEST_F(MainWindowTest, TheFontPanelShowsTheSelectedSamplesFontAtFirstStartAndAft
     const EntryFont& title = movie()->EntryStyle().Font(1);
     EXPECT_EQ(title.Font.pointSize(), 24);
     EXPECT_EQ(title.Font.family().toLower(), "arial");
-    EXPECT_TRUE(movie()->Modified);
+    EXPECT_TRUE(movie()->Document().Modified());
     EXPECT_TRUE(Dialogs::shown().isEmpty());
 
     saveAs("big.xml");
@@ -575,7 +654,7 @@ TEST_F(MainWindowTest, EveryToolButtonAndFileCommandRunsItsOwnCommand)
         EXPECT_EQ(shown.kind, each.kind);
         EXPECT_EQ(shown.kind == "open" || shown.kind == "save" ? shown.filter : shown.text, each.detail);
     }
-    EXPECT_TRUE(movie()->Modified);
+    EXPECT_TRUE(movie()->Document().Modified());
 }
 
 TEST_F(MainWindowTest, TheRecentFilesListIsStoredWhenItChanges)

@@ -60,19 +60,4 @@ TEST(AppFolders, FolderThatCannotBeMadeIsNamedInTheError)
     EXPECT_TRUE(QDir(dir.path() + "/php").exists()) << "folders before the failing one are made";
 }
 
-TEST(AppFlags, UpdatingGuardRestoresPreviousValue)
-{
-    Updating = false;
-    {
-        UpdatingGuard outer;
-        EXPECT_TRUE(Updating);
-        {
-            UpdatingGuard inner;
-        }
-        EXPECT_TRUE(Updating);
-    }
-    EXPECT_FALSE(Updating);
-    EXPECT_FALSE(PreviewFlag);
-}
-
 } // namespace

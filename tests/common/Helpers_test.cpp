@@ -221,40 +221,9 @@ TEST(XmlAttributes, ReadAttrTextMissingAndEmptyAreEqual)
 
 // --- text -------------------------------------------------------------------------------
 
-TEST(Text, ReplaceAll)
+TEST(Text, RemoveChar)
 {
-    struct Case {
-        const char* text;
-        const char* oldText;
-        const char* newText;
-        const char* sensitive;
-        const char* insensitive;
-    } cases[] = {
-        {"aaa", "aa", "b", "ba", "ba"},
-        {"abc", "", "x", "abc", "abc"},
-        {"a&b", "&", "&amp;", "a&amp;b", "a&amp;b"},
-        {"Jan jan JAN", "jan", "1", "Jan 1 JAN", "1 1 1"},
-        {"xx", "x", "xx", "xxxx", "xxxx"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ReplaceAll(c.text, c.oldText, c.newText), QString(c.sensitive)) << c.text;
-        EXPECT_EQ(ReplaceAllIgnoreCase(c.text, c.oldText, c.newText), QString(c.insensitive)) << c.text;
-    }
     EXPECT_EQ(RemoveChar("a#b##c", '#'), "abc");
-}
-
-TEST(Text, WideCopyCountsCharacters)
-{
-    const QString text = QString::fromUtf8("Grüße");
-    struct Case {
-        int index;
-        int count;
-        const char* expected;
-    } cases[] = {{1, 3, "Grü"}, {0, 2, "Gr"}, {-5, 1, "G"}, {4, 100, "ße"},
-                 {6, 1, ""},    {2, -1, ""},  {1, 0, ""}};
-    for (const auto& c : cases)
-        EXPECT_EQ(WideCopy(text, c.index, c.count), QString::fromUtf8(c.expected))
-            << c.index << "," << c.count;
 }
 
 } // namespace

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             ticker->ReadSettingsFile(path);
         } catch (const TickerineError&) {
         }
-        const QByteArray written = ticker->WriteSettingsXml().toUtf8();
+        const QByteArray written = ticker->Document().WriteSettingsXml().toUtf8();
         try {
             XmlDocument::loadData(written);
         } catch (const XmlError&) {

@@ -69,7 +69,6 @@ protected:
         Dialogs::expectQueued(false);
         Dialogs::clearQueue();
         Clock::setInstance(nullptr);
-        Updating = false;
     }
 
     template <class T> T* find(const char* name) const
@@ -82,7 +81,7 @@ protected:
     QLineEdit* author() const { return find<QLineEdit>("authorEdit"); }
     QPlainTextEdit* memo() const { return find<QPlainTextEdit>("textMemo"); }
     QTreeWidget* history() const { return find<QTreeWidget>("newsHistoryListView"); }
-    const QList<FblogItem*>& entries() const { return movie->NewsDocument().Entries(); }
+    const QList<FblogItem*>& entries() const { return movie->Document().NewsDocument().Entries(); }
     void click(const char* name) const { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
 
     void typeInto(QWidget* widget, const QString& text) const
@@ -141,7 +140,7 @@ TEST_F(TnewsEditorTest, SaveEntryStoresTheUntouchedEditorThenStartsANewEntry)
     EXPECT_EQ(first.Date, "09 Dec 2026");
     EXPECT_EQ(first.Time, "3:05 pm");
     EXPECT_EQ(first.Link, "");
-    EXPECT_TRUE(movie->Modified);
+    EXPECT_TRUE(movie->Document().Modified());
     EXPECT_FALSE(movie->EntryChanged);
     EXPECT_EQ(movie->EditingEntry, nullptr);
     EXPECT_TRUE(headline()->text().isEmpty());
@@ -155,7 +154,7 @@ TEST_F(TnewsEditorTest, SaveEntryStoresTheUntouchedEditorThenStartsANewEntry)
     // An untouched empty editor saves all the same, with the default author.
     replaceText(author(), "Ann");
     click("saveEntryButton");
-    EXPECT_EQ(movie->NewsDocument().DefaultAuthor(), "Ann");
+    EXPECT_EQ(movie->Document().NewsDocument().DefaultAuthor(), "Ann");
     click("saveEntryButton");
     ASSERT_EQ(entries().size(), 3);
     EXPECT_EQ(entries()[0]->Title(), ""); // the newest of one day goes first in the list
@@ -292,9 +291,10 @@ TEST_F(TnewsEditorTest, EditEntryDoesNothingWhileTheProgramUpdatesOrWithoutSelec
     EXPECT_EQ(movie->EditingEntry, nullptr);
 
     selectRow("one");
-    Updating = true;
-    editor->EditEntry();
-    Updating = false;
+    {
+        const TickerDocument::UpdatingGuard updating(movie->Document());
+        editor->EditEntry();
+    }
     EXPECT_EQ(movie->EditingEntry, nullptr);
     EXPECT_TRUE(headline()->text().isEmpty());
 }
@@ -344,11 +344,11 @@ TEST_F(TnewsEditorTest, YesToThePromptOfEditEntrySavesAndLoadsNothing)
 
 // --- deleting ------------------------------------------------------------------------------
 
-TEST_F(TnewsEditorTest, DeleteAsksAndLeavesEditorAndModifiedAlone)
+TEST_F(TnewsEditorTest, DeleteAsksLeavesTheEditorAloneAndMarksTheTickerModified)
 {
     addEntry("keep", "01 Mar 2026");
     addEntry("drop", "02 Mar 2026");
-    movie->Modified = false;
+    movie->Document().SetModified(false);
     typeInto(headline(), " in progress");
 
     selectRow("drop");
@@ -365,7 +365,8 @@ TEST_F(TnewsEditorTest, DeleteAsksAndLeavesEditorAndModifiedAlone)
     ASSERT_EQ(entries().size(), 1);
     EXPECT_EQ(entries()[0]->Title(), "keep");
     EXPECT_EQ(history()->topLevelItemCount(), 1);
-    EXPECT_FALSE(movie->Modified);
+    // The deleted entry is a change of the ticker: closing without saving would bring it back.
+    EXPECT_TRUE(movie->Document().Modified());
     EXPECT_EQ(headline()->text(), "My News in progress");
 
     // In a text box the key edits text.

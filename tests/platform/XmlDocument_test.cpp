@@ -214,6 +214,40 @@ TEST(XmlDocument, MarkupKeepsEmptyInnerElementsSelfClosing)
                              "<p/><b>x</b></description><empty/></item>");
 }
 
+TEST(XmlText, EntitiesDecodeOnceAndEscapeBack)
+{
+    const struct {
+        const char* text;
+        const char* resolved;
+    } cases[] = {
+        {"&lt;b&gt;x&lt;/b&gt;", "<b>x</b>"},
+        {"&amp;lt;", "&lt;"}, // the ampersand goes last: no second round
+        {"&amp;amp;&amp;", "&amp;&"},
+        {"&&lt;&;&gt", "&<&;&gt"},                 // a lone ampersand, an unfinished entity
+        {"&apos;&quot;&#38;&LT;", "'\"&#38;&LT;"}, // numeric and upper-case ones stay
+        {"&l&lt;t;", "&l<t;"},
+        {"no entities", "no entities"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DecodeXmlEntities(c.text), QString(c.resolved)) << c.text;
+    }
+    EXPECT_EQ(EscapeXmlText("Tom & Jerry's <show> \"x\""),
+              "Tom &amp; Jerry&apos;s &lt;show&gt; &quot;x&quot;");
+
+    // A long text of many entities, as a large description holds.
+    const QString many = QString("&lt;p&gt;a &amp;amp; b\r\n").repeated(20000);
+    EXPECT_EQ(DecodeXmlEntities(many), QString("<p>a &amp; b\r\n").repeated(20000));
+    EXPECT_EQ(DecodeXmlEntities(EscapeXmlText(many)), many);
+}
+
+TEST(XmlText, TheCataloguesEntitiesRunInTheirOrder)
+{
+    EXPECT_EQ(EscapeXmlText("a&b<c>d'e\"f&amp;"), "a&amp;b&lt;c&gt;d&apos;e&quot;f&amp;amp;");
+    // "&amp;" is resolved last, so "&amp;lt;" becomes "&lt;" and not "<".
+    EXPECT_EQ(DecodeXmlEntities("&lt;&gt;&apos;&quot;&amp;lt;"), "<>'\"&lt;");
+}
+
 } // namespace
 
 // Entities declared in the internal subset are resolved in text and attribute values alike;

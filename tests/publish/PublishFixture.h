@@ -32,8 +32,8 @@ protected:
         Dialogs::expectQueued(true);
         ticker = std::make_unique<Fmovie>();
         // Flash, so the upload holds one big file (the stand-in player) to stop in.
-        ticker->SetPlayer(PlayerKind::Flash);
-        ticker->SetOutputNames(out.path() + "/News.xml");
+        ticker->Document().SetPlayer(PlayerKind::Flash);
+        ticker->Document().SetOutputNames(out.path() + "/News.xml");
         ticker->SaveAllFiles(QString(), QString(), false);
     }
     void TearDown() override

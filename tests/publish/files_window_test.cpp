@@ -26,7 +26,7 @@ TEST_F(FilesWindow, ListsTheUploadFilesOfTheFolderAndCopiesTheWholeCode)
     bool checked = false;
     whenShown<TForm2>([&](TForm2* shown) {
         QStringList expected;
-        for (const QString& path : ticker->UploadFileList())
+        for (const QString& path : ticker->Document().UploadFileList())
             expected << QFileInfo(path).fileName();
         EXPECT_EQ(shown->listedFiles(), expected);
         EXPECT_FALSE(shown->listedFiles().contains("unrelated.txt"));
@@ -39,7 +39,8 @@ TEST_F(FilesWindow, ListsTheUploadFilesOfTheFolderAndCopiesTheWholeCode)
         part.setPosition(5);
         code->setTextCursor(part);
         shown->findChild<QPushButton*>("copyButton")->click();
-        EXPECT_EQ(QApplication::clipboard()->text(), ticker->EmbedCode(ticker->Document().PlayerFileName));
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  ticker->Document().EmbedCode(ticker->Document().PlayerFileName));
         checked = true;
         shown->reject();
     });
@@ -63,14 +64,14 @@ TEST_F(FilesWindow, CopiesTheCodeAsTheUserEditedIt)
         shown->reject();
     });
     window.showFilesToUpload();
-    EXPECT_EQ(copied, "<!-- news -->\r\n" + ticker->EmbedCode(ticker->Document().PlayerFileName));
+    EXPECT_EQ(copied, "<!-- news -->\r\n" + ticker->Document().EmbedCode(ticker->Document().PlayerFileName));
 }
 
 TEST_F(FilesWindow, UploadNowPublishesAfterTheWindowHasClosed)
 {
     PublishHost host;
     Fmovie saved(nullptr, &host);
-    saved.SetOutputNames(out.path() + "/other.xml");
+    saved.Document().SetOutputNames(out.path() + "/other.xml");
     saved.SaveAllFiles(QString(), QString(), false);
     TForm2 window(&saved);
     int shownCount = 0;
@@ -88,7 +89,7 @@ TEST_F(FilesWindow, UploadNowPublishesAfterTheWindowHasClosed)
 TEST_F(FilesWindow, FlashCodeComesWithTheNoteAboutTheBrowserPlayer)
 {
     for (const PlayerKind kind : {PlayerKind::Flash, PlayerKind::HTML5}) {
-        ticker->SetPlayer(kind);
+        ticker->Document().SetPlayer(kind);
         TForm2 window(ticker.get());
         bool noted = false;
         whenShown<TForm2>([&](TForm2* shown) {

@@ -74,7 +74,7 @@ TEST_F(FtpWindow, UploadsTheSetAndRecordsWhereItWent)
         QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 60000);
         EXPECT_EQ(window.findChild<QProgressBar*>("setProgressBar")->value(), 1000);
 
-        const QStringList files = ticker->UploadFileList();
+        const QStringList files = ticker->Document().UploadFileList();
         EXPECT_EQ(window.logText().count("UPLOADING: "), files.size());
         for (const QString& path : files) {
             if (path.endsWith(".xml"))
@@ -245,7 +245,7 @@ TEST_F(FtpWindow, AServerLostMidRunLeavesTheOldFiles)
     TestFtpServer server(TestFtpServer::Options{TestFtpServer::Ftp, "user", "secret", false, 8 * 1024});
     ASSERT_TRUE(server.start());
     QDir(server.root()).mkdir("www");
-    for (const QString& path : ticker->UploadFileList())
+    for (const QString& path : ticker->Document().UploadFileList())
         testsupport::writeFile(server.root() + "/www/" + QFileInfo(path).fileName(), "previous");
     const QByteArray settingsBefore = testsupport::readFile(settingsFile());
 
@@ -307,8 +307,8 @@ TEST_F(FtpWindow, AFailedUploadNamesTheFileAndTheReason)
     QTRY_VERIFY_WITH_TIMEOUT(!window.uploading(), 60000);
     EXPECT_TRUE(window.isVisible());
     const QString text = status(window);
-    EXPECT_TRUE(text.startsWith(
-        QString("Upload failed: 1 of %1 files did not arrive.").arg(ticker->UploadFileList().size())))
+    EXPECT_TRUE(text.startsWith(QString("Upload failed: 1 of %1 files did not arrive.")
+                                    .arg(ticker->Document().UploadFileList().size())))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("news.swf: 550 \\S"))) << text.toStdString();
     EXPECT_LT(window.findChild<QProgressBar*>("setProgressBar")->value(), 1000);

@@ -77,7 +77,7 @@ protected:
     {
         ticker = std::make_unique<Fmovie>();
         panel = std::make_unique<TnewsSourcePanel>();
-        panel->setTicker(ticker.get());
+        panel->setDocument(&ticker->Document());
         panel->LoadCatalogues();
         panel->resize(420, 600);
         panel->show();
@@ -228,13 +228,13 @@ TEST_F(NewsSourcePanelTest, TicksByTheUserChangeFeedUrlsInTickOrder)
     ClickCheckBox(Line("CNN"));
     EXPECT_EQ(ticker->Document().FeedUrls,
               (QStringList{"http://bbc.example/rss", "http://espn.example/rss"}));
-    EXPECT_TRUE(ticker->Modified);
+    EXPECT_TRUE(ticker->Document().Modified());
 
-    // The same address in another letter case adds nothing but still marks the ticker.
-    ticker->Modified = false;
+    // The same address in another letter case adds nothing, so nothing needs saving.
+    ticker->Document().SetModified(false);
     ClickCheckBox(Line("BBC again"));
     EXPECT_EQ(ticker->Document().FeedUrls.size(), 2);
-    EXPECT_TRUE(ticker->Modified);
+    EXPECT_FALSE(ticker->Document().Modified());
 }
 
 TEST_F(NewsSourcePanelTest, TicksShownFromTheTickerFollowTheFirstMatch)
@@ -242,7 +242,7 @@ TEST_F(NewsSourcePanelTest, TicksShownFromTheTickerFollowTheFirstMatch)
     Start();
     ticker->Document().FeedUrls = {"HTTP://BBC.EXAMPLE/RSS", "mynews.txt", "http://espn.example/rss"};
     ClickCheckBox(Line("CNN"));
-    ticker->Modified = false;
+    ticker->Document().SetModified(false);
     ticker->Document().FeedUrls.removeAll("http://cnn.example/rss");
 
     panel->ShowTickedFeeds();
@@ -250,7 +250,7 @@ TEST_F(NewsSourcePanelTest, TicksShownFromTheTickerFollowTheFirstMatch)
     // Unknown addresses stay in the ticker, and showing ticks changes nothing there.
     EXPECT_EQ(ticker->Document().FeedUrls,
               (QStringList{"HTTP://BBC.EXAMPLE/RSS", "mynews.txt", "http://espn.example/rss"}));
-    EXPECT_FALSE(ticker->Modified);
+    EXPECT_FALSE(ticker->Document().Modified());
 }
 
 TEST_F(NewsSourcePanelTest, ViewButtonsSwitchBetweenFeedsAndMyNews)
@@ -272,14 +272,14 @@ TEST_F(NewsSourcePanelTest, ViewButtonsSwitchBetweenFeedsAndMyNews)
     EXPECT_FALSE(panel->isVisible());
     EXPECT_FALSE(pages.isHidden());
     EXPECT_TRUE(myNewsButton.isChecked());
-    EXPECT_FALSE(ticker->BoolSetting("external")->GetBool());
-    EXPECT_TRUE(ticker->WriteSettingsXml().contains("external=\"false\""));
+    EXPECT_FALSE(ticker->Document().BoolSetting("external")->GetBool());
+    EXPECT_TRUE(ticker->Document().WriteSettingsXml().contains("external=\"false\""));
 
     QTest::mouseClick(&feedsButton, Qt::LeftButton);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(pages.isHidden());
     EXPECT_TRUE(feedsButton.isChecked());
-    EXPECT_TRUE(ticker->BoolSetting("external")->GetBool());
+    EXPECT_TRUE(ticker->Document().BoolSetting("external")->GetBool());
 }
 
 TEST_F(NewsSourcePanelTest, AddPutsTheFeedInTitleOrderAndWritesTheCustomFile)

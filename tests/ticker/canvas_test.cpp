@@ -55,16 +55,16 @@ TEST_F(Canvas, EntryBoxFillsTheTickerInsideItsRim)
 
 TEST_F(Canvas, RaisedBorderIsLightTopLeftAndDarkBottomRight)
 {
-    ticker->BoolSetting("bkdrawborder")->SetBool(true);
-    ticker->ColorSetting("bkborderlightcolor")->SetColor(colors::Red);
-    ticker->ColorSetting("bkborderdarkcolor")->SetColor(colors::Blue);
+    ticker->Document().BoolSetting("bkdrawborder")->SetBool(true);
+    ticker->Document().ColorSetting("bkborderlightcolor")->SetColor(colors::Red);
+    ticker->Document().ColorSetting("bkborderdarkcolor")->SetColor(colors::Blue);
     const QImage image = paint(*ticker);
     EXPECT_EQ(image.pixel(0, 100) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(image.pixel(100, 0) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(image.pixel(199, 100) & 0xFFFFFF, 0x0000FFu);
     EXPECT_EQ(image.pixel(100, 199) & 0xFFFFFF, 0x0000FFu);
-    ticker->BoolSetting("bkdrawborder")->SetBool(false);
-    ticker->ColorSetting("bkcolor")->SetColor(colors::Silver);
+    ticker->Document().BoolSetting("bkdrawborder")->SetBool(false);
+    ticker->Document().ColorSetting("bkcolor")->SetColor(colors::Silver);
     EXPECT_EQ(tickerPixel(0, 100), 0xC0C0C0u);
 }
 
@@ -83,10 +83,10 @@ TEST_F(Canvas, GradientLayersFollowTheirSettings)
     EXPECT_GT(nearStart.red(), 200);
     EXPECT_GT(nearStop.blue(), 200);
 
-    ticker->BoolSetting("bkgdt")->SetBool(true);
+    ticker->Document().BoolSetting("bkgdt")->SetBool(true);
     paint(*ticker);
     EXPECT_TRUE(ticker->TickerGradientLayer()->isVisible());
-    ticker->BoolSetting("bkgdt")->SetBool(false);
+    ticker->Document().BoolSetting("bkgdt")->SetBool(false);
     paint(*ticker);
     EXPECT_FALSE(ticker->TickerGradientLayer()->isVisible());
 }
@@ -155,7 +155,7 @@ TEST_F(Canvas, SampleLinesStackAndShowTheSelection)
     EXPECT_FALSE(entry.Label(2)->Selected());
     EXPECT_FALSE(host.fontPanelVisible);
     EXPECT_EQ(ticker->SelectedFont(), 0);
-    EXPECT_FALSE(ticker->Modified);
+    EXPECT_FALSE(ticker->Document().Modified());
 }
 
 TEST_F(Canvas, CursorShowsTheSizingDirectionOverTheRim)
@@ -174,7 +174,7 @@ TEST_F(Canvas, DraggingTheBandResizesAndUpdatesTheDesigner)
     sendMouse(ticker, QEvent::MouseMove, {249, 229}, {349, 329}, Qt::LeftButton);
     sendMouse(ticker, QEvent::MouseButtonRelease, {249, 229}, {349, 329}, Qt::NoButton);
     EXPECT_EQ(ticker->size(), QSize(250, 230));
-    EXPECT_EQ(ticker->IntSetting("mainwidth")->GetInt(), 250);
+    EXPECT_EQ(ticker->Document().IntSetting("mainwidth")->GetInt(), 250);
     EXPECT_EQ(host.width->value(), 250);
     EXPECT_EQ(host.height->value(), 230);
     EXPECT_EQ(ticker->EntryStyle().IntSetting("newswidth")->GetInt(), 248);
@@ -219,35 +219,35 @@ TEST_F(Canvas, ControlChangesReachTheirSettings)
     ticker->ControlChanged(host.speed);
     host.speed->setValue(55);
     ticker->ControlChanged(host.speed);
-    EXPECT_EQ(ticker->IntSetting("scrollspeed")->GetInt(), 55);
+    EXPECT_EQ(ticker->Document().IntSetting("scrollspeed")->GetInt(), 55);
     host.pause->setValue(300);
     ticker->ControlChanged(host.pause);
-    EXPECT_EQ(ticker->IntSetting("scrollpause")->GetInt(), 300);
-    EXPECT_EQ(ticker->IntSetting("scrollspeed")->GetInt(), 55);
+    EXPECT_EQ(ticker->Document().IntSetting("scrollpause")->GetInt(), 300);
+    EXPECT_EQ(ticker->Document().IntSetting("scrollspeed")->GetInt(), 55);
 
     host.player->setCurrentIndex(1);
     ticker->ControlChanged(host.player);
-    EXPECT_EQ(ticker->Player(), PlayerKind::Flash);
+    EXPECT_EQ(ticker->Document().Player(), PlayerKind::Flash);
 
     QWidget unbound;
     ticker->ControlChanged(&unbound);
-    EXPECT_FALSE(Updating);
+    EXPECT_FALSE(ticker->Document().Updating());
 }
 
 TEST_F(Canvas, SyncShowsEverySettingInTheDesigner)
 {
-    ticker->IntSetting("scrollpause")->SetInt(120);
+    ticker->Document().IntSetting("scrollpause")->SetInt(120);
     ticker->EntryStyle().IntSetting("entrybkgdtclr2a")->SetInt(33);
     ticker->EntryStyle().StringSetting("entrybkimage")->SetText("a.png");
-    ticker->SetPlayer(PlayerKind::Flash);
-    ticker->AddFeedUrl("http://x.example/");
+    ticker->Document().SetPlayer(PlayerKind::Flash);
+    ticker->Document().AddFeedUrl("http://x.example/");
     ticker->SyncControls();
     EXPECT_EQ(host.pause->value(), 120);
     EXPECT_EQ(host.transparency->value(), 33); // the last of its three settings
     EXPECT_EQ(host.styleChoice, 2);
     EXPECT_EQ(host.player->currentIndex(), 1);
     EXPECT_EQ(host.ticked, QStringList{"http://x.example/"});
-    EXPECT_FALSE(Updating);
+    EXPECT_FALSE(ticker->Document().Updating());
 }
 
 // Opacity below 100 lets what lies under a layer show through, as in a browser: the entry
@@ -255,7 +255,7 @@ TEST_F(Canvas, SyncShowsEverySettingInTheDesigner)
 TEST_F(Canvas, TransparencyShowsWhatLiesBelow)
 {
     Fblog& entry = ticker->EntryStyle();
-    ticker->ColorSetting("bkcolor")->SetColor(colors::Red);
+    ticker->Document().ColorSetting("bkcolor")->SetColor(colors::Red);
     entry.ColorSetting("entrybkcolor")->SetColor(colors::White);
     entry.BoolSetting("entrydrawborder")->SetBool(false);
     const struct {
@@ -291,7 +291,7 @@ TEST_F(Canvas, OnlyHeadlinesShowsTheHeadlineSampleAlone)
     paint(*ticker);
     for (int i = 1; i <= 5; ++i)
         EXPECT_TRUE(entry.Label(i)->isVisible()) << i;
-    ticker->BoolSetting("entryonlyshowheadline")->SetBool(true);
+    ticker->Document().BoolSetting("entryonlyshowheadline")->SetBool(true);
     ticker->update();
     paint(*ticker);
     EXPECT_TRUE(entry.Label(1)->isVisible());
@@ -310,13 +310,13 @@ TEST_F(Canvas, HeadlessPictureIsTheDesignersPanel)
         {"new ticker", [](Fmovie&) {}},
         {"raised frame, solid entry border",
          [](Fmovie& t) {
-             t.BoolSetting("bkdrawborder")->SetBool(true);
-             t.ColorSetting("bkborderlightcolor")->SetColor(colors::Red);
+             t.Document().BoolSetting("bkdrawborder")->SetBool(true);
+             t.Document().ColorSetting("bkborderlightcolor")->SetColor(colors::Red);
              t.EntryStyle().BoolSetting("entrybdrdashed")->SetBool(false);
          }},
         {"both gradients",
          [](Fmovie& t) {
-             t.BoolSetting("bkgdt")->SetBool(true);
+             t.Document().BoolSetting("bkgdt")->SetBool(true);
              t.EntryStyle().BoolSetting("entrybkgdt")->SetBool(true);
              t.EntryStyle().ColorSetting("entrybkgdtclr2")->SetColor(colors::Navy);
          }},
@@ -330,13 +330,13 @@ TEST_F(Canvas, HeadlessPictureIsTheDesignersPanel)
          }},
         {"see-through entry box and gradients over a coloured ticker",
          [](Fmovie& t) {
-             t.ColorSetting("bkcolor")->SetColor(colors::Red);
-             t.IntSetting("bkgdtclr1a")->SetInt(30);
-             t.IntSetting("bkgdtclr2a")->SetInt(70);
+             t.Document().ColorSetting("bkcolor")->SetColor(colors::Red);
+             t.Document().IntSetting("bkgdtclr1a")->SetInt(30);
+             t.Document().IntSetting("bkgdtclr2a")->SetInt(70);
              for (const char* name : {"entrybkalpha", "entrybkgdtclr1a", "entrybkgdtclr2a"})
                  t.EntryStyle().IntSetting(name)->SetInt(60);
          }},
-        {"only headlines", [](Fmovie& t) { t.BoolSetting("entryonlyshowheadline")->SetBool(true); }},
+        {"only headlines", [](Fmovie& t) { t.Document().BoolSetting("entryonlyshowheadline")->SetBool(true); }},
     };
     for (const auto& c : cases) {
         c.apply(*ticker);

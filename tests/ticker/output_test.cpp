@@ -47,14 +47,14 @@ protected:
 TEST_F(OutputSet, NamesComeFromTheChosenFileLowerCased)
 {
     Fmovie ticker;
-    ticker.SetOutputNames(outDir + "My.Ticker.XML");
+    ticker.Document().SetOutputNames(outDir + "My.Ticker.XML");
     EXPECT_EQ(ticker.Document().OutputFolder, outDir);
     EXPECT_EQ(ticker.Document().BaseName, "my");
     EXPECT_EQ(QStringList({ticker.Document().SettingsFileName, ticker.Document().PageFileName,
                            ticker.Document().PlayerFileName, ticker.Document().LoaderFileName,
                            ticker.Document().MyNewsFileName}),
               QStringList({"my.xml", "my.html", "my.swf", "my.php", "my.txt"}));
-    ticker.SetOutputNames(outDir + "News TICKÉR.xml");
+    ticker.Document().SetOutputNames(outDir + "News TICKÉR.xml");
     EXPECT_EQ(ticker.Document().BaseName, "news tickÉr"); // only A to Z are lower-cased
     EXPECT_EQ(ticker.Document().PreviousOutputFolder, outDir);
 }
@@ -75,8 +75,8 @@ TEST_F(OutputSet, SaveWritesTheWholeSetAndListsItForUpload)
         const QString folder = dir.path() + "/";
         Fmovie ticker;
         if (c.player == PlayerKind::Flash)
-            ticker.SetPlayer(c.player);
-        ticker.SetOutputNames(folder + "News Ticker.XML");
+            ticker.Document().SetPlayer(c.player);
+        ticker.Document().SetOutputNames(folder + "News Ticker.XML");
         ticker.SaveAllFiles("", "", false);
         QStringList files = {"news ticker.html", "news ticker.php", c.playerFile, "news ticker.txt",
                              "news ticker.xml"};
@@ -89,7 +89,7 @@ TEST_F(OutputSet, SaveWritesTheWholeSetAndListsItForUpload)
         EXPECT_EQ(readFile(folder + "news ticker.php"), "PHP-LOADER");
         EXPECT_EQ(ticker.Document().PublishedFolder, folder);
         // Without entries the news file is written but not uploaded.
-        EXPECT_EQ(ticker.UploadFileList(),
+        EXPECT_EQ(ticker.Document().UploadFileList(),
                   QStringList({folder + "news ticker.xml", folder + "news ticker.html", folder + c.playerFile,
                                folder + "news ticker.php"}));
     }
@@ -98,25 +98,26 @@ TEST_F(OutputSet, SaveWritesTheWholeSetAndListsItForUpload)
 TEST_F(OutputSet, PageAndEmbedCodeAreByteExact)
 {
     Fmovie ticker;
-    ticker.SetPlayer(PlayerKind::Flash);
+    ticker.Document().SetPlayer(PlayerKind::Flash);
     ticker.show(); // on the canvas, as in the Designer: the size settings follow the panel
     ticker.resize(400, 300);
-    ticker.SetOutputNames(outDir + "my.xml");
+    ticker.Document().SetOutputNames(outDir + "my.xml");
     ticker.SaveAllFiles("", "", false);
     EXPECT_EQ(readFile(outDir + "my.html"), fixture("flash-page.html"));
-    EXPECT_EQ(ticker.EmbedCode("temp.html"),
+    EXPECT_EQ(ticker.Document().EmbedCode("temp.html"),
               QString::fromLatin1(fixture("flash-code.txt")).replace("my.swf", "temp.swf"));
-    EXPECT_EQ(ticker.EmbedCode(ticker.Document().PlayerFileName).toLatin1(), fixture("flash-code.txt"));
+    EXPECT_EQ(ticker.Document().EmbedCode(ticker.Document().PlayerFileName).toLatin1(),
+              fixture("flash-code.txt"));
 
-    ticker.SetPlayer(PlayerKind::HTML5);
-    EXPECT_EQ(ticker.EmbedCode(ticker.Document().PlayerFileName),
+    ticker.Document().SetPlayer(PlayerKind::HTML5);
+    EXPECT_EQ(ticker.Document().EmbedCode(ticker.Document().PlayerFileName),
               "<div class=\"velmora-rovanel\" style=\"width:400px;height:300px;\"></div>\r\n"
               "<script src=\"my.js\" data-settings=\"my.xml\"></script>");
     ticker.SaveAllFiles("", "", false);
     EXPECT_EQ(readFile(outDir + "my.html"), fixture("html5-page.html"));
     EXPECT_EQ(readFile(outDir + "my.js"), "JS-PLAYER");
-    EXPECT_TRUE(ticker.UploadFileList().contains(outDir + "my.js"));
-    EXPECT_FALSE(ticker.UploadFileList().contains(outDir + "my.swf"));
+    EXPECT_TRUE(ticker.Document().UploadFileList().contains(outDir + "my.js"));
+    EXPECT_FALSE(ticker.Document().UploadFileList().contains(outDir + "my.swf"));
 }
 
 // A page may be served as Latin-1 or as UTF-8: the names it gives the browser are
@@ -124,14 +125,14 @@ TEST_F(OutputSet, PageAndEmbedCodeAreByteExact)
 TEST_F(OutputSet, PageNamesItsFilesPercentEncoded)
 {
     Fmovie ticker;
-    ticker.SaveHTMLFile(outDir, "Nachrichten Ü€.html");
+    ticker.Document().SaveHTMLFile(outDir, "Nachrichten Ü€.html");
     const QByteArray page = readFile(outDir + "nachrichten Ü€.html");
     EXPECT_TRUE(page.contains("<script src=\"Nachrichten%20%C3%9C%E2%82%AC.js\" "
                               "data-settings=\"Nachrichten%20%C3%9C%E2%82%AC.xml\"></script>"))
         << page.toStdString();
     for (const char c : page)
         EXPECT_LT(uchar(c), 0x80) << page.toStdString();
-    EXPECT_TRUE(ticker.EmbedCode("a&b\"c.html").contains("src=\"a%26b%22c.js\""));
+    EXPECT_TRUE(ticker.Document().EmbedCode("a&b\"c.html").contains("src=\"a%26b%22c.js\""));
 }
 
 // The HTML5 player shows the ticker's own button pictures, so they are copied and uploaded
@@ -156,14 +157,14 @@ TEST_F(OutputSet, CustomButtonsAreUploadedWithTheHtml5Player)
                                                 "\"></velmoranews>"));
         Fmovie ticker;
         ticker.ReadSettingsFile(in + "s.xml");
-        ticker.SetPlayer(c.player);
+        ticker.Document().SetPlayer(c.player);
         QTemporaryDir dir;
         const QString folder = dir.path() + "/";
-        ticker.SetOutputNames(folder + "t.xml");
+        ticker.Document().SetOutputNames(folder + "t.xml");
         ticker.SaveAllFiles("", "", false);
         EXPECT_TRUE(QFileInfo::exists(folder + "next.png"));
         EXPECT_TRUE(QFileInfo::exists(folder + c.back));
-        const QStringList upload = ticker.UploadFileList().mid(4);
+        const QStringList upload = ticker.Document().UploadFileList().mid(4);
         QStringList expected;
         for (const QString& name : c.uploaded)
             expected.append(folder + name);
@@ -171,36 +172,36 @@ TEST_F(OutputSet, CustomButtonsAreUploadedWithTheHtml5Player)
     }
     // The built-in buttons are drawn by the player itself: nothing to upload.
     Fmovie plain;
-    plain.SetOutputNames(outDir + "p.xml");
-    EXPECT_EQ(plain.UploadFileList().size(), 4);
+    plain.Document().SetOutputNames(outDir + "p.xml");
+    EXPECT_EQ(plain.Document().UploadFileList().size(), 4);
 }
 
 TEST_F(OutputSet, EntryImagesAreCopiedOnceAndListedWhenSafe)
 {
     Fmovie ticker;
-    ticker.SetPlayer(PlayerKind::Flash);
+    ticker.Document().SetPlayer(PlayerKind::Flash);
     const QString source = program.path() + "/src/";
     QDir().mkpath(source);
     ASSERT_TRUE(writeFile(source + "photo.jpg", "NEW"));
     ASSERT_TRUE(writeFile(outDir + "photo.jpg", "OLD"));
     writePicture(source + "tile.png"); // only a file that reads as a picture is copied
-    ticker.SetOutputNames(source + "first.xml");
-    ticker.SetOutputNames(outDir + "second.xml");
-    ticker.NewsDocument().AddEntry("T", "", "",
-                                   "<img src=\"photo.jpg\"> <img src=\"../../etc/x.png\">"
-                                   "<img src=\"http://evil.example/a.png\">",
-                                   "09 Dec 2026", "A");
+    ticker.Document().SetOutputNames(source + "first.xml");
+    ticker.Document().SetOutputNames(outDir + "second.xml");
+    ticker.Document().NewsDocument().AddEntry("T", "", "",
+                                              "<img src=\"photo.jpg\"> <img src=\"../../etc/x.png\">"
+                                              "<img src=\"http://evil.example/a.png\">",
+                                              "09 Dec 2026", "A");
     ticker.EntryStyle().StringSetting("entrybkimage")->SetText("tile.png");
     ticker.EntryStyle().Model().ImageFolder = source;
     ASSERT_TRUE(ticker.EntryStyle().LoadBackgroundPicture(source + "tile.png"));
     ticker.SaveAllFiles("", "", false);
     EXPECT_EQ(readFile(outDir + "photo.jpg"), "OLD");
     EXPECT_EQ(readFile(outDir + "tile.png"), readFile(source + "tile.png"));
-    EXPECT_EQ(ticker.UploadFileList(),
+    EXPECT_EQ(ticker.Document().UploadFileList(),
               QStringList({outDir + "second.xml", outDir + "second.html", outDir + "second.swf",
                            outDir + "second.php", outDir + "tile.png", outDir + "second.txt",
                            outDir + "photo.jpg"}));
-    EXPECT_TRUE(ticker.WriteSettingsXml().contains(" newsurl1=\"second.txt\"\r\n"));
+    EXPECT_TRUE(ticker.Document().WriteSettingsXml().contains(" newsurl1=\"second.txt\"\r\n"));
 }
 
 // A settings file may come from anyone; what it names is copied into the set and published.
@@ -255,7 +256,7 @@ TEST_F(OutputSet, PicturesNamedBySettingsFileComeOnlyFromItsFolder)
         ticker.ReadSettingsFile(settings);
         const QString folder = outDir + QString::number(++index) + "/";
         ASSERT_TRUE(QDir().mkpath(folder));
-        ticker.SetOutputNames(folder + "t.xml");
+        ticker.Document().SetOutputNames(folder + "t.xml");
         ticker.SaveAllFiles("", "", false);
 
         QStringList expectedFiles = {"t.html", "t.php", "t.swf", "t.txt", "t.xml"};
@@ -267,8 +268,8 @@ TEST_F(OutputSet, PicturesNamedBySettingsFileComeOnlyFromItsFolder)
         }
         expectedFiles.sort();
         EXPECT_EQ(filesIn(folder), expectedFiles) << what;
-        EXPECT_EQ(ticker.UploadFileList(), expectedUpload) << what;
-        const QString written = ticker.WriteSettingsXml();
+        EXPECT_EQ(ticker.Document().UploadFileList(), expectedUpload) << what;
+        const QString written = ticker.Document().WriteSettingsXml();
         switch (c.outcome) {
         case Used:
             EXPECT_EQ(readFile(folder + c.name), readFile(in + "ok.png")) << what; // all the same picture
@@ -297,8 +298,8 @@ TEST_F(OutputSet, PicturesNamedBySettingsFileComeOnlyFromItsFolder)
 TEST_F(OutputSet, PlayerAndLoaderAreNeverMissing)
 {
     Fmovie ticker;
-    ticker.SetPlayer(PlayerKind::Flash);
-    ticker.SetOutputNames(outDir + "my.xml");
+    ticker.Document().SetPlayer(PlayerKind::Flash);
+    ticker.Document().SetOutputNames(outDir + "my.xml");
     ticker.SaveAllFiles("", "", false);
     const QByteArray big(8 * 1024 * 1024, 'P');
     ASSERT_TRUE(writeFile(Folders().SwfFolder + "rovanel.swf", big));
@@ -339,10 +340,10 @@ TEST_F(OutputSet, SavingAnOpenedTickerElsewhereCopiesItsEntryImages)
     ASSERT_TRUE(writeFile(in + "news.xml", "<velmoranews newsurl1=\"news.txt\"></velmoranews>"));
     Fmovie ticker;
     ticker.ReadSettingsFile(in + "news.xml");
-    ticker.SetOutputNames(outDir + "moved.xml");
+    ticker.Document().SetOutputNames(outDir + "moved.xml");
     ticker.SaveAllFiles("", "", false);
     EXPECT_EQ(readFile(outDir + "p.jpg"), "JPG");
-    const QStringList upload = ticker.UploadFileList();
+    const QStringList upload = ticker.Document().UploadFileList();
     EXPECT_TRUE(upload.contains(outDir + "p.jpg"));
     for (const QString& path : upload)
         EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
@@ -351,11 +352,13 @@ TEST_F(OutputSet, SavingAnOpenedTickerElsewhereCopiesItsEntryImages)
 TEST_F(OutputSet, PreviewUsesTheBrowserPlayerAndKeepsThePublishedFolder)
 {
     Fmovie ticker;
-    ticker.SetPlayer(PlayerKind::Flash);
-    ticker.SetOutputNames(outDir + "my.xml");
+    ticker.Document().SetPlayer(PlayerKind::Flash);
+    ticker.Document().SetOutputNames(outDir + "my.xml");
     ticker.SaveAllFiles("", "", false);
-    ticker.SavePreviewFiles();
-    EXPECT_FALSE(PreviewFlag);
+    ticker.Document().SavePreviewFiles();
+    // The preview set is written as such; what the ticker writes otherwise stays the published form.
+    EXPECT_EQ(ticker.Document().HtmlPage("my.html"),
+              ticker.Document().HtmlPage("my.html", OutputKind::Publish));
     EXPECT_EQ(ticker.Document().PublishedFolder, outDir);
     const QString temp = Folders().TempFolder;
     EXPECT_EQ(filesIn(temp),
@@ -372,25 +375,25 @@ TEST_F(OutputSet, PreviewUsesTheBrowserPlayerAndKeepsThePublishedFolder)
 TEST_F(OutputSet, MyNewsPreviewWithoutEntriesShowsWhatVisitorsSee)
 {
     Fmovie ticker;
-    ticker.SetExternal(false);
-    ticker.SavePreviewFiles();
+    ticker.Document().SetExternal(false);
+    ticker.Document().SavePreviewFiles();
     EXPECT_FALSE(readFile(Folders().TempFolder + "temp.xml").contains("newsurl"));
-    EXPECT_FALSE(ticker.WriteSettingsXml().contains("newsurl"));
-    ticker.NewsDocument().AddEntry("First", QString(), QString(), QString(), "01 Jan 2026", QString());
-    ticker.SavePreviewFiles();
+    EXPECT_FALSE(ticker.Document().WriteSettingsXml().contains("newsurl"));
+    ticker.Document().NewsDocument().AddEntry("First", QString(), QString(), QString(), "01 Jan 2026", QString());
+    ticker.Document().SavePreviewFiles();
     EXPECT_TRUE(readFile(Folders().TempFolder + "temp.xml").contains(" newsurl1=\"mynews.txt\"\r\n"));
-    EXPECT_TRUE(ticker.WriteSettingsXml().contains(" newsurl1=\"mynews.txt\"\r\n"));
-    ticker.NewsDocument().DeleteEntry(ticker.NewsDocument().Entries().first());
+    EXPECT_TRUE(ticker.Document().WriteSettingsXml().contains(" newsurl1=\"mynews.txt\"\r\n"));
+    ticker.Document().NewsDocument().DeleteEntry(ticker.Document().NewsDocument().Entries().first());
 
-    ticker.SetExternal(true);
-    ticker.SavePreviewFiles();
+    ticker.Document().SetExternal(true);
+    ticker.Document().SavePreviewFiles();
     EXPECT_FALSE(readFile(Folders().TempFolder + "temp.xml").contains("newsurl"));
 }
 
 TEST_F(OutputSet, FailedWriteRaisesAndStopsAtThatStep)
 {
     Fmovie ticker;
-    ticker.SetOutputNames(outDir + "my.xml");
+    ticker.Document().SetOutputNames(outDir + "my.xml");
     // A folder where the page should go: the page cannot be written.
     ASSERT_TRUE(QDir().mkpath(outDir + "my.html"));
     ASSERT_TRUE(writeFile(outDir + "my.xml", "PREVIOUS"));
@@ -398,42 +401,51 @@ TEST_F(OutputSet, FailedWriteRaisesAndStopsAtThatStep)
     EXPECT_EQ(readFile(outDir + "my.xml"), fixture("default.xml")); // written before the page
     EXPECT_FALSE(QFileInfo::exists(outDir + "my.js"));              // after it: not reached
     EXPECT_TRUE(QFileInfo(outDir + "my.html").isDir());
-    EXPECT_THROW(ticker.SaveXMLFile(outDir + "missing/", "a.xml"), IoError);
+    EXPECT_THROW(ticker.Document().SaveXMLFile(outDir + "missing/", "a.xml"), IoError);
 }
 
 TEST_F(OutputSet, NoFolderWritesNothing)
 {
     Fmovie ticker;
     ticker.SaveAllFiles("", "", false);
-    ticker.SaveXMLFile("", "");
-    ticker.SaveHTMLFile("", "");
+    ticker.Document().SaveXMLFile("", "");
+    ticker.Document().SaveHTMLFile("", "");
     EXPECT_TRUE(ticker.Document().PublishedFolder.isEmpty());
 }
 
+// The host's Save asks for the name (the main window's one Save); publishing a named ticker
+// saves its set again without asking.
 TEST_F(OutputSet, PublishAsksANameOnlyForANewTicker)
 {
     struct Host : FakeHost {
-        QString askSaveFileName(const QString& proposed) override
+        bool saveTickerAs() override
         {
-            asked.append(proposed);
-            return answer;
+            ++asked;
+            if (answer.isEmpty())
+                return false;
+            ticker->Document().SetOutputNames(answer);
+            ticker->SaveAllFiles(QString(), QString(), false);
+            return true;
         }
         void startPublishWindows() override { ++publishes; }
-        QStringList asked;
+        Fmovie* ticker = nullptr;
+        int asked = 0;
         QString answer;
         int publishes = 0;
     } host;
     Fmovie ticker(nullptr, &host);
+    host.ticker = &ticker;
     ticker.StartPublish(); // cancelled
-    EXPECT_EQ(host.asked, QStringList{"mynews.xml"});
+    EXPECT_EQ(host.asked, 1);
     EXPECT_EQ(host.publishes, 0);
     EXPECT_TRUE(filesIn(outDir).isEmpty());
     host.answer = outDir + "pub.xml";
     ticker.StartPublish();
+    QFile::remove(outDir + "pub.html");
     ticker.StartPublish();
-    EXPECT_EQ(host.asked.size(), 2);
+    EXPECT_EQ(host.asked, 2);
     EXPECT_EQ(host.publishes, 2);
-    EXPECT_TRUE(QFileInfo::exists(outDir + "pub.html"));
+    EXPECT_TRUE(QFileInfo::exists(outDir + "pub.html")) << "saved again";
 }
 
 } // namespace

@@ -42,7 +42,7 @@ protected:
 TEST_F(SettingsFile, NewTickerWritesTheSixtyFourLineFile)
 {
     Fmovie ticker;
-    const QByteArray written = ticker.WriteSettingsXml().toUtf8();
+    const QByteArray written = ticker.Document().WriteSettingsXml().toUtf8();
     EXPECT_EQ(written, fixture("default.xml"));
     EXPECT_EQ(written.count("\r\n"), 63);
     EXPECT_TRUE(written.endsWith("\r\n></velmoranews>"));
@@ -51,24 +51,24 @@ TEST_F(SettingsFile, NewTickerWritesTheSixtyFourLineFile)
 TEST_F(SettingsFile, FeedLinesAreNumberedWithoutGapsAndEscaped)
 {
     Fmovie ticker;
-    ticker.AddFeedUrl("http://a.example/rss?x=1&y=<2>");
-    ticker.AddFeedUrl("HTTP://A.EXAMPLE/RSS?X=1&Y=<2>"); // same address, other case
-    ticker.AddFeedUrl("http://b.example/it's");
+    ticker.Document().AddFeedUrl("http://a.example/rss?x=1&y=<2>");
+    ticker.Document().AddFeedUrl("HTTP://A.EXAMPLE/RSS?X=1&Y=<2>"); // same address, other case
+    ticker.Document().AddFeedUrl("http://b.example/it's");
     EXPECT_EQ(ticker.Document().FeedUrls.size(), 2);
-    QString text = ticker.WriteSettingsXml();
+    QString text = ticker.Document().WriteSettingsXml();
     EXPECT_TRUE(text.contains(" fd=\"\"\r\n newsurl1=\"http://a.example/rss?x=1&amp;y=&lt;2&gt;\"\r\n"
                               " newsurl2=\"http://b.example/it&apos;s\"\r\n newswidth="));
 
     // With My News entries the news file comes first and is not repeated from the feeds.
-    ticker.NewsDocument().AddEntry("T", "", "", "D", "09 Dec 2026", "A");
+    ticker.Document().NewsDocument().AddEntry("T", "", "", "D", "09 Dec 2026", "A");
     ticker.Document().FeedUrls.prepend("mynews.txt");
-    text = ticker.WriteSettingsXml();
+    text = ticker.Document().WriteSettingsXml();
     EXPECT_TRUE(
         text.contains(" newsurl1=\"mynews.txt\"\r\n newsurl2=\"http://a.example/rss?x=1&amp;y=&lt;2&gt;\"\r\n"
                       " newsurl3=\"http://b.example/it&apos;s\"\r\n newswidth="));
     EXPECT_EQ(text.count("mynews.txt"), 1);
 
-    ticker.RemoveFeedUrl("HTTP://B.EXAMPLE/IT'S");
+    ticker.Document().RemoveFeedUrl("HTTP://B.EXAMPLE/IT'S");
     EXPECT_EQ(ticker.Document().FeedUrls, QStringList({"mynews.txt", "http://a.example/rss?x=1&y=<2>"}));
 }
 
@@ -79,7 +79,7 @@ TEST_F(SettingsFile, EveryTextValueIsEscapedSoTheFileStaysWellFormed)
     ticker.Document().RemoteFolder = "/www/<news>";
     ticker.EntryStyle().Font(1).Font.setFamily("A\"B");
     ticker.EntryStyle().StringSetting("entrybkimage")->SetText("a&b.png");
-    const QString text = ticker.WriteSettingsXml();
+    const QString text = ticker.Document().WriteSettingsXml();
     EXPECT_TRUE(text.contains(" fn=\"Tom &amp; Jerry&apos;s\"\r\n fd=\"/www/&lt;news&gt;\"\r\n"));
     EXPECT_TRUE(text.contains(" titlefontname=\"A&quot;B\"\r\n"));
 
@@ -104,8 +104,8 @@ TEST_F(SettingsFile, CharactersXmlForbidsAreNotWritten)
     EXPECT_EQ(ticker.EntryStyle().Font(1).Font.family(), "Arial");
     ticker.Document().SiteName = "Site\x07";
     ticker.Document().RemoteFolder = QString("/www") + QChar(0xFFFE) + QChar(0xD800);
-    ticker.AddFeedUrl("http://typed.example/\x0B");
-    const QByteArray written = ticker.WriteSettingsXml().toUtf8();
+    ticker.Document().AddFeedUrl("http://typed.example/\x0B");
+    const QByteArray written = ticker.Document().WriteSettingsXml().toUtf8();
     EXPECT_EQ(testsupport::strictXmlError(written), "") << written.toStdString();
     EXPECT_TRUE(written.contains(" fn=\"Site\"\r\n fd=\"/www\"\r\n")) << written.toStdString();
     EXPECT_TRUE(written.contains(" entrybkimage=\"t.png\"\r\n"));
@@ -117,10 +117,10 @@ TEST_F(SettingsFile, RoundTripKeepsEverySetting)
     Fmovie ticker(nullptr, &host);
     ticker.show(); // on the canvas, as in the Designer
     ticker.resize(420, 130);
-    ticker.ColorSetting("bkcolor")->SetColor(0x00336699);
-    ticker.BoolSetting("bkgdt")->SetBool(true);
-    ticker.BoolSetting("newshorz")->SetBool(true);
-    ticker.IntSetting("scrollspeed")->SetInt(77);
+    ticker.Document().ColorSetting("bkcolor")->SetColor(0x00336699);
+    ticker.Document().BoolSetting("bkgdt")->SetBool(true);
+    ticker.Document().BoolSetting("newshorz")->SetBool(true);
+    ticker.Document().IntSetting("scrollspeed")->SetInt(77);
     Fblog& entry = ticker.EntryStyle();
     entry.ColorSetting("entrybdrclr")->SetColor(colors::Red);
     entry.BoolSetting("entrybdrdashed")->SetBool(false);
@@ -128,20 +128,20 @@ TEST_F(SettingsFile, RoundTripKeepsEverySetting)
     entry.Font(4).Font.setBold(true);
     entry.Font(4).Font.setItalic(true);
     entry.Font(4).Color = 0x00123456;
-    ticker.AddFeedUrl("http://feeds.example/a&b");
-    ticker.SetPlayer(PlayerKind::Flash);
-    const QString written = ticker.WriteSettingsXml();
+    ticker.Document().AddFeedUrl("http://feeds.example/a&b");
+    ticker.Document().SetPlayer(PlayerKind::Flash);
+    const QString written = ticker.Document().WriteSettingsXml();
     const QString path = write(written.toUtf8());
 
     FakeHost host2;
     Fmovie reread(nullptr, &host2);
     reread.ReadSettingsFile(path);
-    EXPECT_EQ(reread.WriteSettingsXml(), written);
+    EXPECT_EQ(reread.Document().WriteSettingsXml(), written);
     EXPECT_EQ(reread.size(), QSize(420, 130));
     EXPECT_EQ(reread.Document().SettingsFileName, "t.xml");
     EXPECT_EQ(host2.ticked, QStringList{"http://feeds.example/a&b"});
     EXPECT_EQ(host2.width->value(), 420);
-    EXPECT_FALSE(reread.Modified);
+    EXPECT_FALSE(reread.Document().Modified());
 }
 
 // Save, open, save again: what the file holds about the view, the headlines and the last
@@ -151,32 +151,32 @@ TEST_F(SettingsFile, ViewHeadlinesAndLastUploadComeBack)
     FakeHost host;
     Fmovie ticker(nullptr, &host);
     EXPECT_EQ(host.view, "News Feeds"); // a new ticker starts with the feeds
-    ticker.SetExternal(false);
-    ticker.BoolSetting("entryonlyshowheadline")->SetBool(true);
+    ticker.Document().SetExternal(false);
+    ticker.Document().BoolSetting("entryonlyshowheadline")->SetBool(true);
     ticker.Document().SiteName = "My Site";
     ticker.Document().RemoteFolder = "/www/news";
-    ticker.AddFeedUrl("http://ticked.example/rss");
-    const QString written = ticker.WriteSettingsXml();
+    ticker.Document().AddFeedUrl("http://ticked.example/rss");
+    const QString written = ticker.Document().WriteSettingsXml();
     const QString path = write(written.toUtf8());
 
     FakeHost host2;
     Fmovie reread(nullptr, &host2);
     reread.ReadSettingsFile(path);
-    EXPECT_EQ(reread.WriteSettingsXml(), written);
-    EXPECT_FALSE(reread.BoolSetting("external")->GetBool());
+    EXPECT_EQ(reread.Document().WriteSettingsXml(), written);
+    EXPECT_FALSE(reread.Document().BoolSetting("external")->GetBool());
     EXPECT_EQ(host2.view, "My News");
     EXPECT_TRUE(host2.headlines->isChecked());
     EXPECT_EQ(reread.Document().SiteName, "My Site");
     EXPECT_EQ(reread.Document().RemoteFolder, "/www/news");
-    EXPECT_FALSE(reread.Modified);
+    EXPECT_FALSE(reread.Document().Modified());
 
     // A file without them opens as a new ticker would show it.
     FakeHost host3;
     Fmovie old(nullptr, &host3);
     old.ReadSettingsFile(write(settingsWith(" mainwidth=\"300\"\r\n")));
-    EXPECT_TRUE(old.BoolSetting("external")->GetBool());
+    EXPECT_TRUE(old.Document().BoolSetting("external")->GetBool());
     EXPECT_EQ(host3.view, "News Feeds");
-    EXPECT_FALSE(old.BoolSetting("entryonlyshowheadline")->GetBool());
+    EXPECT_FALSE(old.Document().BoolSetting("entryonlyshowheadline")->GetBool());
     EXPECT_TRUE(old.Document().SiteName.isEmpty() && old.Document().RemoteFolder.isEmpty());
 }
 
@@ -184,7 +184,7 @@ TEST_F(SettingsFile, MissingAttributesReadAsTheirFileDefaults)
 {
     Fmovie ticker;
     ticker.ReadSettingsFile(write(settingsWith(" newsurl1=\"a\"\r\n newsurl3=\"c\"\r\n")));
-    const auto i = [&](const char* n) { return ticker.IntSetting(n)->GetInt(); };
+    const auto i = [&](const char* n) { return ticker.Document().IntSetting(n)->GetInt(); };
     const auto e = [&](const char* n) { return ticker.EntryStyle().IntSetting(n)->GetInt(); };
     EXPECT_EQ(ticker.size(), QSize(400, 300));
     EXPECT_EQ(i("mainwidth"), 400);
@@ -192,16 +192,16 @@ TEST_F(SettingsFile, MissingAttributesReadAsTheirFileDefaults)
     EXPECT_EQ(i("scrollspeed"), 20);
     EXPECT_EQ(i("scrollpause"), 50);
     EXPECT_EQ(i("bkgdtclr1a"), 50);
-    EXPECT_FALSE(ticker.BoolSetting("bkdrawbk")->GetBool());
-    EXPECT_TRUE(ticker.BoolSetting("external")->GetBool());
-    EXPECT_EQ(ticker.ColorSetting("bkgdtclr2")->GetColor(), colors::Blue); // kept
+    EXPECT_FALSE(ticker.Document().BoolSetting("bkdrawbk")->GetBool());
+    EXPECT_TRUE(ticker.Document().BoolSetting("external")->GetBool());
+    EXPECT_EQ(ticker.Document().ColorSetting("bkgdtclr2")->GetColor(), colors::Blue); // kept
     EXPECT_EQ(e("newswidth"), 350);
     EXPECT_EQ(e("newsheight"), 250);
     EXPECT_EQ(e("newsx"), 20);
     EXPECT_EQ(e("entrybkalpha"), 50);
     EXPECT_FALSE(ticker.EntryStyle().BoolSetting("entrydrawborder")->GetBool());
     EXPECT_EQ(ticker.Document().FeedUrls, QStringList{"a"});
-    EXPECT_EQ(ticker.Player(), PlayerKind::HTML5);
+    EXPECT_EQ(ticker.Document().Player(), PlayerKind::HTML5);
     // Fonts keep their style but take the size of a missing attribute.
     const Fblog& entry = ticker.EntryStyle();
     EXPECT_TRUE(entry.Font(1).Font.bold());
@@ -221,34 +221,34 @@ TEST_F(SettingsFile, ValueFormsAreReadAsTheFileWritesThem)
                                                " linkfontstyle=\"normal\"\r\n linkfontitalic=\"normal\"\r\n"
                                                " player=\"HTML5\"\r\n")));
     const Fblog& entry = ticker.EntryStyle();
-    EXPECT_TRUE(ticker.BoolSetting("bkdrawbk")->GetBool());
-    EXPECT_EQ(ticker.ColorSetting("bkcolor")->GetColor(), 0x0000FF00);
+    EXPECT_TRUE(ticker.Document().BoolSetting("bkdrawbk")->GetBool());
+    EXPECT_EQ(ticker.Document().ColorSetting("bkcolor")->GetColor(), 0x0000FF00);
     EXPECT_FALSE(entry.Font(1).Font.bold());
     EXPECT_EQ(entry.Font(1).Color, colors::Navy);
     EXPECT_TRUE(entry.Font(3).Font.italic());
     EXPECT_FALSE(entry.Font(5).Font.underline());
-    EXPECT_EQ(ticker.Player(), PlayerKind::HTML5);
+    EXPECT_EQ(ticker.Document().Player(), PlayerKind::HTML5);
 
     // Only "flash" in any letter case chooses the Flash player.
     ticker.ReadSettingsFile(write(settingsWith(" player=\"FLASH\"\r\n")));
-    EXPECT_EQ(ticker.Player(), PlayerKind::Flash);
+    EXPECT_EQ(ticker.Document().Player(), PlayerKind::Flash);
     ticker.ReadSettingsFile(write(settingsWith(" player=\"flash5\"\r\n")));
-    EXPECT_EQ(ticker.Player(), PlayerKind::HTML5);
+    EXPECT_EQ(ticker.Document().Player(), PlayerKind::HTML5);
 }
 
 // A new ticker is an HTML5 ticker whose file is the default file; only Flash adds a line.
 TEST_F(SettingsFile, OnlyFlashAddsThePlayerLineAfterTheLastFont)
 {
     Fmovie ticker;
-    EXPECT_EQ(ticker.Player(), PlayerKind::HTML5);
+    EXPECT_EQ(ticker.Document().Player(), PlayerKind::HTML5);
     const QByteArray html5 = fixture("default.xml");
-    EXPECT_EQ(ticker.WriteSettingsXml().toUtf8(), html5);
-    ticker.SetPlayer(PlayerKind::Flash);
+    EXPECT_EQ(ticker.Document().WriteSettingsXml().toUtf8(), html5);
+    ticker.Document().SetPlayer(PlayerKind::Flash);
     QByteArray flash = html5;
     flash.insert(flash.size() - QByteArray("></velmoranews>").size(), " player=\"flash\"\r\n");
-    EXPECT_EQ(ticker.WriteSettingsXml().toUtf8(), flash);
-    ticker.SetPlayer(PlayerKind::HTML5);
-    EXPECT_EQ(ticker.WriteSettingsXml().toUtf8(), html5);
+    EXPECT_EQ(ticker.Document().WriteSettingsXml().toUtf8(), flash);
+    ticker.Document().SetPlayer(PlayerKind::HTML5);
+    EXPECT_EQ(ticker.Document().WriteSettingsXml().toUtf8(), html5);
 }
 
 TEST_F(SettingsFile, ReadsMyNewsBesideTheSettingsFile)
@@ -261,7 +261,7 @@ TEST_F(SettingsFile, ReadsMyNewsBesideTheSettingsFile)
     FakeHost host;
     Fmovie ticker(nullptr, &host);
     ticker.ReadSettingsFile(write(settingsWith(" newsurl1=\"my.txt\"\r\n")));
-    ASSERT_EQ(ticker.NewsDocument().Entries().size(), 1);
+    ASSERT_EQ(ticker.Document().NewsDocument().Entries().size(), 1);
     EXPECT_EQ(host.historyRows, QStringList{"Hello|09 Dec 2026 3:05 pm|Line1 Line2"});
 }
 
@@ -317,7 +317,7 @@ TEST_F(SettingsFile, BrokenFileLeavesAFreshTickerAndNamesTheFile)
     for (const Case& c : cases) {
         FakeHost host;
         Fmovie ticker(nullptr, &host);
-        ticker.AddFeedUrl("http://old.example/");
+        ticker.Document().AddFeedUrl("http://old.example/");
         const QString path = write(c.bytes, "broken.xml");
         try {
             ticker.ReadSettingsFile(path);
@@ -325,7 +325,7 @@ TEST_F(SettingsFile, BrokenFileLeavesAFreshTickerAndNamesTheFile)
         } catch (const IoError& error) {
             EXPECT_TRUE(error.message().contains(path)) << c.what;
         }
-        EXPECT_EQ(ticker.WriteSettingsXml().toUtf8(), fresh) << c.what;
+        EXPECT_EQ(ticker.Document().WriteSettingsXml().toUtf8(), fresh) << c.what;
         EXPECT_TRUE(ticker.Document().SettingsFileName.isEmpty()) << c.what;
         ASSERT_EQ(host.problems.size(), 1) << c.what;
         EXPECT_TRUE(host.problems.first().contains("broken.xml")) << c.what;
@@ -353,14 +353,14 @@ TEST_F(SettingsFile, MissingImageIsReportedAndTheLoadGoesOn)
     Fmovie ticker(nullptr, &host);
     ticker.ReadSettingsFile(write(settingsWith(" mainwidth=\"321\"\r\n entrybkimage=\"gone.png\"\r\n"
                                                " nextbutton=\"nonext.gif\"\r\n")));
-    EXPECT_EQ(ticker.IntSetting("mainwidth")->GetInt(), 321);
+    EXPECT_EQ(ticker.Document().IntSetting("mainwidth")->GetInt(), 321);
     EXPECT_EQ(ticker.EntryStyle().StringSetting("entrybkimage")->GetText(), "gone.png");
     EXPECT_TRUE(ticker.EntryStyle().Model().BackgroundPicture.isNull());
     EXPECT_EQ(ticker.EntryStyle().NextButton()->FileName, "nonext.gif");
     ASSERT_EQ(host.problems.size(), 2);
     EXPECT_TRUE(host.problems.at(0).contains("gone.png"));
     EXPECT_TRUE(host.problems.at(1).contains("nonext.gif"));
-    EXPECT_FALSE(ticker.Modified);
+    EXPECT_FALSE(ticker.Document().Modified());
 }
 
 TEST_F(SettingsFile, ImagesAreFoundBesideTheSettingsFile)
@@ -376,8 +376,9 @@ TEST_F(SettingsFile, ImagesAreFoundBesideTheSettingsFile)
     EXPECT_EQ(entry.Model().BackgroundPicture.size(), QSize(50, 30));
     EXPECT_EQ(entry.Model().ImageFolder, dir.path() + "/");
     EXPECT_EQ(entry.NextButton()->FullPath, dir.filePath("next.png"));
-    EXPECT_TRUE(ticker.WriteSettingsXml().contains(" entrybdrdashed=\"false\"\r\n nextbutton=\"next.png\"\r\n"
-                                                   " titlefontname="));
+    EXPECT_TRUE(ticker.Document().WriteSettingsXml().contains(
+        " entrybdrdashed=\"false\"\r\n nextbutton=\"next.png\"\r\n"
+        " titlefontname="));
 }
 
 TEST_F(SettingsFile, MissingFileDoesNothing)
@@ -385,7 +386,7 @@ TEST_F(SettingsFile, MissingFileDoesNothing)
     Fmovie ticker;
     ticker.ReadSettingsFile(dir.filePath("none.xml"));
     EXPECT_TRUE(ticker.Document().SettingsFileName.isEmpty());
-    EXPECT_EQ(ticker.WriteSettingsXml().toUtf8(), fixture("default.xml"));
+    EXPECT_EQ(ticker.Document().WriteSettingsXml().toUtf8(), fixture("default.xml"));
 }
 
 } // namespace

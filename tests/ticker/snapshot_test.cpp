@@ -136,11 +136,11 @@ TEST_F(Snapshots, SavingCopiesEachWebFeedBesideTheSettingsFile)
     missing.setReply({404, "<html>Not Found</html>"});
     FakeHost host;
     Fmovie ticker(nullptr, &host);
-    ticker.AddFeedUrl(good.url("/news.xml").toString());
-    ticker.AddFeedUrl(missing.url("/gone.xml").toString());
-    ticker.AddFeedUrl("ftp://files.example/feed.xml");
-    ticker.SetFeeds(FeedsKind::Snapshot);
-    ticker.SetOutputNames(outDir + "News.xml");
+    ticker.Document().AddFeedUrl(good.url("/news.xml").toString());
+    ticker.Document().AddFeedUrl(missing.url("/gone.xml").toString());
+    ticker.Document().AddFeedUrl("ftp://files.example/feed.xml");
+    ticker.Document().SetFeeds(FeedsKind::Snapshot);
+    ticker.Document().SetOutputNames(outDir + "News.xml");
     ASSERT_TRUE(writeFile(outDir + "news-feed2.xml", "PREVIOUS COPY"));
     ticker.SaveAllFiles("", "", false);
 
@@ -153,17 +153,17 @@ TEST_F(Snapshots, SavingCopiesEachWebFeedBesideTheSettingsFile)
                 problem.contains("HTTP status 404") && !problem.contains("Feed 1"))
         << problem.toStdString();
     EXPECT_TRUE(readFile(outDir + "news.xml").contains(" feeds=\"snapshot\"\r\n></velmoranews>"));
-    EXPECT_EQ(ticker.UploadFileList(),
+    EXPECT_EQ(ticker.Document().UploadFileList(),
               QStringList({outDir + "news.xml", outDir + "news.html", outDir + "news.js",
                            outDir + "news-feed1.xml", outDir + "news-feed2.xml"}));
 
     // Read by the server: nothing is fetched, the loader goes up, the file keeps its old lines.
     const int requests = good.requests().size();
-    ticker.SetFeeds(FeedsKind::Loader);
+    ticker.Document().SetFeeds(FeedsKind::Loader);
     ticker.SaveAllFiles("", "", false);
     EXPECT_EQ(good.requests().size(), requests);
     EXPECT_FALSE(readFile(outDir + "news.xml").contains("feeds="));
-    EXPECT_EQ(ticker.UploadFileList().mid(3), QStringList({outDir + "news.php"}));
+    EXPECT_EQ(ticker.Document().UploadFileList().mid(3), QStringList({outDir + "news.php"}));
 }
 
 // A feed whose character set only the header names is kept in UTF-8; an answer that is not a
@@ -247,18 +247,18 @@ TEST_F(Snapshots, TheChoiceIsReadBackAndThePreviewKeepsItsLoader)
 {
     FakeHost host;
     Fmovie ticker(nullptr, &host);
-    ticker.SetFeeds(FeedsKind::Snapshot);
-    ticker.SetOutputNames(outDir + "t.xml");
-    ticker.SaveXMLFile("", "");
+    ticker.Document().SetFeeds(FeedsKind::Snapshot);
+    ticker.Document().SetOutputNames(outDir + "t.xml");
+    ticker.Document().SaveXMLFile("", "");
     Fmovie reread(nullptr, &host);
     reread.ReadSettingsFile(outDir + "t.xml");
-    EXPECT_EQ(reread.Feeds(), FeedsKind::Snapshot);
+    EXPECT_EQ(reread.Document().Feeds(), FeedsKind::Snapshot);
     EXPECT_EQ(host.feeds->currentIndex(), 1);
     host.feeds->setCurrentIndex(0);
     reread.ControlChanged(host.feeds);
-    EXPECT_EQ(reread.Feeds(), FeedsKind::Loader);
+    EXPECT_EQ(reread.Document().Feeds(), FeedsKind::Loader);
 
-    ticker.SavePreviewFiles();
+    ticker.Document().SavePreviewFiles();
     EXPECT_FALSE(readFile(Folders().TempFolder + "temp.xml").contains("feeds="));
 }
 

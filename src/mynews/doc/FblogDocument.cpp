@@ -271,12 +271,12 @@ FblogItem* FblogDocument::makeEntry(const QString& title, const QString& link, c
                                     bool descriptionResolved)
 {
     FblogData data;
-    data.Title = blogtext::ResolveEntities(title);
-    data.Author = blogtext::ResolveEntities(author);
+    data.Title = DecodeXmlEntities(title);
+    data.Author = DecodeXmlEntities(author);
     data.Link = link;
-    data.Date = blogtext::ResolveEntities(date);
-    data.Time = blogtext::ResolveEntities(time);
-    data.Description = descriptionResolved ? std::move(description) : blogtext::ResolveEntities(description);
+    data.Date = DecodeXmlEntities(date);
+    data.Time = DecodeXmlEntities(time);
+    data.Description = descriptionResolved ? std::move(description) : DecodeXmlEntities(description);
     m_owned.push_back(std::unique_ptr<FblogItem>(new FblogItem(std::move(data))));
     return m_owned.back().get();
 }
@@ -427,7 +427,7 @@ void FblogDocument::appendRss(bool preview, QString& out, const std::function<vo
     out += QLatin1String("</channel>") + CrLf + QLatin1String("</rss>") + CrLf;
 }
 
-void FblogDocument::WriteRssFile(const QString& folder, const QString& name) const
+void FblogDocument::WriteRssFile(const QString& folder, const QString& name, bool preview) const
 {
     const QString path = folder + name;
     AtomicFile file(path);
@@ -449,7 +449,7 @@ void FblogDocument::WriteRssFile(const QString& folder, const QString& name) con
     constexpr qsizetype Piece = qsizetype{32} * 1024;
     QString text;
     text.reserve(Piece + 4096);
-    appendRss(PreviewFlag, text, [&](QString& pending) {
+    appendRss(preview, text, [&](QString& pending) {
         if (pending.size() >= Piece) {
             write(pending);
         }
@@ -596,46 +596,6 @@ void FblogDocument::CopyEntryImages(const QString& sourceFolder, const QString& 
 // --- texts -------------------------------------------------------------------------------
 
 namespace blogtext {
-
-QString Escape(const QString& text)
-{
-    return EscapeXmlText(text);
-}
-
-QString ResolveEntities(const QString& text)
-{
-    // One pass, equivalent to replacing "&lt;", "&gt;", "&apos;", "&quot;" and then "&amp;"
-    // one after the other: an entity starts at its only "&" and ends at its only ";", so two
-    // never overlap, and no replacement but the last one's can start a new entity.
-    if (!text.contains(QLatin1Char('&'))) {
-        return text;
-    }
-    static const std::array<std::pair<QLatin1String, QChar>, 5> entities = {{
-        {QLatin1String("&lt;"), QLatin1Char('<')},
-        {QLatin1String("&gt;"), QLatin1Char('>')},
-        {QLatin1String("&apos;"), QLatin1Char('\'')},
-        {QLatin1String("&quot;"), QLatin1Char('"')},
-        {QLatin1String("&amp;"), QLatin1Char('&')},
-    }};
-    QString out;
-    out.reserve(text.size());
-    const QStringView view(text);
-    qsizetype from = 0;
-    for (qsizetype amp = text.indexOf(QLatin1Char('&')); amp >= 0;
-         amp = text.indexOf(QLatin1Char('&'), amp + 1)) {
-        for (const auto& [entity, character] : entities) {
-            if (view.mid(amp).startsWith(entity)) {
-                out += view.mid(from, amp - from);
-                out += character;
-                from = amp + entity.size();
-                amp = from - 1;
-                break;
-            }
-        }
-    }
-    out += view.mid(from);
-    return out;
-}
 
 namespace {
 

@@ -75,9 +75,9 @@ public:
     // The whole RSS text, newest entry first; with preview and no entries, the sample
     // entry three times.
     QString BuildRssText(bool preview) const;
-    // Writes BuildRssText(PreviewFlag) as UTF-8 without a byte-order mark to folder + name,
+    // Writes BuildRssText(preview) as UTF-8 without a byte-order mark to folder + name,
     // atomically: on failure the previous file stays and IoError is raised.
-    void WriteRssFile(const QString& folder, const QString& name) const;
+    void WriteRssFile(const QString& folder, const QString& name, bool preview = false) const;
     // Adds the entries of the RSS file at path (a missing file adds nothing). Entities the
     // file declares in its internal DTD subset are resolved. Raises XmlError, naming the file
     // and the line and column, when the file is not well-formed or an item's title, author
@@ -91,7 +91,6 @@ public:
     // application's temp folder. Never overwrites; failures are passed over.
     void CopyEntryImages(const QString& sourceFolder, const QString& outputFolder) const;
 
-    const FblogItem& SampleEntry() const { return *m_sample; }
     const QString& DefaultAuthor() const { return m_defaultAuthor; }
     void SetDefaultAuthor(const QString& author) { m_defaultAuthor = author; }
 
@@ -127,10 +126,6 @@ private:
 
 // --- texts of the RSS file and of the entry editor ------------------------------------
 namespace blogtext {
-// "&" "<" ">" "'" "\"" to their entities, ampersand first.
-QString Escape(const QString& text);
-// The five lower-case entities back to characters, ampersand last.
-QString ResolveEntities(const QString& text);
 // "09 Dec 2026" -> 9 December 2026; empty when the text does not read as a date.
 std::optional<QDate> DateValue(const QString& dateText);
 // 9 December 2026 -> "09 Dec 2026".

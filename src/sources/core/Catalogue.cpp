@@ -10,11 +10,6 @@
 
 namespace {
 
-QString Replaced(QString text, const char* from, const char* to)
-{
-    return text.replace(QLatin1String(from), QLatin1String(to));
-}
-
 FRSSsiteData GroupRow(const XmlNode& channel)
 {
     FRSSsiteData row;
@@ -25,7 +20,9 @@ FRSSsiteData GroupRow(const XmlNode& channel)
 
 FRSSsiteData FeedRow(const XmlNode& outline)
 {
-    auto field = [&](const char* name) { return ResolveCatalogueEntities(outline.attribute(name)); };
+    // The reader resolves entities once more after the parser, so "&amp;amp;" in a file reads
+    // as a bare ampersand.
+    auto field = [&](const char* name) { return DecodeXmlEntities(outline.attribute(name)); };
     FRSSsiteData row;
     row.text = field("text");
     row.title = field("title");
@@ -43,7 +40,7 @@ void AppendAttribute(QByteArray& line, const char* name, const QString& value)
     line += ' ';
     line += name;
     line += "=\"";
-    line += EscapeCatalogueText(value).toUtf8();
+    line += EscapeXmlText(value).toUtf8();
     line += '"';
 }
 
@@ -67,24 +64,6 @@ uchar FoldLetter(uchar c)
 }
 
 } // namespace
-
-QString EscapeCatalogueText(const QString& text)
-{
-    QString out = Replaced(WithXmlCharsOnly(text), "&", "&amp;");
-    out = Replaced(out, "<", "&lt;");
-    out = Replaced(out, ">", "&gt;");
-    out = Replaced(out, "'", "&apos;");
-    return Replaced(out, "\"", "&quot;");
-}
-
-QString ResolveCatalogueEntities(const QString& text)
-{
-    QString out = Replaced(text, "&lt;", "<");
-    out = Replaced(out, "&gt;", ">");
-    out = Replaced(out, "&apos;", "'");
-    out = Replaced(out, "&quot;", "\"");
-    return Replaced(out, "&amp;", "&");
-}
 
 std::vector<FRSSsiteData> ReadCatalogueFile(const QString& path)
 {

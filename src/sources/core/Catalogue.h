@@ -15,11 +15,6 @@ inline const char* const CustomFileName = "my custom news sources.xml";
 inline const char* const CustomGroupName = "Custom News Sources";
 } // namespace catalogue
 
-// The escaping table of the catalogue writer, and the extra entity resolving its reader does
-// after the parser (so "&amp;amp;" in a file reads as a bare ampersand).
-QString EscapeCatalogueText(const QString& text);
-QString ResolveCatalogueEntities(const QString& text);
-
 // The groups and feeds of one catalogue, group header first, in document order. A missing
 // file gives no rows; a file that is not well-formed raises XmlError and gives nothing.
 std::vector<FRSSsiteData> ReadCatalogueFile(const QString& path);

@@ -21,9 +21,8 @@ struct EntryFontData {
 enum class EntryBackground { Solid = 0, Gradient = 1, Image = 2 };
 
 // What the Designer panel does to the current ticker. The main window hands the panel an
-// adapter over its current ticker document; tests hand it a recording stand-in. The panel
-// keeps the rules (the updating-flag guards, when to mark the ticker modified) and this
-// interface only carries them out.
+// adapter over its current ticker document. The panel names the user's edits; the document
+// announces its changes and marks itself modified.
 class DesignerDocument {
 public:
     virtual ~DesignerDocument() = default;
@@ -31,7 +30,12 @@ public:
     // The ticker's and the entry style's ControlChanged for a control bound to their settings.
     virtual void ControlChanged(QWidget* control) = 0;
     virtual void EntryControlChanged(QWidget* control) = 0;
-    virtual void SetModified() = 0;
+    // True while the program itself changes or shows the ticker: control changes are no edits.
+    virtual bool Updating() const = 0;
+    // The changes made between the two are one step of the user's, named text; steps with
+    // the same non-empty mergeKey in a row become one (a slider drag).
+    virtual void BeginEdit(const QString& text, const QString& mergeKey) = 0;
+    virtual void EndEdit() = 0;
 
     // mainwidth := width, then the ticker panel takes the width (its resize handler runs).
     virtual void SetMainWidth(int width) = 0;

@@ -1,6 +1,5 @@
 #include "ticker/designer/FmovieDesigner.h"
 
-#include "common/AppState.h"
 #include "ticker/Fblog.h"
 #include "ticker/Fmovie.h"
 
@@ -16,15 +15,25 @@ void FmovieDesigner::EntryControlChanged(QWidget* control)
     m_movie->EntryStyle().ControlChanged(control);
 }
 
-void FmovieDesigner::SetModified()
+bool FmovieDesigner::Updating() const
 {
-    m_movie->Modified = true;
+    return m_movie->Document().Updating();
+}
+
+void FmovieDesigner::BeginEdit(const QString& text, const QString& mergeKey)
+{
+    m_movie->Document().BeginEdit(text, mergeKey);
+}
+
+void FmovieDesigner::EndEdit()
+{
+    m_movie->Document().EndEdit();
 }
 
 // The ticker's own resize handler then stores the size and moves the entry box with it.
 void FmovieDesigner::SetMainWidth(int width)
 {
-    m_movie->IntSetting("mainwidth")->SetInt(width);
+    m_movie->Document().IntSetting("mainwidth")->SetInt(width);
     m_movie->resize(width, m_movie->height());
 }
 
@@ -33,9 +42,9 @@ void FmovieDesigner::SetMainWidth(int width)
 // bounds, as after a Width change (a banner must not keep the entry box of a taller ticker).
 void FmovieDesigner::SetMainHeight(int height)
 {
-    m_movie->IntSetting("mainheight")->SetInt(height);
+    m_movie->Document().IntSetting("mainheight")->SetInt(height);
     {
-        UpdatingGuard guard;
+        const TickerDocument::UpdatingGuard guard(m_movie->Document());
         m_movie->resize(m_movie->width(), height);
     }
     m_movie->EntryStyle().EntryResized();
@@ -43,7 +52,7 @@ void FmovieDesigner::SetMainHeight(int height)
 
 void FmovieDesigner::SetNewsHorz(bool horizontal)
 {
-    m_movie->BoolSetting("newshorz")->SetBool(horizontal);
+    m_movie->Document().BoolSetting("newshorz")->SetBool(horizontal);
 }
 
 void FmovieDesigner::SetEntryBackground(EntryBackground style)
@@ -53,7 +62,7 @@ void FmovieDesigner::SetEntryBackground(EntryBackground style)
     entry.BoolSetting("entrybkgdt")->SetBool(style == EntryBackground::Gradient);
     if (style != EntryBackground::Image) {
         entry.StringSetting("entrybkimage")->SetText(QString());
-        entry.Model().ImageFolder.clear();
+        m_movie->Document().SetEntryBackgroundPicture(QString(), entry.Model().BackgroundPicture);
     }
     entry.update();
 }
@@ -63,7 +72,7 @@ void FmovieDesigner::SetEntryImage(const QString& filePath)
     Fblog& entry = m_movie->EntryStyle();
     const QFileInfo info(filePath);
     entry.StringSetting("entrybkimage")->SetText(info.fileName());
-    entry.Model().ImageFolder = info.absolutePath() + "/";
+    m_movie->Document().SetEntryBackgroundPicture(info.absolutePath() + "/", entry.Model().BackgroundPicture);
     entry.LoadBackgroundPicture(filePath);
     entry.update();
 }
@@ -94,7 +103,7 @@ void FmovieDesigner::SetEntryFont(int index, const EntryFontData& data)
     if (index < 1 || index > 5)
         return;
     Fblog& entry = m_movie->EntryStyle();
-    ::EntryFont& font = entry.Font(index);
+    ::EntryFont font = entry.Font(index);
     font.Font.setFamily(data.face);
     font.Font.setPointSize(qMax(1, data.pointSize));
     font.Font.setBold(data.bold);
@@ -102,5 +111,6 @@ void FmovieDesigner::SetEntryFont(int index, const EntryFontData& data)
     font.Font.setUnderline(false);
     font.Font.setStrikeOut(false);
     font.Color = data.color;
+    m_movie->Document().SetEntryFont(index, font);
     entry.update();
 }

@@ -11,7 +11,9 @@ public:
 
     void ControlChanged(QWidget* control) override;
     void EntryControlChanged(QWidget* control) override;
-    void SetModified() override;
+    bool Updating() const override;
+    void BeginEdit(const QString& text, const QString& mergeKey) override;
+    void EndEdit() override;
     void SetMainWidth(int width) override;
     void SetMainHeight(int height) override;
     void SetNewsHorz(bool horizontal) override;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -441,7 +442,7 @@ QWidget* TDesignerPanel::controlFor(const QString& attributeName) const
 
 void TDesignerPanel::setScrollDirection(bool horizontal)
 {
-    UpdatingGuard guard;
+    const QScopedValueRollback<bool> filling(m_filling, true);
     m_scrollDirection->setCurrentIndex(horizontal ? 0 : 1);
 }
 
@@ -480,20 +481,18 @@ int TDesignerPanel::visibleStyleSubPanel() const
 
 void TDesignerPanel::widthSpinEditChange()
 {
-    if (Updating || !m_document)
+    if (programWrite())
         return;
-    m_document->SetModified();
+    const Step step(*this, m_width);
     m_document->SetMainWidth(m_width->value());
-    reportEdit(m_width);
 }
 
 void TDesignerPanel::heightSpinEditChange()
 {
-    if (Updating || !m_document)
+    if (programWrite())
         return;
-    m_document->SetModified();
+    const Step step(*this, m_height);
     m_document->SetMainHeight(m_height->value());
-    reportEdit(m_height);
 }
 
 // Runs also while the updating flag is raised: the entry style's sync uses it to show the
@@ -502,40 +501,34 @@ void TDesignerPanel::styleComboBoxChange()
 {
     const int index = qMax(0, m_style->currentIndex());
     static_cast<QStackedWidget*>(m_solidPanel->parentWidget())->setCurrentIndex(index);
-    if (!m_document)
+    if (programWrite())
         return;
-    m_document->SetModified();
-    if (Updating)
-        return;
+    const Step step(*this, m_style);
     m_document->SetEntryBackground(static_cast<EntryBackground>(index));
-    reportEdit(m_style);
 }
 
 void TDesignerPanel::entryControlChange(QWidget* control)
 {
-    if (Updating || !m_document)
+    if (programWrite())
         return;
+    const Step step(*this, control);
     m_document->EntryControlChanged(control);
-    m_document->SetModified();
-    reportEdit(control);
 }
 
 void TDesignerPanel::scrollDirectionComboBoxChange()
 {
-    if (Updating || !m_document)
+    if (programWrite())
         return;
+    const Step step(*this, m_scrollDirection);
     m_document->SetNewsHorz(m_scrollDirection->currentIndex() == 0);
-    m_document->SetModified();
-    reportEdit(m_scrollDirection);
 }
 
 void TDesignerPanel::tickerControlChange(QWidget* control)
 {
-    if (Updating || !m_document)
+    if (programWrite())
         return;
+    const Step step(*this, control);
     m_document->ControlChanged(control);
-    m_document->SetModified();
-    reportEdit(control);
 }
 
 // Not guarded by the updating flag: a click is always the user's.
@@ -550,10 +543,9 @@ void TDesignerPanel::browseImageButtonClick()
     const QString path = Dialogs::openFileName(this, options);
     if (path.isEmpty())
         return;
+    const Step step(*this, m_browseImage);
     m_document->SetEntryImage(path);
     m_imageName->setText(QFileInfo(path).fileName());
-    m_document->SetModified();
-    reportEdit(m_browseImage);
 }
 
 void TDesignerPanel::useDroppedPicture(const QString& path)
@@ -568,10 +560,9 @@ void TDesignerPanel::useDroppedPicture(const QString& path)
                              .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(folder)));
         return;
     }
+    const Step step(*this, m_browseImage);
     m_document->SetEntryImage(copy);
     m_imageName->setText(QFileInfo(copy).fileName());
-    m_document->SetModified();
-    reportEdit(m_browseImage);
 }
 
 int TDesignerPanel::fontStyleIndex(const EntryFontData& font)
@@ -585,7 +576,7 @@ void TDesignerPanel::FillFontPanel(int fontIndex)
 {
     if (!m_document)
         return;
-    UpdatingGuard guard;
+    const QScopedValueRollback<bool> filling(m_filling, true);
     if (fontIndex >= 1 && fontIndex <= 5)
         m_fontTitle->setText(QString("Font of the %1 line").arg(kLineNames.at(fontIndex - 1)));
     const EntryFontData font = m_document->EntryFont(fontIndex);
@@ -642,8 +633,9 @@ void TDesignerPanel::dropExtraItem(QComboBox* list, QString& extra)
 // what the others show; a list without a selection keeps the font's own value.
 void TDesignerPanel::fontControlChange(QWidget* control)
 {
-    if (!m_document || Updating)
+    if (programWrite())
         return;
+    const Step step(*this, control ? control : m_fontFace);
     const int index = m_document->SelectedFont();
     EntryFontData font = m_document->EntryFont(index);
     if (!m_fontFace->currentText().isEmpty())
@@ -655,8 +647,6 @@ void TDesignerPanel::fontControlChange(QWidget* control)
     font.bold = style == 1 || style == 3;
     font.italic = style == 2 || style == 3;
     m_document->SetEntryFont(index, font);
-    m_document->SetModified();
-    reportEdit(control ? control : m_fontFace);
 }
 
 QString TDesignerPanel::stepText(QWidget* control) const
@@ -677,13 +667,22 @@ QString TDesignerPanel::stepText(QWidget* control) const
     return name;
 }
 
-// A slider drag is one step: its moves share the key of the press that started it.
-void TDesignerPanel::reportEdit(QWidget* control)
+// The program's own writes into the controls (filling them from the ticker) are no edits.
+bool TDesignerPanel::programWrite() const
 {
-    if (Updating || !control)
-        return;
+    return m_filling || !m_document || m_document->Updating();
+}
+
+// A slider drag is one step: its moves share the key of the press that started it.
+TDesignerPanel::Step::Step(TDesignerPanel& panel, QWidget* control) : m_document(*panel.m_document)
+{
     QString mergeKey;
     if (auto* slider = qobject_cast<QSlider*>(control); slider && slider->isSliderDown())
-        mergeKey = slider->objectName() + '#' + QString::number(m_dragCount);
-    Q_EMIT edited(stepText(control), mergeKey);
+        mergeKey = slider->objectName() + '#' + QString::number(panel.m_dragCount);
+    m_document.BeginEdit(panel.stepText(control), mergeKey);
+}
+
+TDesignerPanel::Step::~Step()
+{
+    m_document.EndEdit();
 }

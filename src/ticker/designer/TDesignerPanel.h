@@ -65,11 +65,6 @@ public:
     // "Background Color #FF0000".
     QString stepText(QWidget* control) const;
 
-Q_SIGNALS:
-    // The user changed the ticker through a control. Changes that carry the same non-empty
-    // merge key (one slider drag) are one step.
-    void edited(const QString& stepText, const QString& mergeKey);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -84,9 +79,21 @@ private:
     void showSize(int pointSize);
     static void dropExtraItem(QComboBox* list, QString& extra);
     static int fontStyleIndex(const EntryFontData& font);
-    void reportEdit(QWidget* control);
     // Scrolls the font panel into view while a line's selection asks for it.
     void revealFontPanel();
+    bool programWrite() const;
+
+    // The user's change through a control, for its scope: one step named after the control.
+    class Step {
+    public:
+        Step(TDesignerPanel& panel, QWidget* control);
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        DesignerDocument& m_document;
+    };
 
     DesignerDocument* m_document = nullptr;
     QTabWidget* m_pages = nullptr;
@@ -129,5 +136,6 @@ private:
     QString m_extraSize;
 
     QHash<QString, QWidget*> m_controls;
-    int m_dragCount = 0; // counts slider presses: the moves of one drag share a merge key
+    bool m_filling = false; // the panel writes a font or the scroll direction into its controls
+    int m_dragCount = 0;    // counts slider presses: the moves of one drag share a merge key
 };

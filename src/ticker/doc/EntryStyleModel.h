@@ -74,6 +74,9 @@ public:
         return SettingAs<FpropertyStringClass>(Setting(name));
     }
 
+    // Every entry setting tells this observer of its changes.
+    void SetObserver(SettingObserver* observer) { m_settings.SetObserver(observer); }
+
     // Fonts by number: 1 title, 2 author, 3 date, 4 text, 5 link.
     EntryFont& Font(int number);
     const EntryFont& Font(int number) const;

@@ -14,7 +14,12 @@ FpropertyBaseClass::FpropertyBaseClass(const QString& prefix, const QString& suf
 
 void FpropertyBaseClass::RebuildAttributeText()
 {
-    AttributeText = QLatin1Char(' ') + Prefix + FileValue() + Suffix + QStringLiteral("\r\n");
+    QString text = QLatin1Char(' ') + Prefix + FileValue() + Suffix + QStringLiteral("\r\n");
+    if (text == AttributeText)
+        return;
+    AttributeText = std::move(text);
+    if (m_observer)
+        m_observer->SettingValueChanged(*this);
 }
 
 void FpropertyBaseClass::SetInt(int n)
@@ -107,4 +112,10 @@ QString SettingTable::AttributeText() const
     for (const auto& setting : m_settings)
         text += setting->GetAttributeText();
     return text;
+}
+
+void SettingTable::SetObserver(SettingObserver* observer)
+{
+    for (const auto& setting : m_settings)
+        setting->SetObserver(observer);
 }

@@ -8,6 +8,15 @@
 #include <memory>
 #include <vector>
 
+class FpropertyBaseClass;
+
+// Told of every change of a setting's value (the document that holds the setting).
+class SettingObserver {
+public:
+    virtual ~SettingObserver() = default;
+    virtual void SettingValueChanged(FpropertyBaseClass& setting) = 0;
+};
+
 // One named, typed ticker setting. It keeps the attribute line that the settings file
 // carries for it always up to date. A setting knows nothing of controls: the Designer binds
 // it to one (ticker/SettingBinding.h).
@@ -31,6 +40,8 @@ public:
     virtual void SetValueText(const QString& text) { SetText(text); }
     // The class's name, as the message about a missing control names it.
     virtual const char* ClassName() const { return "FpropertyBaseClass"; }
+    // Who is told when the value changes (none: nobody).
+    void SetObserver(SettingObserver* observer) { m_observer = observer; }
 
 protected:
     // The value as it stands between the quotes of the attribute line.
@@ -43,6 +54,9 @@ protected:
     QString ValueText;
     QString Prefix;
     QString Suffix;
+
+private:
+    SettingObserver* m_observer = nullptr;
 };
 
 class FpropertyIntClass : public FpropertyBaseClass {
@@ -119,6 +133,8 @@ public:
         return raw;
     }
     const SettingList& All() const { return m_settings; }
+    // Every setting of the table tells this observer of its changes.
+    void SetObserver(SettingObserver* observer);
     FpropertyBaseClass* Find(const QString& name) const;
     // The attribute lines of every setting in order.
     QString AttributeText() const;

@@ -14,9 +14,61 @@ TickerDocument::TickerDocument(DocumentHost& host) : m_host(&host)
     m_entryStyle = std::make_unique<EntryStyleModel>(*m_host);
     CreateSettings();
     ApplyDefaults();
+    m_settings.SetObserver(this);
+    m_trailing.SetObserver(this);
+    m_entryStyle->SetObserver(this);
 }
 
 TickerDocument::~TickerDocument() = default;
+
+// --- edit state ------------------------------------------------------------------------
+
+void TickerDocument::SetModified(bool modified)
+{
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    Q_EMIT modifiedChanged(modified);
+}
+
+void TickerDocument::BeginEdit(const QString& text, const QString& mergeKey)
+{
+    if (m_editDepth++ > 0)
+        return;
+    m_editChanged = false;
+    m_editText = text;
+    m_editKey = mergeKey;
+}
+
+void TickerDocument::EndEdit()
+{
+    if (--m_editDepth > 0 || !m_editChanged)
+        return;
+    m_editChanged = false;
+    Q_EMIT edited(m_editText, m_editKey);
+}
+
+bool TickerDocument::Announce(const QString& what)
+{
+    if (Updating())
+        return false;
+    SetModified(true);
+    if (m_editDepth > 0)
+        m_editChanged = true;
+    else
+        Q_EMIT edited(what, QString());
+    return true;
+}
+
+void TickerDocument::SettingValueChanged(FpropertyBaseClass& setting)
+{
+    const QString name = setting.Name();
+    // Which view shows is no edit of the ticker.
+    if (Updating() || name == QLatin1String("external"))
+        return;
+    Q_EMIT settingChanged(name);
+    Announce(name);
+}
 
 void TickerDocument::CreateSettings()
 {
@@ -65,6 +117,7 @@ void TickerDocument::ApplyDefaults()
 
 void TickerDocument::ResetToNew()
 {
+    const UpdatingGuard silent(*this);
     ApplyDefaults();
     m_newsDocument = std::make_unique<FblogDocument>();
     FeedUrls.clear();
@@ -72,6 +125,7 @@ void TickerDocument::ResetToNew()
     SettingsFileName.clear();
     SiteName.clear();
     RemoteFolder.clear();
+    SetModified(false);
 }
 
 FpropertyBaseClass* TickerDocument::Setting(const QString& name) const
@@ -105,6 +159,76 @@ void TickerDocument::SetExternal(bool external)
     BoolSetting(QStringLiteral("external"))->SetBool(external);
 }
 
+void TickerDocument::SetEntryFont(int number, const EntryFont& font)
+{
+    EntryFont& current = m_entryStyle->Font(number);
+    if (current.Font == font.Font && current.Color == font.Color)
+        return;
+    current = font;
+    if (Updating())
+        return;
+    Q_EMIT settingChanged(QStringLiteral("font%1").arg(number));
+    Announce(QStringLiteral("Font"));
+}
+
+void TickerDocument::SetEntryBackgroundPicture(const QString& folder, const QImage& picture)
+{
+    if (m_entryStyle->ImageFolder == folder &&
+        m_entryStyle->BackgroundPicture.cacheKey() == picture.cacheKey())
+        return;
+    m_entryStyle->ImageFolder = folder;
+    m_entryStyle->BackgroundPicture = picture;
+    if (Updating())
+        return;
+    Q_EMIT settingChanged(QStringLiteral("entrybkimage"));
+    Announce(QStringLiteral("Image"));
+}
+
+bool TickerDocument::LoadEntryBackgroundPicture(const QString& path)
+{
+    const qint64 before = m_entryStyle->BackgroundPicture.cacheKey();
+    const bool loaded = m_entryStyle->LoadBackgroundPicture(path);
+    if (m_entryStyle->BackgroundPicture.cacheKey() != before && !Updating()) {
+        Q_EMIT settingChanged(QStringLiteral("entrybkimage"));
+        Announce(QStringLiteral("Image"));
+    }
+    return loaded;
+}
+
+FblogItem* TickerDocument::AddNewsEntry(const QString& title, const QString& link, const QString& time,
+                                        const QString& description, const QString& date,
+                                        const QString& author)
+{
+    FblogItem* entry = m_newsDocument->AddEntry(title, link, time, description, date, author);
+    if (!Updating()) {
+        Q_EMIT entriesChanged();
+        Announce(QStringLiteral("Entry"));
+    }
+    return entry;
+}
+
+bool TickerDocument::SetNewsEntryData(FblogItem* entry, const FblogData& data)
+{
+    if (!m_newsDocument->SetEntryData(entry, data))
+        return false;
+    if (!Updating()) {
+        Q_EMIT entriesChanged();
+        Announce(QStringLiteral("Entry"));
+    }
+    return true;
+}
+
+void TickerDocument::DeleteNewsEntry(const FblogItem* entry)
+{
+    if (!m_newsDocument->Contains(entry))
+        return;
+    m_newsDocument->DeleteEntry(entry);
+    if (!Updating()) {
+        Q_EMIT entriesChanged();
+        Announce(QStringLiteral("Entry"));
+    }
+}
+
 QSize TickerDocument::PanelSize() const
 {
     return {qBound(MinimumPanelSize, IntSetting(QStringLiteral("mainwidth"))->GetInt(), MaximumPanelSize),
@@ -118,8 +242,13 @@ QRect TickerDocument::EntryBoxBounds(const QSize& panel)
 
 void TickerDocument::AddFeedUrl(const QString& address)
 {
-    if (!FeedUrls.contains(address, Qt::CaseInsensitive))
-        FeedUrls.append(address);
+    if (FeedUrls.contains(address, Qt::CaseInsensitive))
+        return;
+    FeedUrls.append(address);
+    if (!Updating()) {
+        Q_EMIT feedTicksChanged();
+        Announce(QStringLiteral("Feeds"));
+    }
 }
 
 void TickerDocument::RemoveFeedUrl(const QString& address)
@@ -127,6 +256,10 @@ void TickerDocument::RemoveFeedUrl(const QString& address)
     for (qsizetype i = 0; i < FeedUrls.size(); ++i)
         if (FeedUrls.at(i).compare(address, Qt::CaseInsensitive) == 0) {
             FeedUrls.removeAt(i);
+            if (!Updating()) {
+                Q_EMIT feedTicksChanged();
+                Announce(QStringLiteral("Feeds"));
+            }
             return;
         }
 }

@@ -6,6 +6,7 @@
 #include "ticker/doc/Properties.h"
 
 #include <QList>
+#include <QObject>
 #include <QPair>
 #include <QSize>
 #include <QString>
@@ -15,6 +16,7 @@
 
 class FblogDocument;
 class FblogItem;
+struct FblogData;
 class XmlNode;
 
 // Which player the output set embeds. A settings file without `player` is an HTML5 ticker, so
@@ -28,18 +30,70 @@ enum class PlayerKind { HTML5 = 0, Flash = 1 };
 // PHP (written as " feeds="snapshot"" after the player line).
 enum class FeedsKind { Loader = 0, Snapshot = 1 };
 
+// What an output operation writes: the set that is published, or the preview set, which
+// always embeds the browser player, reads web feeds through the loader and shows a sample
+// entry in a My News ticker without entries.
+enum class OutputKind { Publish, Preview };
+
 // The ticker document: the data of one ticker without any window. Its settings, its entry
 // style, its My News document, the ticked feed addresses, the names of its output files,
 // and everything that reads and writes them: the settings file and the whole output set.
 // The Designer's ticker panel (Fmovie) is a view of it; the command line uses it alone.
-class TickerDocument {
+//
+// The document owns its edit state. Every change of a setting, a font, the entry picture,
+// the ticked feeds or the My News entries is announced (settingChanged, feedTicksChanged,
+// entriesChanged), marks the document modified and ends as one `edited` step, or as part
+// of the step of the Edit that is open. While an UpdatingGuard is alive (a file is read,
+// controls are filled, Undo puts a state back) changes are made silently.
+class TickerDocument : public QObject, private SettingObserver {
+    Q_OBJECT
 public:
     explicit TickerDocument(DocumentHost& host);
-    ~TickerDocument();
+    ~TickerDocument() override;
     TickerDocument(const TickerDocument&) = delete;
     TickerDocument& operator=(const TickerDocument&) = delete;
 
     DocumentHost& Host() const { return *m_host; }
+
+    // --- edit state ----------------------------------------------------------------------
+    bool Modified() const { return m_modified; }
+    void SetModified(bool modified);
+    // True while the document changes without announcing it (see UpdatingGuard).
+    bool Updating() const { return m_silenced > 0; }
+
+    // Silences the document for a scope: the program itself changes it or shows it.
+    class UpdatingGuard {
+    public:
+        explicit UpdatingGuard(TickerDocument& document) : m_document(document) { ++m_document.m_silenced; }
+        ~UpdatingGuard() { --m_document.m_silenced; }
+        UpdatingGuard(const UpdatingGuard&) = delete;
+        UpdatingGuard& operator=(const UpdatingGuard&) = delete;
+
+    private:
+        TickerDocument& m_document;
+    };
+
+    // Begin and end one edit of the user's (what an Edit does for a scope).
+    void BeginEdit(const QString& text, const QString& mergeKey = QString());
+    void EndEdit();
+
+    // One edit of the user's: the changes made while it is open (in any number of calls)
+    // become a single step named text. Edits with the same non-empty mergeKey in a row are
+    // one step (a drag). An Edit opened inside another belongs to the outer one.
+    class Edit {
+    public:
+        Edit(TickerDocument& document, const QString& text, const QString& mergeKey = QString())
+            : m_document(document)
+        {
+            m_document.BeginEdit(text, mergeKey);
+        }
+        ~Edit() { m_document.EndEdit(); }
+        Edit(const Edit&) = delete;
+        Edit& operator=(const Edit&) = delete;
+
+    private:
+        TickerDocument& m_document;
+    };
 
     // --- settings ------------------------------------------------------------------------
     // The ticker's settings in file order (without player and feeds, which follow the fonts).
@@ -77,8 +131,20 @@ public:
     void AddFeedUrl(const QString& address);
     void RemoveFeedUrl(const QString& address);
 
+    // Entry style changes that are no setting: a font, the background picture.
+    void SetEntryFont(int number, const EntryFont& font);
+    void SetEntryBackgroundPicture(const QString& folder, const QImage& picture);
+    // Loads the entry box's background picture from a file (an unreadable file gives none).
+    bool LoadEntryBackgroundPicture(const QString& path);
+
+    // The My News entries, changed through the document so that the change is announced.
+    FblogItem* AddNewsEntry(const QString& title, const QString& link, const QString& time,
+                            const QString& description, const QString& date, const QString& author);
+    bool SetNewsEntryData(FblogItem* entry, const FblogData& data);
+    void DeleteNewsEntry(const FblogItem* entry);
+
     // --- the settings file ---------------------------------------------------------------
-    QString WriteSettingsXml() const;
+    QString WriteSettingsXml(OutputKind kind = OutputKind::Publish) const;
     // Reads a settings file (and the My News file it names). A missing file does nothing. A
     // file that cannot be read, is not well-formed or holds a colour that does not parse
     // leaves a fresh document, is reported through the host and raises IoError naming the
@@ -89,17 +155,20 @@ public:
 
     // --- the output set ------------------------------------------------------------------
     void SetOutputNames(const QString& chosenPath);
+    // The player file (".swf" form) of the set beside the settings file the ticker was opened
+    // from, named as SetOutputNames names it; empty for a ticker not opened from a file.
+    QString OpenedPlayerFileName() const;
     // Writes the set into folder (empty: OutputFolder) under its names, or with name under
     // that name. False when there is no folder to write to. Raises IoError when the
     // settings, page or feed file cannot be written.
-    bool SaveAllFiles(const QString& folder, const QString& name);
-    void SaveXMLFile(const QString& folder, const QString& fileName);
-    void SaveHTMLFile(const QString& folder, const QString& fileName);
+    bool SaveAllFiles(const QString& folder, const QString& name, OutputKind kind = OutputKind::Publish);
+    void SaveXMLFile(const QString& folder, const QString& fileName, OutputKind kind = OutputKind::Publish);
+    void SaveHTMLFile(const QString& folder, const QString& fileName, OutputKind kind = OutputKind::Publish);
     QString EmbedCode(const QString& fileName) const;
     // The page text as it is written: for the browser player (and the preview) an HTML5
     // document in UTF-8 with the ticker centred; for Flash the ISO-8859-1 page of old
     // (other characters as references).
-    QByteArray HtmlPage(const QString& fileName) const;
+    QByteArray HtmlPage(const QString& fileName, OutputKind kind = OutputKind::Publish) const;
     void SavePreviewFiles();
     // Copies the entry images the news file names from where the ticker was opened or last
     // saved into folder.
@@ -123,7 +192,19 @@ public:
     QString PlayerFileName;
     QString LoaderFileName;
 
+Q_SIGNALS:
+    void modifiedChanged(bool modified);
+    // name: the setting's attribute name ("mainwidth", "entrybkalpha", "font3", "entrybkimage").
+    void settingChanged(const QString& name);
+    void feedTicksChanged();
+    void entriesChanged();
+    // One step of the user's ended: what Undo takes back in one go.
+    void edited(const QString& text, const QString& mergeKey);
+
 private:
+    void SettingValueChanged(FpropertyBaseClass& setting) override;
+    // Marks the document modified and ends a step unless silenced; false when silenced.
+    bool Announce(const QString& what);
     void CreateSettings();
     void ApplyDefaults();
     void ReadTickerAttributes(const XmlNode& element);
@@ -142,4 +223,10 @@ private:
     FpropertyChoiceClass* m_feeds = nullptr;
     std::unique_ptr<EntryStyleModel> m_entryStyle;
     std::unique_ptr<FblogDocument> m_newsDocument;
+    bool m_modified = false;
+    int m_silenced = 0;
+    int m_editDepth = 0;
+    bool m_editChanged = false;
+    QString m_editText;
+    QString m_editKey;
 };

@@ -128,14 +128,20 @@ void TickerDocument::SetOutputNames(const QString& chosenPath)
     MyNewsFileName = BaseName + QStringLiteral(".txt");
 }
 
-bool TickerDocument::SaveAllFiles(const QString& folderIn, const QString& nameIn)
+QString TickerDocument::OpenedPlayerFileName() const
+{
+    return SettingsPath.isEmpty() ? QString()
+                                  : LowerAsciiLetters(FileBaseName(SettingsPath)) + QStringLiteral(".swf");
+}
+
+bool TickerDocument::SaveAllFiles(const QString& folderIn, const QString& nameIn, OutputKind kind)
 {
     QString folder = folderIn.isEmpty() ? OutputFolder : folderIn;
     if (folder.isEmpty())
         return false;
     folder = WithTrailingBackslash(folder);
     const QString name = FileBaseName(nameIn);
-    m_newsDocument->WriteRssFile(folder, MyNewsFileName);
+    m_newsDocument->WriteRssFile(folder, MyNewsFileName, kind == OutputKind::Preview);
     if (name.isEmpty()) {
         PublishedFolder = folder;
         CopyEntryImages(folder);
@@ -148,10 +154,10 @@ bool TickerDocument::SaveAllFiles(const QString& folderIn, const QString& nameIn
             TakeFeedSnapshots(folder);
         return true;
     }
-    SaveXMLFile(folder, name + QStringLiteral(".xml"));
-    SaveHTMLFile(folder, name + QStringLiteral(".html"));
+    SaveXMLFile(folder, name + QStringLiteral(".xml"), kind);
+    SaveHTMLFile(folder, name + QStringLiteral(".html"), kind);
     CopyEntryImages(folder);
-    CopyPlayerFiles(folder, name, PreviewFlag);
+    CopyPlayerFiles(folder, name, kind == OutputKind::Preview);
     ReplaceCopy(Folders().PhpFolder + QStringLiteral("loader.php"), folder + name + QStringLiteral(".php"));
     CopyImages(folder);
     return true;
@@ -205,29 +211,30 @@ void TickerDocument::CopyImages(const QString& folder) const
         CopyPictureIfMissing(source, folder + QFileInfo(source).fileName());
 }
 
-void TickerDocument::SaveXMLFile(const QString& folderIn, const QString& fileNameIn)
+void TickerDocument::SaveXMLFile(const QString& folderIn, const QString& fileNameIn, OutputKind kind)
 {
     const QString folder = folderIn.isEmpty() ? OutputFolder : folderIn;
     const QString fileName = fileNameIn.isEmpty() ? SettingsFileName : fileNameIn;
     if (folder.isEmpty() || fileName.isEmpty())
         return;
     WriteFileAtomically(WithTrailingBackslash(folder) + LowerAsciiLetters(fileName),
-                        WriteSettingsXml().toUtf8());
+                        WriteSettingsXml(kind).toUtf8());
 }
 
-void TickerDocument::SaveHTMLFile(const QString& folderIn, const QString& fileNameIn)
+void TickerDocument::SaveHTMLFile(const QString& folderIn, const QString& fileNameIn, OutputKind kind)
 {
     const QString folder = folderIn.isEmpty() ? OutputFolder : folderIn;
     const QString fileName = fileNameIn.isEmpty() ? PageFileName : fileNameIn;
     if (folder.isEmpty() || fileName.isEmpty())
         return;
-    WriteFileAtomically(WithTrailingBackslash(folder) + LowerAsciiLetters(fileName), HtmlPage(fileName));
+    WriteFileAtomically(WithTrailingBackslash(folder) + LowerAsciiLetters(fileName),
+                        HtmlPage(fileName, kind));
 }
 
-QByteArray TickerDocument::HtmlPage(const QString& fileName) const
+QByteArray TickerDocument::HtmlPage(const QString& fileName, OutputKind kind) const
 {
     // The preview page always embeds the browser player, so Preview shows the moving ticker.
-    if (PreviewFlag || Player() == PlayerKind::HTML5)
+    if (kind == OutputKind::Preview || Player() == PlayerKind::HTML5)
         return Html5Page(Html5Code(PanelSize().width(), PanelSize().height(), fileName), fileName);
     const QString page =
         QStringLiteral("<html xmlns=\"%1\" xml:lang=\"en\" lang=\"en\">\r\n")
@@ -267,11 +274,7 @@ QString TickerDocument::EmbedCode(const QString& fileName) const
 
 void TickerDocument::SavePreviewFiles()
 {
-    struct PreviewScope {
-        PreviewScope() { PreviewFlag = true; }
-        ~PreviewScope() { PreviewFlag = false; }
-    } scope;
-    SaveAllFiles(Folders().TempFolder, QStringLiteral("temp"));
+    SaveAllFiles(Folders().TempFolder, QStringLiteral("temp"), OutputKind::Preview);
 }
 
 QStringList TickerDocument::UploadFileList() const

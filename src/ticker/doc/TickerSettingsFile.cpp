@@ -85,7 +85,7 @@ QString TickerDocument::FeedAttributes() const
     return text;
 }
 
-QString TickerDocument::WriteSettingsXml() const
+QString TickerDocument::WriteSettingsXml(OutputKind kind) const
 {
     QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<velmoranews\r\n");
     text += m_settings.AttributeText();
@@ -96,7 +96,7 @@ QString TickerDocument::WriteSettingsXml() const
     if (Player() == PlayerKind::Flash)
         text += m_player->GetAttributeText();
     // The preview reads web feeds through its own loader, never from copies.
-    if (Feeds() == FeedsKind::Snapshot && !PreviewFlag)
+    if (Feeds() == FeedsKind::Snapshot && kind == OutputKind::Publish)
         text += m_feeds->GetAttributeText();
     text += QStringLiteral("></velmoranews>");
     return text;
@@ -106,8 +106,10 @@ void TickerDocument::ReadSettingsFile(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return;
+    const UpdatingGuard silent(*this);
     try {
         ReadSettingsFileUnchecked(path);
+        SetModified(false);
     } catch (const NewsFileError& error) {
         // The news file's own message names it, with the line and column at fault.
         ResetToNew();
@@ -128,12 +130,18 @@ void TickerDocument::ReadSettingsFileUnchecked(const QString& path)
     SettingsFileName = QFileInfo(path).fileName();
     const QString folder = WithTrailingBackslash(QFileInfo(path).absolutePath());
     const XmlDocument document = XmlDocument::loadFile(path);
+    bool ticker = false;
     for (const XmlNode& node : document.topLevelNodes()) {
         if (node.name() != QLatin1String("velmoranews"))
             continue;
+        ticker = true;
         ReadTickerAttributes(node);
         m_entryStyle->ReadEntryAttributes(node, folder);
     }
+    // Another kind of XML file (a feed, a page) would open as a new ticker under its name,
+    // and the next save would write over it.
+    if (!ticker)
+        throw IoError(QStringLiteral("it is not a Tickerine settings file."));
     if (!FeedUrls.isEmpty()) {
         const QString newsPath = folder + FeedUrls.first();
         if (QFileInfo(newsPath).isFile()) {

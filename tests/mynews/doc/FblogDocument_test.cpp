@@ -35,13 +35,8 @@ protected:
     void SetUp() override
     {
         Clock::setInstance(std::make_unique<FixedClock>(QDateTime(QDate(2026, 12, 9), QTime(15, 5))));
-        PreviewFlag = false;
     }
-    void TearDown() override
-    {
-        Clock::setInstance(nullptr);
-        PreviewFlag = false;
-    }
+    void TearDown() override { Clock::setInstance(nullptr); }
 
     FblogItem* add(const QString& title, const QString& date, const QString& time = QString(),
                    const QString& description = QString(), const QString& author = QString())
@@ -100,7 +95,7 @@ TEST_F(FblogDocumentTest, ItemLinesAppearOnlyForNonEmptyFieldsAndAreEscaped)
     EXPECT_EQ(doc.Entries().last()->Title(), "Tom & Jerry's <show>");
 }
 
-TEST_F(FblogDocumentTest, WriteRssFileUsesPreviewFlagAndUtf8WithoutBom)
+TEST_F(FblogDocumentTest, WriteRssFileWritesThePreviewFormWhenAskedAndUtf8WithoutBom)
 {
     add(QString::fromUtf8("Caf\u00e9"), "01 Jan 2026");
     doc.WriteRssFile(dir.path() + "/", "news.txt");
@@ -109,8 +104,9 @@ TEST_F(FblogDocumentTest, WriteRssFileUsesPreviewFlagAndUtf8WithoutBom)
     EXPECT_TRUE(bytes.contains("<title>Caf\xc3\xa9</title>\r\n"));
 
     FblogDocument empty;
-    PreviewFlag = true;
-    empty.WriteRssFile(dir.path() + "/", "preview.txt");
+    empty.WriteRssFile(dir.path() + "/", "published.txt");
+    EXPECT_EQ(readFile(dir.filePath("published.txt")).count("<item>"), 0);
+    empty.WriteRssFile(dir.path() + "/", "preview.txt", true);
     EXPECT_EQ(readFile(dir.filePath("preview.txt")).count("<item>"), 3);
 }
 
@@ -256,33 +252,6 @@ TEST(BlogText, DateConversion)
         const std::optional<QDate> value = blogtext::DateValue(c.text);
         EXPECT_EQ(value.value_or(QDate()), c.expected) << c.text;
     }
-}
-
-TEST(BlogText, EntitiesResolveOnceAndEscapeBack)
-{
-    const struct {
-        const char* text;
-        const char* resolved;
-    } cases[] = {
-        {"&lt;b&gt;x&lt;/b&gt;", "<b>x</b>"},
-        {"&amp;lt;", "&lt;"}, // the ampersand goes last: no second round
-        {"&amp;amp;&amp;", "&amp;&"},
-        {"&&lt;&;&gt", "&<&;&gt"},                 // a lone ampersand, an unfinished entity
-        {"&apos;&quot;&#38;&LT;", "'\"&#38;&LT;"}, // numeric and upper-case ones stay
-        {"&l&lt;t;", "&l<t;"},
-        {"no entities", "no entities"},
-        {"", ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(blogtext::ResolveEntities(c.text), QString(c.resolved)) << c.text;
-    }
-    EXPECT_EQ(blogtext::Escape("Tom & Jerry's <show> \"x\""),
-              "Tom &amp; Jerry&apos;s &lt;show&gt; &quot;x&quot;");
-
-    // A long text of many entities, as a large description holds.
-    const QString many = QString("&lt;p&gt;a &amp;amp; b\r\n").repeated(20000);
-    EXPECT_EQ(blogtext::ResolveEntities(many), QString("<p>a &amp; b\r\n").repeated(20000));
-    EXPECT_EQ(blogtext::ResolveEntities(blogtext::Escape(many)), many);
 }
 
 TEST(BlogText, PreviewTextIsOneBoundedLine)

@@ -73,13 +73,6 @@ TEST(CatalogueReader, MissingFileGivesNothingAndBrokenFileRaises)
     EXPECT_THROW(ReadCatalogueFile(Fixture("broken_catalogue.xml")), XmlError);
 }
 
-TEST(CatalogueText, EntityTablesRunInTheirOrder)
-{
-    EXPECT_EQ(EscapeCatalogueText("a&b<c>d'e\"f&amp;"), "a&amp;b&lt;c&gt;d&apos;e&quot;f&amp;amp;");
-    // "&amp;" is resolved last, so "&amp;lt;" becomes "&lt;" and not "<".
-    EXPECT_EQ(ResolveCatalogueEntities("&lt;&gt;&apos;&quot;&amp;lt;"), "<>'\"&lt;");
-}
-
 TEST(CustomCatalogue, WithoutCustomFeedsHoldsHeaderEmptyLineAndFooter)
 {
     FRSSsiteData group;

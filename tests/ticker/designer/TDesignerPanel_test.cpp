@@ -1,4 +1,3 @@
-#include "common/AppState.h"
 #include "platform/gui/Dialogs.h"
 #include "ticker/ColorPicker.h"
 #include "ticker/Fblog.h"
@@ -54,7 +53,7 @@ protected:
         m_document = std::make_unique<FmovieDesigner>(m_movie);
         m_panel->setDocument(m_document.get());
         m_movie->SyncControls();
-        m_movie->Modified = false;
+        m_movie->Document().SetModified(false);
         m_canvas.show();
     }
     void TearDown() override
@@ -85,11 +84,11 @@ TEST_F(DesignerPanelTest, WidthResizesTheTickerAndTheEntryBoxFollows)
 {
     typeInto(control<QSpinBox>("widthSpinEdit"), 350);
     EXPECT_EQ(m_movie->width(), 350);
-    EXPECT_EQ(m_movie->IntSetting("mainwidth")->GetInt(), 350);
+    EXPECT_EQ(m_movie->Document().IntSetting("mainwidth")->GetInt(), 350);
     EXPECT_EQ(control<QSpinBox>("widthSpinEdit")->value(), 350);
     EXPECT_EQ(m_movie->EntryStyle().width(), 348);
     EXPECT_EQ(entryInt("newswidth"), 348);
-    EXPECT_TRUE(m_movie->Modified);
+    EXPECT_TRUE(m_movie->Document().Modified());
 }
 
 // A 468 x 60 banner typed into the spin edits is saved with an entry box of its own size,
@@ -99,16 +98,16 @@ TEST_F(DesignerPanelTest, HeightResizesTheTickerAndTheEntryBoxFollows)
     typeInto(control<QSpinBox>("widthSpinEdit"), 468);
     typeInto(control<QSpinBox>("heightSpinEdit"), 60);
     EXPECT_EQ(m_movie->height(), 60);
-    EXPECT_EQ(m_movie->IntSetting("mainheight")->GetInt(), 60);
+    EXPECT_EQ(m_movie->Document().IntSetting("mainheight")->GetInt(), 60);
     EXPECT_EQ(control<QSpinBox>("heightSpinEdit")->value(), 60);
     EXPECT_EQ(m_movie->EntryStyle().geometry(), QRect(1, 1, 466, 58));
     EXPECT_EQ(
         QList<int>({entryInt("newsx"), entryInt("newsy"), entryInt("newswidth"), entryInt("newsheight")}),
         QList<int>({1, 1, 466, 58}));
-    const QString written = m_movie->WriteSettingsXml();
+    const QString written = m_movie->Document().WriteSettingsXml();
     EXPECT_TRUE(written.contains(" newsheight=\"58\"\r\n") && written.contains(" mainheight=\"60\"\r\n"))
         << written.toStdString();
-    EXPECT_TRUE(m_movie->Modified);
+    EXPECT_TRUE(m_movie->Document().Modified());
 }
 
 TEST_F(DesignerPanelTest, TransparencySetsAllThreeAlphas)
@@ -116,7 +115,7 @@ TEST_F(DesignerPanelTest, TransparencySetsAllThreeAlphas)
     typeInto(control<QSpinBox>("transparencySpinEdit"), 40);
     for (const char* name : {"entrybkalpha", "entrybkgdtclr1a", "entrybkgdtclr2a"})
         EXPECT_EQ(entryInt(name), 40) << name;
-    EXPECT_TRUE(m_movie->Modified);
+    EXPECT_TRUE(m_movie->Document().Modified());
 }
 
 TEST_F(DesignerPanelTest, TrackBarsWriteTheirPositionAndProgramWritesAreNoEdits)
@@ -124,18 +123,18 @@ TEST_F(DesignerPanelTest, TrackBarsWriteTheirPositionAndProgramWritesAreNoEdits)
     auto* speed = control<QSlider>("scrollSpeedTrackBar");
     speed->setFocus();
     QTest::keyClick(speed, Qt::Key_Home);
-    EXPECT_EQ(m_movie->IntSetting("scrollspeed")->GetInt(), 10);
-    EXPECT_TRUE(m_movie->Modified);
+    EXPECT_EQ(m_movie->Document().IntSetting("scrollspeed")->GetInt(), 10);
+    EXPECT_TRUE(m_movie->Document().Modified());
 
-    m_movie->Modified = false;
+    m_movie->Document().SetModified(false);
     {
-        UpdatingGuard guard;
+        const TickerDocument::UpdatingGuard guard(m_movie->Document());
         control<QSlider>("headlinePauseTrackBar")->setValue(200);
         control<QSpinBox>("widthSpinEdit")->setValue(500);
     }
-    EXPECT_EQ(m_movie->IntSetting("scrollpause")->GetInt(), 60);
+    EXPECT_EQ(m_movie->Document().IntSetting("scrollpause")->GetInt(), 60);
     EXPECT_EQ(m_movie->width(), 200);
-    EXPECT_FALSE(m_movie->Modified);
+    EXPECT_FALSE(m_movie->Document().Modified());
 }
 
 TEST_F(DesignerPanelTest, StyleChoiceSetsTheBackgroundAndShowsItsSubPanel)
@@ -162,7 +161,7 @@ TEST_F(DesignerPanelTest, StyleChoiceSetsTheBackgroundAndShowsItsSubPanel)
     style->setCurrentIndex(1);
     EXPECT_EQ(m_panel->visibleStyleSubPanel(), 1);
     EXPECT_TRUE(entry.BoolSetting("entrybkgdt")->GetBool());
-    EXPECT_TRUE(m_movie->Modified);
+    EXPECT_TRUE(m_movie->Document().Modified());
 }
 
 TEST_F(DesignerPanelTest, ImageChoiceTakesTheFileNameAndFolder)
@@ -177,13 +176,13 @@ TEST_F(DesignerPanelTest, ImageChoiceTakesTheFileNameAndFolder)
     EXPECT_EQ(entry.StringSetting("entrybkimage")->GetText(), "tile.png");
     EXPECT_EQ(entry.Model().ImageFolder, dir.path() + "/");
     EXPECT_EQ(entry.Model().BackgroundPicture.size(), QSize(50, 30));
-    EXPECT_TRUE(m_movie->Modified);
+    EXPECT_TRUE(m_movie->Document().Modified());
     EXPECT_EQ(control<QLineEdit>("imageNameEdit")->text(), "tile.png");
 
-    m_movie->Modified = false;
+    m_movie->Document().SetModified(false);
     Dialogs::queueFileName("");
     m_panel->browseImageButtonClick();
-    EXPECT_FALSE(m_movie->Modified);
+    EXPECT_FALSE(m_movie->Document().Modified());
 }
 
 TEST_F(DesignerPanelTest, FontPanelFollowsTheSelectedLabelAndEditsItsFont)
@@ -191,7 +190,7 @@ TEST_F(DesignerPanelTest, FontPanelFollowsTheSelectedLabelAndEditsItsFont)
     auto* size = control<QComboBox>("fontSizeComboBox");
     auto* style = control<QComboBox>("fontStyleComboBox");
     m_movie->SelectObject(m_movie->EntryStyle().Label(1), 1);
-    EXPECT_FALSE(m_movie->Modified);
+    EXPECT_FALSE(m_movie->Document().Modified());
     EXPECT_EQ(control<QLabel>("fontPanelTitleLabel")->text(), "Font of the headline line");
     EXPECT_EQ(size->currentText(), "10");
     EXPECT_EQ(style->currentText(), "Bold ");
@@ -201,7 +200,7 @@ TEST_F(DesignerPanelTest, FontPanelFollowsTheSelectedLabelAndEditsItsFont)
     EXPECT_EQ(control<QLabel>("fontPanelTitleLabel")->text(), "Font of the link line");
     EXPECT_EQ(size->currentText(), "8");
     EXPECT_EQ(style->currentText(), "Bold ");
-    EXPECT_FALSE(m_movie->Modified);
+    EXPECT_FALSE(m_movie->Document().Modified());
 
     auto* face = control<QComboBox>("fontFaceComboBox");
     ASSERT_GT(face->count(), 0);
@@ -211,7 +210,7 @@ TEST_F(DesignerPanelTest, FontPanelFollowsTheSelectedLabelAndEditsItsFont)
     EXPECT_EQ(link.Font.pointSize(), 24);
     EXPECT_TRUE(link.Font.bold());
     EXPECT_FALSE(link.Font.underline());
-    EXPECT_TRUE(m_movie->Modified);
+    EXPECT_TRUE(m_movie->Document().Modified());
 }
 
 TEST_F(DesignerPanelTest, AFaceOrSizeThatIsNotListedIsShownAndTheOtherControlsStillApply)
@@ -230,7 +229,7 @@ TEST_F(DesignerPanelTest, AFaceOrSizeThatIsNotListedIsShownAndTheOtherControlsSt
     m_movie->SelectObject(m_movie->EntryStyle().Label(4), 4);
     EXPECT_EQ(face->currentText(), "No Such Face Anywhere");
     EXPECT_EQ(size->currentText(), "20");
-    EXPECT_FALSE(m_movie->Modified);
+    EXPECT_FALSE(m_movie->Document().Modified());
 
     style->setCurrentIndex(style->findText("Italic"));
     EXPECT_EQ(text.Font.family(), "No Such Face Anywhere");
@@ -239,7 +238,7 @@ TEST_F(DesignerPanelTest, AFaceOrSizeThatIsNotListedIsShownAndTheOtherControlsSt
     size->setCurrentIndex(size->findText("24"));
     EXPECT_EQ(text.Font.pointSize(), 24);
     EXPECT_EQ(text.Font.family(), "No Such Face Anywhere");
-    EXPECT_TRUE(m_movie->Modified);
+    EXPECT_TRUE(m_movie->Document().Modified());
 
     // A list left without a selection keeps the font's own value.
     face->setCurrentIndex(-1);
@@ -329,20 +328,20 @@ TEST_F(DesignerPanelTest, EveryControlExplainsItselfAndNoTextIsCut)
 TEST_F(DesignerPanelTest, ScrollDirectionPlayerAndFeedsListsSetTheirSettings)
 {
     control<QComboBox>("scrollDirectionComboBox")->setCurrentIndex(0);
-    EXPECT_TRUE(m_movie->BoolSetting("newshorz")->GetBool());
+    EXPECT_TRUE(m_movie->Document().BoolSetting("newshorz")->GetBool());
     auto* player = control<QComboBox>("playerComboBox");
     EXPECT_EQ(player->itemText(0), "HTML5");
-    EXPECT_EQ(m_movie->Player(), PlayerKind::HTML5);
+    EXPECT_EQ(m_movie->Document().Player(), PlayerKind::HTML5);
     player->setCurrentIndex(1);
     EXPECT_EQ(player->itemText(1), "Flash");
-    EXPECT_EQ(m_movie->Player(), PlayerKind::Flash);
+    EXPECT_EQ(m_movie->Document().Player(), PlayerKind::Flash);
     auto* feeds = control<QComboBox>("feedsComboBox");
     EXPECT_EQ(feeds->itemText(0), "Read by the server (PHP loader)");
-    EXPECT_EQ(m_movie->Feeds(), FeedsKind::Loader);
+    EXPECT_EQ(m_movie->Document().Feeds(), FeedsKind::Loader);
     feeds->setCurrentIndex(1);
     EXPECT_EQ(feeds->itemText(1), "Copied when publishing (any web host)");
-    EXPECT_EQ(m_movie->Feeds(), FeedsKind::Snapshot);
-    EXPECT_TRUE(m_movie->Modified);
+    EXPECT_EQ(m_movie->Document().Feeds(), FeedsKind::Snapshot);
+    EXPECT_TRUE(m_movie->Document().Modified());
 }
 
 // The colour dialog is asked through the dialogs seam: Cancel keeps the colour, a picked one
@@ -358,14 +357,14 @@ TEST_F(DesignerPanelTest, AColourPickedInTheDialogBecomesTheSetting)
     EXPECT_EQ(Dialogs::shown().last().kind, "color");
     EXPECT_EQ(Dialogs::shown().last().text, ToQColor(old).name());
     EXPECT_EQ(setting->GetColor(), old);
-    EXPECT_FALSE(m_movie->Modified);
+    EXPECT_FALSE(m_movie->Document().Modified());
 
     const QColor picked(0x12, 0x34, 0x56);
     Dialogs::queueColor(picked);
     QTest::mouseClick(border, Qt::LeftButton);
     EXPECT_EQ(ToQColor(setting->GetColor()), picked);
     EXPECT_EQ(border->selectedColor(), setting->GetColor());
-    EXPECT_TRUE(m_movie->Modified);
+    EXPECT_TRUE(m_movie->Document().Modified());
 }
 
 } // namespace
