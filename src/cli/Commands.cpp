@@ -44,7 +44,12 @@ const char* const PublishHelp =
     "  refused, and the refusal prints its fingerprint: \"SHA256:\" and the base64 SHA-256 hash of the\n"
     "  server's public key (for SSH the form \"ssh-keygen -l\" shows). --trust takes that, or, for\n"
     "  FTPS, the SHA-256 fingerprint of the certificate as \"openssl x509 -noout -fingerprint -sha256\"\n"
-    "  prints it (\"sha256 Fingerprint=AB:CD:...\", with or without the words before \"=\").\n";
+    "  prints it (\"sha256 Fingerprint=AB:CD:...\", with or without the words before \"=\").\n"
+    "  The set goes live whole or not at all: every file is uploaded under a temporary name and all\n"
+    "  are put in place at the end; when one fails, the site keeps its previous files.\n"
+    "  Exit status: 0 published, 1 a file or the server failed, 2 wrong arguments, 3 the server's\n"
+    "  certificate or host key changed since it was trusted (refused; --trust the new one after\n"
+    "  checking it with your provider).\n";
 
 const std::vector<CliCommand>& Commands()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FtpProxy.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -22,7 +24,9 @@ struct FtpSettings {
     int protocol = 0;
     int port = 21;
     bool passive = true;
+    int timeout = 0; // seconds without an answer before giving up; 0 for the default
     QStringList trusted;
+    FtpProxy proxy;
     bool resolved = false; // addresses were looked up beforehand (tests)
     QStringList addresses;
 };
@@ -48,7 +52,12 @@ public:
     void connectTo(const FtpSettings& settings);
     void disconnectNow();
     void list(const QString& folder);
-    void put(const QString& localPath, const QString& remoteName, const QString& folder);
+    // place: renamed onto remoteName at once; else left under its temporary name for place().
+    void put(const QString& localPath, const QString& remoteName, const QString& folder, bool place);
+    // Renames each name's temporary file onto it, in the order given; stops at the first refusal.
+    void place(const QString& folder, const QStringList& remoteNames);
+    // Deletes these files of the folder, best effort: a refusal is no failure.
+    void remove(const QString& folder, const QStringList& remoteNames);
 
     // Any thread: ends the wait for the network at once, so that a stop is seen without delay.
     void wake();
@@ -75,6 +84,7 @@ private:
     QString baseUrl() const;
     QString folderUrl(const QString& folder) const;
     void applyBase();
+    void applyProxy(CURL* handle) const;
     int perform();
     CURLM* multiHandle();
     void closeSession();
@@ -83,8 +93,10 @@ private:
     PeerCertificate probeCertificate();
     void trustListedCertificate();
     int runQuote(const QString& folder, const QStringList& commands);
-    int upload(QFile& file, const QString& folder, const QString& temporary, const QString& remoteName);
+    int upload(QFile& file, const QString& folder, const QString& temporary, const QString& remoteName,
+               bool place);
     bool removeTemporary(const QString& folder, const QString& temporary);
+    int placeOne(const QString& folder, const QString& temporary, const QString& remoteName);
     QStringList renameCommands(const QString& folder, const QString& from, const QString& to) const;
     QStringList deleteCommands(const QString& folder, const QString& name) const;
 

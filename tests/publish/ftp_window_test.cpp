@@ -185,8 +185,8 @@ TEST_F(FtpWindow, WrongPasswordAndUnknownHostTellTheUser)
     FtpComponent::setResolver({});
 }
 
-// An anonymous profile logs in as "anonymous" whatever its fields hold; a profile with an
-// empty password sets no credentials at all.
+// An anonymous profile logs in as "anonymous" whatever its fields hold; any other logs in as
+// its user, also before its password is known.
 TEST_F(FtpWindow, CredentialsFollowTheProfile)
 {
     FtpComponent ftp;
@@ -198,7 +198,7 @@ TEST_F(FtpWindow, CredentialsFollowTheProfile)
     FtpComponent other;
     p.Anonymous = false;
     applyProfile(other, "\t host \n", " bob ", "", 2121, p);
-    EXPECT_EQ(other.Login(), "");
+    EXPECT_EQ(other.Login(), "bob");
     EXPECT_EQ(other.Hostname(), "host");
     applyProfile(other, "host", " bob ", " pw ", 2121, p);
     EXPECT_EQ(other.Login(), "bob");
@@ -268,7 +268,8 @@ TEST_F(FtpWindow, AServerLostMidRunLeavesTheOldFiles)
 }
 
 // Close in the middle of a run ends it at once: the window goes, no further file is sent,
-// the partial file of the one under way is removed, nothing is recorded as published.
+// nothing of the run is put in place and its temporary files are removed, nothing is
+// recorded as published.
 TEST_F(FtpWindow, CloseDuringAnUploadEndsTheRunAtOnce)
 {
     TestFtpServer server(TestFtpServer::Options{TestFtpServer::Ftp, "user", "secret", false, 16 * 1024});
@@ -280,17 +281,58 @@ TEST_F(FtpWindow, CloseDuringAnUploadEndsTheRunAtOnce)
     QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QLabel*>("remotePathLabel")->text().endsWith("/www"), 20000);
     uploadButton(window)->click();
     QTRY_VERIFY_WITH_TIMEOUT(status(window).contains(".swf..."), 20000);
-    QStringList sent = QDir(server.root() + "/www").entryList(QDir::Files);
-    sent.removeIf([](const QString& name) { return name.endsWith("part"); });
+    const qsizetype started = window.logText().count("UPLOADING: ");
     window.findChild<QPushButton*>("closeButton")->click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.uploading());
     QTRY_COMPARE_WITH_TIMEOUT(window.Component().State(), int(FtpComponent::Disconnected), 30000);
     QTest::qWait(200);
-    EXPECT_EQ(window.logText().count("UPLOADING: "), sent.size() + 1);
-    QStringList remaining = QDir(server.root() + "/www").entryList(QDir::Files | QDir::Hidden);
-    EXPECT_EQ(remaining, sent);
+    EXPECT_EQ(window.logText().count("UPLOADING: "), started);
+    EXPECT_EQ(QDir(server.root() + "/www").entryList(QDir::Files | QDir::Hidden), QStringList());
     EXPECT_EQ(testsupport::readFile(settingsFile()), settingsBefore);
+}
+
+// A remote folder that does not exist: the window names it, nothing is uploaded into the
+// login folder, and the settings file keeps its old target.
+TEST_F(FtpWindow, AMissingFolderIsNamedAndNothingIsUploaded)
+{
+    TestFtpServer server;
+    ASSERT_TRUE(server.start());
+    const QByteArray settingsBefore = testsupport::readFile(settingsFile());
+    TwFTP window(ticker.get());
+    Dialogs::queueButton(QMessageBox::Ok);
+    connect(window, profileFor(server, "nowhere"));
+    QTRY_VERIFY_WITH_TIMEOUT(status(window).contains("\"nowhere\""), 20000);
+    EXPECT_TRUE(dialogShownWith("\"nowhere\""));
+    uploadButton(window)->click();
+    QTest::qWait(300);
+    EXPECT_FALSE(window.logText().contains("UPLOADING"));
+    EXPECT_EQ(QDir(server.root()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(testsupport::readFile(settingsFile()), settingsBefore);
+}
+
+// A site without a saved password asks for it, with the site's user name; Cancel connects
+// to nothing, and the password given logs in as the site's user.
+TEST_F(FtpWindow, ASiteWithoutPasswordAsksForIt)
+{
+    TestFtpServer server;
+    ASSERT_TRUE(server.start());
+    QDir(server.root()).mkdir("www");
+    ServerProfileData p = profileFor(server);
+    p.Password.clear();
+    {
+        TwFTP window(ticker.get());
+        Dialogs::queuePassword(QString());
+        connect(window, p);
+        EXPECT_EQ(status(window), "No password given: not connected.");
+        EXPECT_TRUE(dialogShownWith("\"user\""));
+    }
+    TwFTP window(ticker.get());
+    Dialogs::queuePassword("secret");
+    connect(window, p);
+    QTRY_COMPARE_WITH_TIMEOUT(status(window), QString("Connected"), 20000);
+    EXPECT_TRUE(window.logText().contains("USER user"));
+    EXPECT_FALSE(window.logText().contains("anonymous"));
 }
 
 // A file that cannot arrive (a folder stands in its place): the status names it and gives
@@ -332,6 +374,8 @@ TEST_F(FtpWindow, OpensCentredOnTheMainWindow)
     ServerProfileData p;
     p.HostName = "127.0.0.1";
     p.Port = 1; // nothing listens: the connect fails at once
+    p.Anonymous = true;
+    Dialogs::queueButton(QMessageBox::Ok);
     connect(window, p);
     const QPoint offset = window.frameGeometry().center() - main.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();

@@ -247,6 +247,13 @@ void TickerDocument::SavePreviewFiles()
     SaveAllFiles(Folders().TempFolder, QStringLiteral("temp"));
 }
 
+void TickerDocument::RecordPublished(const QString& siteName, const QString& remoteFolder)
+{
+    SiteName = siteName;
+    RemoteFolder = remoteFolder;
+    SaveXMLFile(QString(), QString());
+}
+
 QStringList TickerDocument::UploadFileList() const
 {
     const bool html5 = Player() == PlayerKind::HTML5;
