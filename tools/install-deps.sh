@@ -18,6 +18,8 @@ PACKAGES=(
   openbox dbus at-spi2-core python3-pyatspi xdotool x11-utils imagemagick
   # Passwords in the desktop's keyring; tests run GNOME's keyring on a private session bus.
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus-daemon
+  # Uploads through a proxy: tests start an HTTP CONNECT proxy and a SOCKS server on loopback.
+  tinyproxy dante-server
 )
 # Browser tests of the web player.
 if [ "${TICKERINE_WEB_TESTS:-1}" = 1 ]; then
