@@ -179,8 +179,9 @@ QString FtpComponent::GetErrorText(int code) const
 }
 
 void FtpComponent::handleConnected(int code, const QString& text, const QString& entryPath,
-                                   const QString& fingerprint)
+                                   const QString& fingerprint, const QString& details)
 {
+    m_peerDetails = details;
     m_lastError = code;
     m_peerFingerprint = fingerprint;
     if (code != NoError) {

@@ -86,6 +86,8 @@ public:
     QString RemotePath() const { return m_remotePath; }
     int State() const { return m_state; }
     QString PeerFingerprint() const { return m_peerFingerprint; }
+    // A TLS server's certificate when it was not trusted: subject, issuer and validity.
+    QString PeerDetails() const { return m_peerDetails; }
     // The entries of the folder listed last.
     QList<FtpItem> Items() const { return m_items; }
 
@@ -137,7 +139,8 @@ Q_SIGNALS:
 private:
     // False, with OnDone(NotConnectedError) to follow, when no session is open.
     bool RequireConnection();
-    void handleConnected(int code, const QString& text, const QString& entryPath, const QString& fingerprint);
+    void handleConnected(int code, const QString& text, const QString& entryPath, const QString& fingerprint,
+                         const QString& details);
     void handleListed(int code, const QString& text, const QString& path, const QString& listing);
     void handleDone(int code, const QString& text, bool connectionLost);
 
@@ -154,6 +157,7 @@ private:
     QString m_remotePath;
     int m_state = Disconnected;
     QString m_peerFingerprint;
+    QString m_peerDetails;
     QList<FtpItem> m_items;
 
     QThread m_thread;

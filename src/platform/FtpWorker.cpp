@@ -457,6 +457,10 @@ PeerCertificate FtpWorker::probeCertificate()
             const QSslCertificate certificate(field.mid(5), QSsl::Pem);
             peer.key = FingerprintOf(certificate.publicKey().toDer());
             peer.certificate = CertificateFingerprintOf(certificate.toDer());
+            peer.details = "Subject: " + certificate.subjectDisplayName() +
+                           "\nIssuer: " + certificate.issuerDisplayName() + "\nValid from " +
+                           certificate.effectiveDate().toUTC().toString(Qt::ISODate) + " to " +
+                           certificate.expiryDate().toUTC().toString(Qt::ISODate);
         }
     }
     curl_easy_cleanup(probe);
@@ -469,11 +473,12 @@ void FtpWorker::connectTo(const FtpSettings& settings)
     closeSession();
     m_settings = settings;
     m_fingerprint.clear();
+    m_peerDetails.clear();
     curl_slist_free_all(m_resolve);
     m_resolve = nullptr;
     if (settings.resolved) {
         if (settings.addresses.isEmpty()) {
-            Q_EMIT connected(CURLE_COULDNT_RESOLVE_HOST, errorText(CURLE_COULDNT_RESOLVE_HOST), {}, {});
+            Q_EMIT connected(CURLE_COULDNT_RESOLVE_HOST, errorText(CURLE_COULDNT_RESOLVE_HOST), {}, {}, {});
             return;
         }
         const QString entry =
@@ -486,7 +491,9 @@ void FtpWorker::connectTo(const FtpSettings& settings)
     curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
     int code = perform();
     if (isTls() && (code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_PINNEDPUBKEYNOTMATCH)) {
-        m_fingerprint = probeCertificate().key;
+        const PeerCertificate peer = probeCertificate();
+        m_fingerprint = peer.key;
+        m_peerDetails = peer.details;
         code = CURLE_PEER_FAILED_VERIFICATION;
     }
     if (isSftp() && !m_fingerprint.isEmpty())
@@ -500,7 +507,8 @@ void FtpWorker::connectTo(const FtpSettings& settings)
             entryPath.prepend('/');
     }
     m_open = code == CURLE_OK;
-    Q_EMIT connected(code, code == CURLE_OK ? QString() : errorText(code), entryPath, m_fingerprint);
+    Q_EMIT connected(code, code == CURLE_OK ? QString() : errorText(code), entryPath, m_fingerprint,
+                     m_peerDetails);
 }
 
 void FtpWorker::disconnectNow()

@@ -35,6 +35,7 @@ struct FtpSettings {
 struct PeerCertificate {
     QString key;
     QString certificate;
+    QString details; // subject, issuer and validity, one per line
 };
 
 // How far the owner wants the worker to stop: StopTransfer ends the transfer under way (its
@@ -70,7 +71,8 @@ public:
     int checkHostKey(const QByteArray& key);
 
 Q_SIGNALS:
-    void connected(int code, const QString& text, const QString& entryPath, const QString& fingerprint);
+    void connected(int code, const QString& text, const QString& entryPath, const QString& fingerprint,
+                   const QString& peerDetails);
     void listed(int code, const QString& text, const QString& folder, const QString& listing);
     void done(int code, const QString& text, bool connectionLost);
     void reply(const QString& command, quint16 code, const QString& text);
@@ -111,6 +113,7 @@ private:
     FtpSettings m_settings;
     QString m_lastCommand;
     QString m_fingerprint;
+    QString m_peerDetails;
     curl_slist* m_resolve = nullptr;
     char m_errorBuffer[256] = {};
     qint64 m_lastProgressMs = 0;

@@ -220,6 +220,8 @@ TEST_F(FtpWindow, AnUntrustedCertificateIsTheUsersChoice)
         connect(window, profileFor(server));
         QTRY_COMPARE_WITH_TIMEOUT(status(window), QString("Error Connecting"), 20000);
         EXPECT_TRUE(dialogShownWith(server.fingerprint()));
+        EXPECT_TRUE(dialogShownWith("Subject: "));
+        EXPECT_TRUE(dialogShownWith("Valid from "));
         EXPECT_TRUE(trustedFingerprints(UserStore::instance(), "127.0.0.1", server.port()).isEmpty());
     }
     Dialogs::clearQueue();
@@ -236,6 +238,28 @@ TEST_F(FtpWindow, AnUntrustedCertificateIsTheUsersChoice)
     connect(again, profileFor(server));
     QTRY_COMPARE_WITH_TIMEOUT(status(again), QString("Connected"), 20000);
     EXPECT_TRUE(Dialogs::shown().isEmpty());
+}
+
+// A certificate other than the one trusted is called changed, with both fingerprints and the
+// new certificate's subject, issuer and dates; No (the default) keeps the old trust only.
+TEST_F(FtpWindow, AChangedCertificateIsCalledChanged)
+{
+    TestFtpServer server(TestFtpServer::Options{TestFtpServer::FtpsExplicit});
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    QDir(server.root()).mkdir("www");
+    const QString old = "SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
+    trustFingerprint(UserStore::instance(), "127.0.0.1", server.port(), old);
+    TwFTP window(ticker.get());
+    Dialogs::queueButton(QMessageBox::No);
+    connect(window, profileFor(server));
+    QTRY_COMPARE_WITH_TIMEOUT(status(window), QString("Error Connecting"), 20000);
+    ASSERT_EQ(Dialogs::shown().size(), 1);
+    const Dialogs::Shown& shown = Dialogs::shown().first();
+    EXPECT_EQ(shown.title, "Changed Server Key");
+    for (const QString& part : {QString("This server's key has changed since you trusted it"), old,
+                                server.fingerprint(), QString("Issuer: "), QString("Valid from ")})
+        EXPECT_TRUE(shown.text.contains(part)) << part.toStdString();
+    EXPECT_EQ(trustedFingerprints(UserStore::instance(), "127.0.0.1", server.port()), QStringList({old}));
 }
 
 // The server stops in the middle of the run: the old files stay, the window stays open and

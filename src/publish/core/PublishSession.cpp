@@ -199,6 +199,7 @@ PublishSession::Outcome PublishSession::connectOutcome(int code) const
 QString PublishSession::connectMessage(Outcome outcome, int code, const QString& text) const
 {
     const QString said = m_loginReply.isEmpty() ? QString() : "\n\nThe server said: " + m_loginReply;
+    const QString details = m_ftp->PeerDetails().isEmpty() ? QString() : "\n\n" + m_ftp->PeerDetails();
     switch (outcome) {
     case Outcome::HostNotFound:
         return QLatin1String(SiteNotFoundMessage);
@@ -209,10 +210,10 @@ QString PublishSession::connectMessage(Outcome outcome, int code, const QString&
     case Outcome::Untrusted:
         return "The server " + m_ftp->Hostname() +
                " identified itself with a certificate or key that is not trusted yet:\n\n" +
-               m_ftp->PeerFingerprint();
+               m_ftp->PeerFingerprint() + details;
     case Outcome::KeyChanged:
         return "This server's key has changed since you trusted it.\n\nTrusted: " +
-               m_trustedBefore.join(", ") + "\nNow: " + m_ftp->PeerFingerprint();
+               m_trustedBefore.join(", ") + "\nNow: " + m_ftp->PeerFingerprint() + details;
     default:
         break;
     }
