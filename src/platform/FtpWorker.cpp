@@ -12,6 +12,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 
 namespace {
@@ -69,6 +70,17 @@ int hostKeyCallback(void* user, int, const char* key, size_t length)
 bool isProbeCommand(const QString& command)
 {
     return command.startsWith(QLatin1String("EPSV")) || command.startsWith(QLatin1String("EPRT"));
+}
+
+// libcurl's notes on its own connection handling, which tell a user nothing about the server.
+bool isCurlHousekeeping(const QString& line)
+{
+    static const char* const notes[] = {
+        "Trying ",     "Connected to ",     "public key: NULL", "Found bundle",       "Re-using existing",
+        "left intact", "We are completely", "Sending quote",    "Closing connection", "Initialized password",
+        "Hostname ",   "Expire in",         "Mark bundle",      "Added connection",   "Can not multiplex"};
+    return std::any_of(std::begin(notes), std::end(notes),
+                       [&](const char* note) { return line.contains(QLatin1String(note)); });
 }
 
 // A pin no key matches: with it the handshake fails before anything else is sent.
@@ -404,7 +416,7 @@ void FtpWorker::debugLine(int type, const QByteArray& data)
             if (code >= 400 && !m_cleaning && !isProbeCommand(m_lastCommand))
                 m_errorReply = line;
             Q_EMIT reply(m_lastCommand, code, line);
-        } else if (type == CURLINFO_TEXT && isSftp()) {
+        } else if (type == CURLINFO_TEXT && isSftp() && !isCurlHousekeeping(line)) {
             // SFTP has no text conversation; libcurl's account of its steps stands in.
             Q_EMIT reply(m_lastCommand, 0, line);
         }

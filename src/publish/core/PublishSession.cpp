@@ -178,7 +178,10 @@ void PublishSession::handleReply(quint16 code, const QString& text)
 {
     Q_EMIT logLine(text, LogKind::Reply);
     // Refusals during the login decide what the user is told; later ones belong to the files.
-    if (m_phase == Phase::Connecting && code >= 400)
+    // SFTP's steps come without a code: a failure there is the server's reason too.
+    const bool refused =
+        code >= 400 || (code == 0 && text.contains(QLatin1String("fail"), Qt::CaseInsensitive));
+    if (m_phase == Phase::Connecting && refused)
         m_loginReply = text;
 }
 

@@ -217,4 +217,17 @@ TEST_F(PublishSessionTest, AChangedKeyIsCalledChanged)
     EXPECT_EQ(trustedFingerprints(UserStore::instance(), "127.0.0.1", server.port()),
               QStringList({server.fingerprint()}));
     EXPECT_EQ(connect(session, profileFor(server, "www")).first, Outcome::Connected);
+
+    // A refused SFTP login gives the server's reason, and the log keeps out libcurl's notes
+    // on its own connection handling.
+    QStringList log;
+    QObject::connect(&session, &PublishSession::logLine,
+                     [&](const QString& text, PublishSession::LogKind) { log << text; });
+    ServerProfileData wrong = profileFor(server, "www");
+    wrong.Password = "wrong";
+    const auto [refused, why] = connect(session, wrong);
+    EXPECT_EQ(refused, Outcome::LoginRefused);
+    EXPECT_TRUE(why.contains("The server said: Authentication failure")) << why.toStdString();
+    EXPECT_FALSE(log.join('\n').contains("NULL")) << log.join('\n').toStdString();
+    EXPECT_FALSE(log.join('\n').contains("Connection #")) << log.join('\n').toStdString();
 }
