@@ -74,6 +74,18 @@ TEST_F(CommandLine, SaveWritesTheSetAndPrintsTheUploadList)
     EXPECT_TRUE(QFileInfo::exists(outDir + "my.txt"));
 }
 
+// An output folder that does not exist yet is made, with its parents; --version names the
+// program and ends well.
+TEST_F(CommandLine, SaveMakesTheOutputFolder)
+{
+    const Result r = run({"save", outDir + "new/site/news.xml"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFileInfo(outDir + "new/site/news.html").isFile());
+    const Result version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith("tickerine-cli (Velmora RSS Tickerine ")) << version.out.toStdString();
+}
+
 TEST_F(CommandLine, SaveOfAnOpenedTickerTakesItsNewsAndImages)
 {
     const Result r = run({"save", "--open", settingsWithNews(), outDir + "out.xml"});
@@ -147,7 +159,8 @@ TEST_F(CommandLine, FailuresGiveTheirStatus)
         {{"code", "--bogus", "a.xml"}, 2},
         {{"save", "--open", outDir + "none.xml", outDir + "a.xml"}, 1},
         {{"save", "--open", outDir + "bad.xml", outDir + "a.xml"}, 1},
-        {{"save", outDir + "no/such/folder/a.xml"}, 1},
+        {{"save", outDir + "bad.xml/folder/a.xml"}, 1}, // a file stands where the folder goes
+        {{"save", "--open", "a.xml", "--open", "b.xml", "c.xml"}, 2},
     };
     for (const Case& c : cases) {
         const Result r = run(c.args);

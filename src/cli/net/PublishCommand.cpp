@@ -8,6 +8,7 @@
 #include "publish/core/ServerProfileStore.h"
 #include "ticker/doc/TickerDocument.h"
 
+#include <QCommandLineParser>
 #include <QEventLoop>
 #include <QFileInfo>
 
@@ -27,7 +28,8 @@ struct PublishOptions {
     bool remoteFolderGiven = false;
     QString remoteFolder;
     QStringList trust;
-    QStringList rest; // for ParseCommandArgs: --open and the output
+    QString settings;       // --open
+    QStringList positional; // the output
 };
 
 QString trustedFingerprint(const QString& text)
@@ -43,37 +45,50 @@ QString trustedFingerprint(const QString& text)
 
 PublishOptions parseOptions(const QStringList& args)
 {
-    PublishOptions o;
-    const auto value = [&](qsizetype& i) {
-        if (i + 1 >= args.size())
-            throw UsageError(QStringLiteral("%1 needs a value.").arg(args.at(i)));
-        return args.at(++i);
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const auto valued = [&](const char* name, const char* value) {
+        const QCommandLineOption option{QLatin1String(name), QString(), QLatin1String(value)};
+        parser.addOption(option);
+        return option;
     };
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args.at(i);
-        if (a == "--site")
-            o.site = value(i);
-        else if (a == "--host")
-            o.host = value(i);
-        else if (a == "--port")
-            o.port = value(i);
-        else if (a == "--user")
-            o.user = value(i);
-        else if (a == "--protocol")
-            o.protocol = value(i);
-        else if (a == "--passive" || a == "--active")
-            o.passive = a == "--passive";
-        else if (a == "--remote-folder") {
-            o.remoteFolder = value(i);
-            o.remoteFolderGiven = true;
-        } else if (a == "--trust")
-            o.trust << trustedFingerprint(value(i));
-        else if (a == "--password")
-            throw UsageError(
-                QStringLiteral("The password is read from TICKERINE_PASSWORD, never the command line."));
-        else
-            o.rest << a;
-    }
+    const QCommandLineOption open = valued("open", "SETTINGS"), site = valued("site", "NAME"),
+                             host = valued("host", "HOST"), port = valued("port", "N"),
+                             user = valued("user", "USER"), protocol = valued("protocol", "PROTOCOL"),
+                             folder = valued("remote-folder", "DIR"), trust = valued("trust", "FINGERPRINT"),
+                             password = valued("password", "PASSWORD");
+    const QCommandLineOption passive(QStringLiteral("passive")), active(QStringLiteral("active"));
+    parser.addOption(passive);
+    parser.addOption(active);
+    if (!parser.parse(QStringList{QStringLiteral("tickerine-cli")} + args))
+        throw UsageError(parser.errorText());
+    if (parser.isSet(password))
+        throw UsageError(
+            QStringLiteral("The password is read from TICKERINE_PASSWORD, never the command line."));
+    const auto single = [&](const QCommandLineOption& option) {
+        const QStringList values = parser.values(option);
+        if (values.size() > 1)
+            throw UsageError(QStringLiteral("--%1 is given more than once.").arg(option.names().first()));
+        return values.value(0);
+    };
+    PublishOptions o;
+    o.site = single(site);
+    o.host = single(host);
+    o.port = single(port);
+    o.user = single(user);
+    if (parser.isSet(protocol))
+        o.protocol = single(protocol);
+    if (parser.isSet(passive) && parser.isSet(active))
+        throw UsageError(QStringLiteral("Give --passive or --active, not both."));
+    o.passive = !parser.isSet(active);
+    o.remoteFolderGiven = parser.isSet(folder);
+    o.remoteFolder = single(folder);
+    for (const QString& value : parser.values(trust))
+        o.trust << trustedFingerprint(value);
+    o.settings = single(open);
+    o.positional = parser.positionalArguments();
+    if (o.positional.size() != 1)
+        throw UsageError(QStringLiteral("Wrong number of arguments."));
     if (o.site.isEmpty() == o.host.isEmpty())
         throw UsageError(QStringLiteral("Give either --site NAME or --host HOST."));
     return o;
@@ -254,12 +269,13 @@ int RunPublish(CliContext& context, const QStringList& args)
         return 0;
     }
     const PublishOptions options = parseOptions(args);
-    const CommandArgs parsed = ParseCommandArgs(options.rest, 1);
+    const CommandArgs parsed{options.settings, options.positional};
     const ServerProfileData profile = profileFor(options);
     // Uploads go through the proxy the program's Proxy Setup stored.
     if (!loadProxySettings(UserStore::instance()))
         throw TickerineError(QString::fromLatin1(OpenProxyError));
     auto ticker = OpenTicker(context, parsed.settings);
+    MakeOutputFolder(parsed.positional.first());
     ticker->SetOutputNames(QFileInfo(parsed.positional.first()).absoluteFilePath());
     ticker->SaveAllFiles(QString(), QString());
     PublishJob job(context, *ticker, profile, options.trust);
