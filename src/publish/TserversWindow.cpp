@@ -503,6 +503,13 @@ void TserversWindow::btnCloseClick()
     done(QDialog::Rejected);
 }
 
+void TserversWindow::reject()
+{
+    if (!m_profiles->saveProfiles())
+        Dialogs::error(this, "My Sites", SaveProfilesError);
+    QDialog::reject();
+}
+
 void TserversWindow::btnProxyClick()
 {
     showProxyWindow(this);

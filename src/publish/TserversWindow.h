@@ -70,6 +70,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The title bar's close box keeps the edits, as Close and Escape do.
+    void reject() override;
 
 private:
     void buildControls();

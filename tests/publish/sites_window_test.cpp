@@ -178,17 +178,18 @@ TEST_F(SitesWindow, ChoosingTheShownTypeAppliesIt)
     EXPECT_EQ(child<QLineEdit>(*sites, "portLineEdit")->text(), "22");
 }
 
-// Close and Connect save the field edits; the close box and a double click do not.
+// Close, Escape, the close box and Connect save the field edits; a double click does not.
 TEST_F(SitesWindow, OnlyTheConnectAndCloseButtonsSave)
 {
     storeProfile("A", {{"HostName", "old.example"}});
     {
         auto sites = openSites();
         select(*sites, 0);
-        child<QLineEdit>(*sites, "hostNameLineEdit")->setText("new.example");
-        sites->reject(); // the title bar's close box
+        child<QLineEdit>(*sites, "hostNameLineEdit")->setText("closebox.example");
+        sites->close(); // the title bar's close box
+        EXPECT_FALSE(sites->isVisible());
     }
-    EXPECT_EQ(UserStore::instance().readValue(Profiles + "\\A", "HostName"), "old.example");
+    EXPECT_EQ(UserStore::instance().readValue(Profiles + "\\A", "HostName"), "closebox.example");
     {
         auto sites = openSites();
         select(*sites, 0);
