@@ -100,6 +100,33 @@ TEST_F(CommandLine, SaveOfAnOpenedTickerTakesItsNewsAndImages)
     EXPECT_EQ(readFile(outDir + "p.jpg"), "JPG") << "the image it lists is copied from the opened folder";
 }
 
+// An entry image reached through a symbolic link to a place outside the ticker's folder is
+// neither listed (so never uploaded) nor copied, and its name is reported; one inside stays.
+TEST_F(CommandLine, EntryImagesStayInsideTheTickersFolder)
+{
+    writeFile(outDir + "outside/secret.txt", "SECRET");
+    writeFile(
+        outDir + "in/news.txt",
+        "<?xml version=\"1.0\"?>\r\n<rss version=\"2.0\">\r\n<channel>\r\n<item>\r\n"
+        "<title>T</title>\r\n<pubDate>09 Dec 2026  </pubDate>\r\n"
+        "<description>&lt;img src=\"etc/secret.txt\"&gt;&lt;img src=\"pics/p.jpg\"&gt;</description>\r\n"
+        "</item>\r\n</channel>\r\n</rss>\r\n");
+    writeFile(outDir + "in/pics/p.jpg", "JPG");
+    writeFile(outDir + "in/news.xml",
+              "<?xml version=\"1.0\"?>\r\n<velmoranews newsurl1=\"news.txt\"></velmoranews>");
+    ASSERT_TRUE(QFile::link(outDir + "outside", outDir + "in/etc"));
+    const Result inPlace = run({"save", "--open", outDir + "in/news.xml", outDir + "in/news.xml"});
+    ASSERT_EQ(inPlace.status, 0) << inPlace.err.toStdString();
+    EXPECT_FALSE(inPlace.out.contains("secret")) << inPlace.out.toStdString();
+    EXPECT_TRUE(inPlace.out.contains(outDir + "in/pics/p.jpg")) << inPlace.out.toStdString();
+    EXPECT_TRUE(inPlace.err.contains("\"etc/secret.txt\"")) << inPlace.err.toStdString();
+    ASSERT_TRUE(QDir().mkpath(outDir + "copy/etc"));
+    const Result copied = run({"save", "--open", outDir + "in/news.xml", outDir + "copy/news.xml"});
+    ASSERT_EQ(copied.status, 0) << copied.err.toStdString();
+    EXPECT_FALSE(copied.out.contains("secret")) << copied.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(outDir + "copy/etc/secret.txt"));
+}
+
 // What the save command prints is what publish uploads: a picture from another folder that a
 // settings file names must be neither copied nor listed, and the user is told once.
 TEST_F(CommandLine, SaveLeavesOutPicturesFromOtherFolders)
