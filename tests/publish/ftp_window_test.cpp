@@ -73,6 +73,10 @@ TEST_F(FtpWindow, UploadsTheSetAndRecordsWhereItWent)
         EXPECT_TRUE(window.findChild<QTimer*>("closeTimer")->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 60000);
         EXPECT_EQ(window.findChild<QProgressBar*>("setProgressBar")->value(), 1000);
+        // Bytes, file N of M and, once it can be measured, speed and time left.
+        const QString progress = window.findChild<QLabel*>("progressLabel")->text();
+        EXPECT_TRUE(progress.contains(QRegularExpression("^File \\d+ of \\d+ - .+ of .+")))
+            << progress.toStdString();
 
         const QStringList files = ticker->UploadFileList();
         EXPECT_EQ(window.logText().count("UPLOADING: "), files.size());
