@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -273,8 +274,11 @@ TEST_F(FtpWindow, AServerLostMidRunLeavesTheOldFiles)
     TestFtpServer server(TestFtpServer::Options{TestFtpServer::Ftp, "user", "secret", false, 8 * 1024});
     ASSERT_TRUE(server.start());
     QDir(server.root()).mkdir("www");
+    // The set as an HTML5 publish left it: no player of Flash's on the server yet, so the big
+    // stand-in player goes up and the run can be stopped in it.
     for (const QString& path : ticker->UploadFileList())
-        testsupport::writeFile(server.root() + "/www/" + QFileInfo(path).fileName(), "previous");
+        if (!path.endsWith(".swf"))
+            testsupport::writeFile(server.root() + "/www/" + QFileInfo(path).fileName(), "previous");
     const QByteArray settingsBefore = testsupport::readFile(settingsFile());
 
     TwFTP window(ticker.get());
@@ -289,7 +293,12 @@ TEST_F(FtpWindow, AServerLostMidRunLeavesTheOldFiles)
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(status(window).startsWith("Upload failed:")) << status(window).toStdString();
     EXPECT_TRUE(window.logText().contains("FAILED: "));
-    EXPECT_EQ(testsupport::readFile(server.root() + "/www/news.swf"), "previous");
+    for (const QString& path : ticker->UploadFileList())
+        if (!path.endsWith(".swf")) {
+            EXPECT_EQ(testsupport::readFile(server.root() + "/www/" + QFileInfo(path).fileName()), "previous")
+                << path.toStdString();
+        }
+    EXPECT_FALSE(QFileInfo::exists(server.root() + "/www/news.swf"));
     EXPECT_EQ(testsupport::readFile(settingsFile()), settingsBefore);
     window.findChild<QPushButton*>("closeButton")->click();
     EXPECT_FALSE(window.isVisible());
@@ -337,6 +346,27 @@ TEST_F(FtpWindow, AMissingFolderIsNamedAndNothingIsUploaded)
     EXPECT_FALSE(window.logText().contains("UPLOADING"));
     EXPECT_EQ(QDir(server.root()).entryList(QDir::Files | QDir::Hidden), QStringList());
     EXPECT_EQ(testsupport::readFile(settingsFile()), settingsBefore);
+}
+
+// A Flash player on the server is what an old page plays: a Flash publish keeps it and says
+// so, and publishes the rest of the set.
+TEST_F(FtpWindow, AFlashPublishKeepsThePlayerOnTheServer)
+{
+    TestFtpServer server;
+    ASSERT_TRUE(server.start());
+    QDir(server.root()).mkdir("www");
+    testsupport::writeFile(server.root() + "/www/news.swf", "the working player");
+    TwFTP window(ticker.get());
+    QSignalSpy published(&window, &TwFTP::published);
+    connect(window, profileFor(server));
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QLabel*>("remotePathLabel")->text().endsWith("/www"), 20000);
+    uploadButton(window)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(published.size(), 1, 60000);
+    EXPECT_TRUE(published.first().first().toString().contains("news.swf on the server was kept"));
+    EXPECT_TRUE(window.logText().contains("news.swf is on the server already and is kept"));
+    EXPECT_EQ(testsupport::readFile(server.root() + "/www/news.swf"), "the working player");
+    EXPECT_EQ(testsupport::readFile(server.root() + "/www/news.html"),
+              testsupport::readFile(out.path() + "/news.html"));
 }
 
 // A site without a saved password asks for it, with the site's user name; Cancel connects

@@ -317,6 +317,23 @@ bool PublishSession::upload()
         return false;
     }
     m_files = m_target.UploadFileList();
+    m_keptPlayer.clear();
+    // The program ships no working Flash player: one on the server is what an old page plays,
+    // so it is never replaced; the settings and news go up for that page.
+    for (const FtpItem& item : m_ftp->Items()) {
+        const auto at = std::find_if(m_files.cbegin(), m_files.cend(), [&](const QString& path) {
+            return path.endsWith(QLatin1String(".swf")) && QFileInfo(path).fileName() == item.name;
+        });
+        if (!item.isFolder && at != m_files.cend()) {
+            m_keptPlayer = item.name;
+            m_files.removeAt(at - m_files.cbegin());
+            Q_EMIT logLine(
+                QStringLiteral("%1 is on the server already and is kept: the settings and news are "
+                               "published for the Flash page that plays it.")
+                    .arg(item.name),
+                LogKind::Plain);
+        }
+    }
     m_startedMs = QDateTime::currentMSecsSinceEpoch();
     QStringList leftovers;
     const QString suffix = TemporaryUploadName(QString());
@@ -390,10 +407,14 @@ void PublishSession::placed(int code, const QString& text)
                                                 error.message());
         return;
     }
-    finishUpload(Outcome::Published,
-                 QStringLiteral("Published %1 files to %2 at %3")
-                     .arg(m_files.size())
-                     .arg(m_profile.ItemName, Clock::currentDateTime().toString(QStringLiteral("HH:mm"))));
+    finishUpload(
+        Outcome::Published,
+        QStringLiteral("Published %1 files to %2 at %3")
+                .arg(m_files.size())
+                .arg(m_profile.ItemName, Clock::currentDateTime().toString(QStringLiteral("HH:mm"))) +
+            (m_keptPlayer.isEmpty()
+                 ? QString()
+                 : QStringLiteral(" (the Flash player %1 on the server was kept)").arg(m_keptPlayer)));
 }
 
 void PublishSession::finishUpload(Outcome outcome, const QString& message)

@@ -17,7 +17,8 @@ class UploadRun;
 // The set goes live whole or not at all: every file is uploaded under its temporary name
 // first, then all are renamed into place in one short final step (the page and the settings
 // file last). When a file fails, none is put in place and the temporary files are removed.
-// Temporary files an earlier, killed run left in the folder are removed before the upload.
+// Temporary files an earlier, killed run left in the folder are removed before the upload. A
+// Flash player (.swf) already on the server is never replaced: the program ships none that works.
 class PublishSession : public QObject {
     Q_OBJECT
 public:
@@ -104,6 +105,7 @@ private:
     QStringList m_files;
     QString m_loginReply;
     QString m_failure;
+    QString m_keptPlayer; // the Flash player left as the server has it
     Outcome m_pendingOutcome = Outcome::UploadFailed;
     Phase m_phase = Phase::Idle;
     qint64 m_startedMs = 0;
