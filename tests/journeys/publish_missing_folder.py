@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Publishing from the window to a stored site without a saved password: the window asks for
-it, the set arrives in the site's folder and the settings file records it. Then the folder
+it, the set arrives in the site's folder, the settings file records it and the main window
+says what was published. Then the folder
 is gone from the server: the window names the missing folder, nothing lands in the login
 folder, and the settings file keeps the folder of the last publish."""
 import os
@@ -60,6 +61,10 @@ def session(j):
     ftp.wait_closed(30)
     wait_for(lambda: settings_of(settings).get("fd") == "/www", "the settings file to record /www", 10)
     j.check(settings_of(settings).get("fn") == "Local Server", "the settings file names the site")
+    result = wait_for(lambda: next((label.name for label in app.main.all("label")
+                                    if label.name.startswith("Published ")), None),
+                      "the main window to say what was published", 10)
+    j.check(" files to Local Server at " in result, f"the main window's result line: {result!r}")
 
     j.step("The site's folder is gone: the window names it and uploads nothing")
     shutil.rmtree(os.path.join(server_root, "www"))
