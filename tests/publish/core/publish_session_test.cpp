@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -230,4 +231,27 @@ TEST_F(PublishSessionTest, AChangedKeyIsCalledChanged)
     EXPECT_TRUE(why.contains("The server said: Authentication failure")) << why.toStdString();
     EXPECT_FALSE(log.join('\n').contains("NULL")) << log.join('\n').toStdString();
     EXPECT_FALSE(log.join('\n').contains("Connection #")) << log.join('\n').toStdString();
+}
+
+// A server that takes the connection and never says a word: the profile's Timeout ends the
+// wait (the default is 30 s) with a message of our own.
+TEST_F(PublishSessionTest, TheProfilesTimeoutIsHonoured)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    FakeTarget target(local.path(), "new");
+    PublishSession session(target);
+    ServerProfileData p;
+    p.ItemName = "Silent";
+    p.HostName = "127.0.0.1";
+    p.Username = "user";
+    p.Password = "secret";
+    p.Port = silent.serverPort();
+    p.Timeout = 2;
+    QSignalSpy spy(&session, &PublishSession::connectFinished);
+    session.connectTo(p);
+    ASSERT_TRUE(spy.wait(15000)) << "no outcome well before the default timeout";
+    EXPECT_EQ(spy.first().at(0).value<Outcome>(), Outcome::ConnectFailed);
+    const QString message = spy.first().at(1).toString();
+    EXPECT_TRUE(message.contains("did not answer within 2 seconds")) << message.toStdString();
 }
