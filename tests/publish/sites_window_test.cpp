@@ -301,3 +301,31 @@ TEST_F(SitesWindow, SaysWhenNoKeyringKeepsThePasswords)
     }
     SecretStore::setInstance(nullptr);
 }
+
+// An address typed as the Host Name fills the connection type, port and folder and says so;
+// text that names no server is answered with a message of our own.
+TEST_F(SitesWindow, AnAddressTypedAsHostNameFillsTheFields)
+{
+    storeProfile("A", {{"HostName", "old.example"}});
+    auto sites = openSites();
+    select(*sites, 0);
+    auto* host = child<QLineEdit>(*sites, "hostNameLineEdit");
+    auto* note = child<QLabel>(*sites, "hostNoteLabel");
+    host->setText("sftp://files.example.com:2222/www");
+    Q_EMIT host->editingFinished();
+    EXPECT_EQ(host->text(), "files.example.com");
+    EXPECT_EQ(child<QComboBox>(*sites, "protocolComboBox")->currentIndex(), 1);
+    EXPECT_EQ(child<QLineEdit>(*sites, "portLineEdit")->text(), "2222");
+    EXPECT_EQ(child<QLineEdit>(*sites, "hostDirLineEdit")->text(), "/www");
+    EXPECT_TRUE(note->isVisibleTo(sites.get()));
+    EXPECT_TRUE(note->text().contains("Port 2222")) << note->text().toStdString();
+    host->setText("ftps://secure.example.com");
+    Q_EMIT host->editingFinished();
+    EXPECT_EQ(child<QLineEdit>(*sites, "portLineEdit")->text(), "990");
+    host->setText("http://www.example.com");
+    Q_EMIT host->editingFinished();
+    EXPECT_TRUE(note->text().contains("\"http://www.example.com\"")) << note->text().toStdString();
+    host->setText("plain.example.com");
+    Q_EMIT host->editingFinished();
+    EXPECT_FALSE(note->isVisibleTo(sites.get()));
+}
