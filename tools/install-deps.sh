@@ -22,6 +22,8 @@ PACKAGES=(
   qt6-gtk-platformtheme
   # Passwords in the desktop's keyring; tests run GNOME's keyring on a private session bus.
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus-daemon
+  # Uploads through a proxy: tests start an HTTP CONNECT proxy and a SOCKS server on loopback.
+  tinyproxy dante-server
 )
 # Browser tests of the web player.
 if [ "${TICKERINE_WEB_TESTS:-1}" = 1 ]; then

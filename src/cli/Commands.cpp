@@ -5,6 +5,8 @@
 #include "common/Helpers.h"
 #include "ticker/doc/TickerDocument.h"
 
+#include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -56,7 +58,12 @@ const char* const PublishHelp =
     "  refused, and the refusal prints its fingerprint: \"SHA256:\" and the base64 SHA-256 hash of the\n"
     "  server's public key (for SSH the form \"ssh-keygen -l\" shows). --trust takes that, or, for\n"
     "  FTPS, the SHA-256 fingerprint of the certificate as \"openssl x509 -noout -fingerprint -sha256\"\n"
-    "  prints it (\"sha256 Fingerprint=AB:CD:...\", with or without the words before \"=\").\n";
+    "  prints it (\"sha256 Fingerprint=AB:CD:...\", with or without the words before \"=\").\n"
+    "  The set goes live whole or not at all: every file is uploaded under a temporary name and all\n"
+    "  are put in place at the end; when one fails, the site keeps its previous files.\n"
+    "  Exit status: 0 published, 1 a file or the server failed, 2 wrong arguments, 3 the server's\n"
+    "  certificate or host key changed since it was trusted (refused; --trust the new one after\n"
+    "  checking it with your provider).\n";
 
 // Any command that saves a set whose feeds are copied takes it.
 const char* const PrivateFeedsHelp =
@@ -91,6 +98,11 @@ int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err)
     try {
         if (args.isEmpty())
             throw UsageError(QStringLiteral("No command given."));
+        if (args.first() == QLatin1String("--version")) {
+            out << QStringLiteral("tickerine-cli (%1)\n").arg(QLatin1String(product::Title));
+            out.flush();
+            return 0;
+        }
         if (args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
             out << UsageText() << '\n' << PublishHelp << PrivateFeedsHelp;
             out.flush();
@@ -117,22 +129,29 @@ int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err)
 
 CommandArgs ParseCommandArgs(const QStringList& args, int positionalCount)
 {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption open{QStringLiteral("open"), QString(), QStringLiteral("SETTINGS")};
+    parser.addOption(open);
+    // The parser takes the first argument for the program's name.
+    if (!parser.parse(QStringList{QStringLiteral("tickerine-cli")} + args))
+        throw UsageError(parser.errorText());
     CommandArgs result;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
-        if (arg == QLatin1String("--open")) {
-            if (i + 1 >= args.size() || !result.settings.isEmpty())
-                throw UsageError(QStringLiteral("--open needs one settings file."));
-            result.settings = args.at(++i);
-        } else if (arg.startsWith(QLatin1String("--"))) {
-            throw UsageError(QStringLiteral("Unknown option \"%1\".").arg(arg));
-        } else {
-            result.positional.append(arg);
-        }
-    }
+    const QStringList opened = parser.values(open);
+    if (opened.size() > 1)
+        throw UsageError(QStringLiteral("--open needs one settings file."));
+    result.settings = opened.value(0);
+    result.positional = parser.positionalArguments();
     if (result.positional.size() != positionalCount)
         throw UsageError(QStringLiteral("Wrong number of arguments."));
     return result;
+}
+
+void MakeOutputFolder(const QString& outputPath)
+{
+    const QString folder = QFileInfo(outputPath).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw IoError(QStringLiteral("Could not create the output folder \"%1\".").arg(folder));
 }
 
 std::unique_ptr<TickerDocument> OpenTicker(CliContext& context, const QString& settings)
@@ -150,6 +169,7 @@ int SaveCommand(CliContext& context, const QStringList& args)
 {
     const CommandArgs parsed = ParseCommandArgs(args, 1);
     auto ticker = OpenTicker(context, parsed.settings);
+    MakeOutputFolder(parsed.positional.first());
     ticker->SetOutputNames(QFileInfo(parsed.positional.first()).absoluteFilePath());
     ticker->SaveAllFiles(QString(), QString());
     for (const QString& path : ticker->UploadFileList())

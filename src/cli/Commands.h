@@ -35,7 +35,7 @@ public:
 
 const std::vector<CliCommand>& Commands();
 // args without the program name. Exit status: 0 done, 1 a file could not be read or
-// written (message on err), 2 wrong arguments (usage on err).
+// written (message on err), 2 wrong arguments (usage on err). "--version" names the program.
 int RunCommandLine(const QStringList& args, QTextStream& out, QTextStream& err);
 QString UsageText();
 
@@ -46,6 +46,8 @@ struct CommandArgs {
     QStringList positional;
 };
 CommandArgs ParseCommandArgs(const QStringList& args, int positionalCount);
+// Makes the folder an output file goes into, with its parents; IoError when it cannot.
+void MakeOutputFolder(const QString& outputPath);
 // A new ticker without windows; with a settings path, that file read into it. A settings
 // file that is missing raises IoError.
 std::unique_ptr<TickerDocument> OpenTicker(CliContext& context, const QString& settings);

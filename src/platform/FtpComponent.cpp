@@ -71,6 +71,8 @@ void FtpComponent::Connect()
     settings.protocol = m_protocol;
     settings.port = m_port;
     settings.passive = m_passive;
+    settings.timeout = m_timeout;
+    settings.proxy = m_proxy;
     settings.trusted = m_trusted;
     if (const Resolver lookUp = resolver()) {
         settings.resolved = true;
@@ -110,8 +112,40 @@ void FtpComponent::PutFile(const QString& localPath, const QString& remoteName)
         return;
     FtpWorker* worker = m_worker;
     const QString folder = m_remotePath;
-    QMetaObject::invokeMethod(
-        m_worker, [worker, localPath, remoteName, folder] { worker->put(localPath, remoteName, folder); });
+    QMetaObject::invokeMethod(m_worker, [worker, localPath, remoteName, folder] {
+        worker->put(localPath, remoteName, folder, true);
+    });
+}
+
+void FtpComponent::PutTemporaryFile(const QString& localPath, const QString& remoteName)
+{
+    if (!RequireConnection())
+        return;
+    FtpWorker* worker = m_worker;
+    const QString folder = m_remotePath;
+    QMetaObject::invokeMethod(m_worker, [worker, localPath, remoteName, folder] {
+        worker->put(localPath, remoteName, folder, false);
+    });
+}
+
+void FtpComponent::PlaceFiles(const QStringList& remoteNames)
+{
+    if (!RequireConnection())
+        return;
+    FtpWorker* worker = m_worker;
+    const QString folder = m_remotePath;
+    QMetaObject::invokeMethod(m_worker,
+                              [worker, folder, remoteNames] { worker->place(folder, remoteNames); });
+}
+
+void FtpComponent::RemoveFiles(const QStringList& remoteNames)
+{
+    if (!RequireConnection())
+        return;
+    FtpWorker* worker = m_worker;
+    const QString folder = m_remotePath;
+    QMetaObject::invokeMethod(m_worker,
+                              [worker, folder, remoteNames] { worker->remove(folder, remoteNames); });
 }
 
 void FtpComponent::ListDir(const QString& path)
@@ -145,8 +179,9 @@ QString FtpComponent::GetErrorText(int code) const
 }
 
 void FtpComponent::handleConnected(int code, const QString& text, const QString& entryPath,
-                                   const QString& fingerprint)
+                                   const QString& fingerprint, const QString& details)
 {
+    m_peerDetails = details;
     m_lastError = code;
     m_peerFingerprint = fingerprint;
     if (code != NoError) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FtpListing.h"
+#include "platform/FtpProxy.h"
 
 #include <QObject>
 #include <QString>
@@ -73,6 +74,11 @@ public:
     void setPort(int value) { m_port = value; }
     bool Passive() const { return m_passive; }
     void setPassive(bool value) { m_passive = value; }
+    // Seconds without an answer before a connect or transfer gives up; 0 for the default.
+    int Timeout() const { return m_timeout; }
+    void setTimeout(int seconds) { m_timeout = seconds; }
+    FtpProxy Proxy() const { return m_proxy; }
+    void setProxy(const FtpProxy& value) { m_proxy = value; }
     QStringList TrustedFingerprints() const { return m_trusted; }
     void setTrustedFingerprints(const QStringList& value) { m_trusted = value; }
 
@@ -80,6 +86,8 @@ public:
     QString RemotePath() const { return m_remotePath; }
     int State() const { return m_state; }
     QString PeerFingerprint() const { return m_peerFingerprint; }
+    // A TLS server's certificate when it was not trusted: subject, issuer and validity.
+    QString PeerDetails() const { return m_peerDetails; }
     // The entries of the folder listed last.
     QList<FtpItem> Items() const { return m_items; }
 
@@ -95,6 +103,15 @@ public:
     // removed, best effort. OnDone follows for every call, also when it failed; its
     // ErrorText is the server's refusal when there was one.
     void PutFile(const QString& localPath, const QString& remoteName);
+    // As PutFile, but the file stays under its temporary name until PlaceFiles puts it in place,
+    // so that a set of files can go live together.
+    void PutTemporaryFile(const QString& localPath, const QString& remoteName);
+    // Renames the temporary files of these names (TemporaryUploadName) onto them, in the
+    // order given, in the current remote folder. OnDone follows once: on a refusal its text
+    // starts with the name that was refused, and the names after it stay temporary.
+    void PlaceFiles(const QStringList& remoteNames);
+    // Deletes these files of the current remote folder, best effort; OnDone follows.
+    void RemoveFiles(const QStringList& remoteNames);
     // Lists a folder (absolute, or relative to the current one); it becomes the current
     // remote folder and OnListItems follows. A folder that cannot be listed gives OnDone
     // with the error and leaves the current folder as it was.
@@ -122,7 +139,8 @@ Q_SIGNALS:
 private:
     // False, with OnDone(NotConnectedError) to follow, when no session is open.
     bool RequireConnection();
-    void handleConnected(int code, const QString& text, const QString& entryPath, const QString& fingerprint);
+    void handleConnected(int code, const QString& text, const QString& entryPath, const QString& fingerprint,
+                         const QString& details);
     void handleListed(int code, const QString& text, const QString& path, const QString& listing);
     void handleDone(int code, const QString& text, bool connectionLost);
 
@@ -132,11 +150,14 @@ private:
     int m_protocol = ProtocolFtp;
     int m_port = 21;
     bool m_passive = true;
+    int m_timeout = 0;
+    FtpProxy m_proxy;
     QStringList m_trusted;
     int m_lastError = NoError;
     QString m_remotePath;
     int m_state = Disconnected;
     QString m_peerFingerprint;
+    QString m_peerDetails;
     QList<FtpItem> m_items;
 
     QThread m_thread;

@@ -12,6 +12,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 
 namespace {
@@ -69,6 +70,17 @@ int hostKeyCallback(void* user, int, const char* key, size_t length)
 bool isProbeCommand(const QString& command)
 {
     return command.startsWith(QLatin1String("EPSV")) || command.startsWith(QLatin1String("EPRT"));
+}
+
+// libcurl's notes on its own connection handling, which tell a user nothing about the server.
+bool isCurlHousekeeping(const QString& line)
+{
+    static const char* const notes[] = {
+        "Trying ",     "Connected to ",     "public key: NULL", "Found bundle",       "Re-using existing",
+        "left intact", "We are completely", "Sending quote",    "Closing connection", "Initialized password",
+        "Hostname ",   "Expire in",         "Mark bundle",      "Added connection",   "Can not multiplex"};
+    return std::any_of(std::begin(notes), std::end(notes),
+                       [&](const char* note) { return line.contains(QLatin1String(note)); });
 }
 
 // A pin no key matches: with it the handshake fails before anything else is sent.
@@ -219,9 +231,12 @@ void FtpWorker::applyBase()
     curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, progressCallback);
     curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT, 30L);
+    // The profile's Timeout bounds both the connect and a transfer that stalls.
+    const long timeout = m_settings.timeout > 0 ? long(m_settings.timeout) : 30L;
+    curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT, timeout);
+    curl_easy_setopt(m_curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeout);
     curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, m_settings.timeout > 0 ? timeout : 60L);
     curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
     if (m_cleaning) {
         // Tidying up after a failure must not hold up what comes next for long.
@@ -230,6 +245,7 @@ void FtpWorker::applyBase()
     }
     if (m_resolve)
         curl_easy_setopt(m_curl, CURLOPT_RESOLVE, m_resolve);
+    applyProxy(m_curl);
     if (!m_settings.login.isEmpty()) {
         curl_easy_setopt(m_curl, CURLOPT_USERNAME, m_settings.login.toUtf8().constData());
         curl_easy_setopt(m_curl, CURLOPT_PASSWORD, m_settings.password.toUtf8().constData());
@@ -263,6 +279,41 @@ void FtpWorker::applyBase()
     curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 0L);
     curl_easy_setopt(m_curl, CURLOPT_PINNEDPUBLICKEY,
                      pins.isEmpty() ? NoKeyPin : pins.join(';').toUtf8().constData());
+}
+
+// Every connection of the session, the control and the data connections alike, goes through
+// the proxy; without one, libcurl's own proxy variables are not looked at either.
+void FtpWorker::applyProxy(CURL* handle) const
+{
+    const FtpProxy& proxy = m_settings.proxy;
+    if (proxy.kind == FtpProxy::None || proxy.host.isEmpty()) {
+        curl_easy_setopt(handle, CURLOPT_PROXY, "");
+        return;
+    }
+    long type = CURLPROXY_HTTP;
+    switch (proxy.kind) {
+    case FtpProxy::Socks4:
+        type = CURLPROXY_SOCKS4;
+        break;
+    case FtpProxy::Socks4a:
+        type = CURLPROXY_SOCKS4A;
+        break;
+    case FtpProxy::Socks5:
+        type = CURLPROXY_SOCKS5_HOSTNAME;
+        break;
+    default:
+        // FTP through an HTTP proxy only works as a tunnel: CONNECT, then FTP inside it.
+        curl_easy_setopt(handle, CURLOPT_HTTPPROXYTUNNEL, 1L);
+        break;
+    }
+    curl_easy_setopt(handle, CURLOPT_PROXY, proxy.host.toUtf8().constData());
+    curl_easy_setopt(handle, CURLOPT_PROXYTYPE, type);
+    if (proxy.port > 0)
+        curl_easy_setopt(handle, CURLOPT_PROXYPORT, long(proxy.port));
+    if (!proxy.user.isEmpty()) {
+        curl_easy_setopt(handle, CURLOPT_PROXYUSERNAME, proxy.user.toUtf8().constData());
+        curl_easy_setopt(handle, CURLOPT_PROXYPASSWORD, proxy.password.toUtf8().constData());
+    }
 }
 
 // Certificate fingerprints cannot be pinned as they are: when the server's certificate is
@@ -365,7 +416,7 @@ void FtpWorker::debugLine(int type, const QByteArray& data)
             if (code >= 400 && !m_cleaning && !isProbeCommand(m_lastCommand))
                 m_errorReply = line;
             Q_EMIT reply(m_lastCommand, code, line);
-        } else if (type == CURLINFO_TEXT && isSftp()) {
+        } else if (type == CURLINFO_TEXT && isSftp() && !isCurlHousekeeping(line)) {
             // SFTP has no text conversation; libcurl's account of its steps stands in.
             Q_EMIT reply(m_lastCommand, 0, line);
         }
@@ -399,6 +450,7 @@ PeerCertificate FtpWorker::probeCertificate()
     curl_easy_setopt(probe, CURLOPT_NOBODY, 1L);
     if (m_resolve)
         curl_easy_setopt(probe, CURLOPT_RESOLVE, m_resolve);
+    applyProxy(probe);
     curl_easy_setopt(probe, CURLOPT_CONNECTTIMEOUT, 30L);
     curl_easy_setopt(probe, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(probe, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
@@ -417,6 +469,10 @@ PeerCertificate FtpWorker::probeCertificate()
             const QSslCertificate certificate(field.mid(5), QSsl::Pem);
             peer.key = FingerprintOf(certificate.publicKey().toDer());
             peer.certificate = CertificateFingerprintOf(certificate.toDer());
+            peer.details = "Subject: " + certificate.subjectDisplayName() +
+                           "\nIssuer: " + certificate.issuerDisplayName() + "\nValid from " +
+                           certificate.effectiveDate().toUTC().toString(Qt::ISODate) + " to " +
+                           certificate.expiryDate().toUTC().toString(Qt::ISODate);
         }
     }
     curl_easy_cleanup(probe);
@@ -429,11 +485,12 @@ void FtpWorker::connectTo(const FtpSettings& settings)
     closeSession();
     m_settings = settings;
     m_fingerprint.clear();
+    m_peerDetails.clear();
     curl_slist_free_all(m_resolve);
     m_resolve = nullptr;
     if (settings.resolved) {
         if (settings.addresses.isEmpty()) {
-            Q_EMIT connected(CURLE_COULDNT_RESOLVE_HOST, errorText(CURLE_COULDNT_RESOLVE_HOST), {}, {});
+            Q_EMIT connected(CURLE_COULDNT_RESOLVE_HOST, errorText(CURLE_COULDNT_RESOLVE_HOST), {}, {}, {});
             return;
         }
         const QString entry =
@@ -446,7 +503,9 @@ void FtpWorker::connectTo(const FtpSettings& settings)
     curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
     int code = perform();
     if (isTls() && (code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_PINNEDPUBKEYNOTMATCH)) {
-        m_fingerprint = probeCertificate().key;
+        const PeerCertificate peer = probeCertificate();
+        m_fingerprint = peer.key;
+        m_peerDetails = peer.details;
         code = CURLE_PEER_FAILED_VERIFICATION;
     }
     if (isSftp() && !m_fingerprint.isEmpty())
@@ -460,7 +519,8 @@ void FtpWorker::connectTo(const FtpSettings& settings)
             entryPath.prepend('/');
     }
     m_open = code == CURLE_OK;
-    Q_EMIT connected(code, code == CURLE_OK ? QString() : errorText(code), entryPath, m_fingerprint);
+    Q_EMIT connected(code, code == CURLE_OK ? QString() : errorText(code), entryPath, m_fingerprint,
+                     m_peerDetails);
 }
 
 void FtpWorker::disconnectNow()
@@ -476,12 +536,13 @@ void FtpWorker::disconnectNow()
 void FtpWorker::list(const QString& folder)
 {
     QByteArray listing;
+    m_errorReply.clear();
     applyBase();
     curl_easy_setopt(m_curl, CURLOPT_URL, folderUrl(folder).toUtf8().constData());
     curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, writeCallback);
     curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &listing);
     const int code = perform();
-    Q_EMIT listed(code, code == CURLE_OK ? QString() : errorText(code), folder,
+    Q_EMIT listed(code, code == CURLE_OK ? QString() : failureText(code), folder,
                   code == CURLE_OK ? QString::fromUtf8(listing) : QString());
 }
 
@@ -512,9 +573,10 @@ int FtpWorker::runQuote(const QString& folder, const QStringList& commands)
 
 // Writes the file under the temporary name and renames it over the old one: the rename
 // rides on the same request, so a file costs no round trip beyond it.
-int FtpWorker::upload(QFile& file, const QString& folder, const QString& temporary, const QString& remoteName)
+int FtpWorker::upload(QFile& file, const QString& folder, const QString& temporary, const QString& remoteName,
+                      bool place)
 {
-    const SList rename(renameCommands(folder, temporary, remoteName));
+    const SList rename(place ? renameCommands(folder, temporary, remoteName) : QStringList());
     applyBase();
     curl_easy_setopt(m_curl, CURLOPT_URL,
                      (folderUrl(folder) + QUrl::toPercentEncoding(temporary)).toUtf8().constData());
@@ -529,8 +591,29 @@ int FtpWorker::upload(QFile& file, const QString& folder, const QString& tempora
     if (code != CURLE_QUOTE_ERROR)
         return code;
     // The file arrived but the server will not rename over the old one.
-    return runQuote(folder,
-                    deleteCommands(folder, remoteName) + renameCommands(folder, temporary, remoteName));
+    return placeOne(folder, temporary, remoteName);
+}
+
+// Renames the temporary file onto its name; a server that will not rename over the old file
+// gets the old one deleted first. A refusal is reported with the rename's reason, not the
+// delete's, when the fallback fails too.
+int FtpWorker::placeOne(const QString& folder, const QString& temporary, const QString& remoteName)
+{
+    const QString renameReply = m_errorReply;
+    m_errorReply.clear();
+    int code = CURLE_QUOTE_ERROR;
+    if (renameReply.isEmpty()) {
+        code = runQuote(folder, renameCommands(folder, temporary, remoteName));
+        if (code != CURLE_QUOTE_ERROR)
+            return code;
+    }
+    const QString refused = renameReply.isEmpty() ? m_errorReply : renameReply;
+    m_errorReply.clear();
+    code =
+        runQuote(folder, deleteCommands(folder, remoteName) + renameCommands(folder, temporary, remoteName));
+    if (code != CURLE_OK && !refused.isEmpty())
+        m_errorReply = refused;
+    return code;
 }
 
 // Best effort, on the session or on a fresh login when the failure took the connection
@@ -543,7 +626,7 @@ bool FtpWorker::removeTemporary(const QString& folder, const QString& temporary)
     return !connectionLost(code);
 }
 
-void FtpWorker::put(const QString& localPath, const QString& remoteName, const QString& folder)
+void FtpWorker::put(const QString& localPath, const QString& remoteName, const QString& folder, bool place)
 {
     if (!m_open || m_stop->load() != FtpStop::Run) {
         // Disconnected or stopped before this upload's turn came: it must not log in again.
@@ -559,7 +642,7 @@ void FtpWorker::put(const QString& localPath, const QString& remoteName, const Q
     }
     m_errorReply.clear();
     const QString temporary = TemporaryUploadName(remoteName);
-    const int code = upload(file, folder, temporary, remoteName);
+    const int code = upload(file, folder, temporary, remoteName, place);
     if (code == CURLE_OK) {
         Q_EMIT done(code, QString(), false);
         return;
@@ -570,4 +653,48 @@ void FtpWorker::put(const QString& localPath, const QString& remoteName, const Q
         closeSession();
     m_open = !lost;
     Q_EMIT done(code, text, lost);
+}
+
+void FtpWorker::place(const QString& folder, const QStringList& remoteNames)
+{
+    if (!m_open || m_stop->load() != FtpStop::Run) {
+        const int code = m_open ? int(CURLE_ABORTED_BY_CALLBACK) : int(FtpComponent::NotConnectedError);
+        Q_EMIT done(code, m_open ? QStringLiteral("Stopped.") : QStringLiteral("Not connected."), false);
+        return;
+    }
+    for (const QString& name : remoteNames) {
+        m_errorReply.clear();
+        const int code = placeOne(folder, TemporaryUploadName(name), name);
+        if (code != CURLE_OK) {
+            const bool lost = connectionLost(code);
+            if (lost) {
+                closeSession();
+                m_open = false;
+            }
+            Q_EMIT done(code, name + ": " + failureText(code), lost);
+            return;
+        }
+    }
+    Q_EMIT done(CURLE_OK, QString(), false);
+}
+
+void FtpWorker::remove(const QString& folder, const QStringList& remoteNames)
+{
+    if (!m_open) {
+        Q_EMIT done(int(FtpComponent::NotConnectedError), QStringLiteral("Not connected."), false);
+        return;
+    }
+    QStringList commands;
+    // "*": libcurl goes on after a refused command.
+    for (const QString& name : remoteNames)
+        commands << '*' + deleteCommands(folder, name).first();
+    m_cleaning = true;
+    const int code = runQuote(folder, commands);
+    m_cleaning = false;
+    const bool lost = connectionLost(code);
+    if (lost) {
+        closeSession();
+        m_open = false;
+    }
+    Q_EMIT done(code, code == CURLE_OK ? QString() : errorText(code), lost);
 }

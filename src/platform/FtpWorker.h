@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FtpProxy.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -22,7 +24,9 @@ struct FtpSettings {
     int protocol = 0;
     int port = 21;
     bool passive = true;
+    int timeout = 0; // seconds without an answer before giving up; 0 for the default
     QStringList trusted;
+    FtpProxy proxy;
     bool resolved = false; // addresses were looked up beforehand (tests)
     QStringList addresses;
 };
@@ -31,6 +35,7 @@ struct FtpSettings {
 struct PeerCertificate {
     QString key;
     QString certificate;
+    QString details; // subject, issuer and validity, one per line
 };
 
 // How far the owner wants the worker to stop: StopTransfer ends the transfer under way (its
@@ -48,7 +53,12 @@ public:
     void connectTo(const FtpSettings& settings);
     void disconnectNow();
     void list(const QString& folder);
-    void put(const QString& localPath, const QString& remoteName, const QString& folder);
+    // place: renamed onto remoteName at once; else left under its temporary name for place().
+    void put(const QString& localPath, const QString& remoteName, const QString& folder, bool place);
+    // Renames each name's temporary file onto it, in the order given; stops at the first refusal.
+    void place(const QString& folder, const QStringList& remoteNames);
+    // Deletes these files of the folder, best effort: a refusal is no failure.
+    void remove(const QString& folder, const QStringList& remoteNames);
 
     // Any thread: ends the wait for the network at once, so that a stop is seen without delay.
     void wake();
@@ -61,7 +71,8 @@ public:
     int checkHostKey(const QByteArray& key);
 
 Q_SIGNALS:
-    void connected(int code, const QString& text, const QString& entryPath, const QString& fingerprint);
+    void connected(int code, const QString& text, const QString& entryPath, const QString& fingerprint,
+                   const QString& peerDetails);
     void listed(int code, const QString& text, const QString& folder, const QString& listing);
     void done(int code, const QString& text, bool connectionLost);
     void reply(const QString& command, quint16 code, const QString& text);
@@ -75,6 +86,7 @@ private:
     QString baseUrl() const;
     QString folderUrl(const QString& folder) const;
     void applyBase();
+    void applyProxy(CURL* handle) const;
     int perform();
     CURLM* multiHandle();
     void closeSession();
@@ -83,8 +95,10 @@ private:
     PeerCertificate probeCertificate();
     void trustListedCertificate();
     int runQuote(const QString& folder, const QStringList& commands);
-    int upload(QFile& file, const QString& folder, const QString& temporary, const QString& remoteName);
+    int upload(QFile& file, const QString& folder, const QString& temporary, const QString& remoteName,
+               bool place);
     bool removeTemporary(const QString& folder, const QString& temporary);
+    int placeOne(const QString& folder, const QString& temporary, const QString& remoteName);
     QStringList renameCommands(const QString& folder, const QString& from, const QString& to) const;
     QStringList deleteCommands(const QString& folder, const QString& name) const;
 
@@ -99,6 +113,7 @@ private:
     FtpSettings m_settings;
     QString m_lastCommand;
     QString m_fingerprint;
+    QString m_peerDetails;
     curl_slist* m_resolve = nullptr;
     char m_errorBuffer[256] = {};
     qint64 m_lastProgressMs = 0;

@@ -5,7 +5,31 @@
 #include "publish/TwFTP.h"
 #include "publish/TwindowProxy.h"
 
+#include <QLabel>
+#include <QMainWindow>
 #include <QPointer>
+#include <QStatusBar>
+
+namespace {
+
+// What the last publish did stays in view on the main window's status line after the upload
+// window has closed: "Published 6 files to My Site at 10:32".
+void showPublishResult(QWidget* parent, const QString& summary)
+{
+    auto* main = qobject_cast<QMainWindow*>(parent ? parent->window() : nullptr);
+    if (!main)
+        return;
+    QStatusBar* bar = main->statusBar();
+    auto* label = bar->findChild<QLabel*>("publishResultLabel");
+    if (!label) {
+        label = new QLabel(bar);
+        label->setObjectName("publishResultLabel");
+        bar->addPermanentWidget(label);
+    }
+    label->setText(summary);
+}
+
+} // namespace
 
 void StartPublishWindows(Fmovie& ticker, QWidget* parent)
 {
@@ -15,6 +39,8 @@ void StartPublishWindows(Fmovie& ticker, QWidget* parent)
         previous->deleteLater();
     auto* ftp = new TwFTP(&ticker, parent);
     previous = ftp;
+    QObject::connect(ftp, &TwFTP::published, ftp,
+                     [parent](const QString& summary) { showPublishResult(parent, summary); });
     TwindowProxy proxy(parent);
     TserversWindow sites(ftp, &proxy, parent);
     sites.exec();

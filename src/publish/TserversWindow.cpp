@@ -6,6 +6,7 @@
 #include "publish/TwFTP.h"
 #include "publish/TwindowProxy.h"
 #include "publish/core/FtpSession.h"
+#include "publish/core/HostAddress.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -186,6 +188,11 @@ QWidget* TserversWindow::buildFields()
     for (QCheckBox* c : {chkAnonymous, chkPassiveMode, chkSavePassword, noop})
         checks->addWidget(c);
     form->addRow("Host Name", txtHostName);
+    m_hostNote = new QLabel(page);
+    m_hostNote->setObjectName("hostNoteLabel");
+    m_hostNote->setWordWrap(true);
+    m_hostNote->hide();
+    form->addRow(QString(), m_hostNote);
     form->addRow("Username", txtUsername);
     form->addRow("Password", txtPassword);
     form->addRow(checks);
@@ -211,6 +218,7 @@ void TserversWindow::connectFieldHandlers()
         });
     };
     text(txtHostName, &ServerProfileData::HostName);
+    connect(txtHostName, &QLineEdit::editingFinished, this, &TserversWindow::readHostAddress);
     text(txtUsername, &ServerProfileData::Username);
     text(txtPassword, &ServerProfileData::Password);
     text(txtHostDirName, &ServerProfileData::HostDirName);
@@ -345,6 +353,37 @@ void TserversWindow::protocolDropChange(int index)
     current()->Protocol = index;
     current()->Secure = false;
     txtPort->setText(index == 1 ? "22" : "21");
+}
+
+void TserversWindow::readHostAddress()
+{
+    const QString typed = txtHostName->text().trimmed();
+    m_hostNote->setVisible(false);
+    if (!editable() || !typed.contains(QRegularExpression(QStringLiteral("[:/ ]"))))
+        return;
+    const HostAddress address = ParseHostAddress(typed);
+    m_hostNote->setVisible(true);
+    if (!address.error.isEmpty()) {
+        m_hostNote->setText(address.error);
+        return;
+    }
+    QStringList filled;
+    if (address.protocol >= 0) {
+        protocolDrop->setCurrentIndex(address.protocol);
+        protocolDropChange(address.protocol); // also when the type shown was the same
+        txtPort->setText(QString::number(DefaultPort(address.protocol)));
+        filled << "Connection Type " + protocolDrop->itemText(address.protocol);
+    }
+    if (address.port > 0)
+        txtPort->setText(QString::number(address.port));
+    if (address.port > 0 || address.protocol >= 0)
+        filled << "Port " + txtPort->text();
+    if (!address.folder.isEmpty()) {
+        txtHostDirName->setText(address.folder);
+        filled << "Initial Host Folder " + address.folder;
+    }
+    txtHostName->setText(address.host);
+    m_hostNote->setText("Taken from the address: " + filled.join(", ") + ".");
 }
 
 void TserversWindow::browseClick()
@@ -501,6 +540,13 @@ void TserversWindow::btnCloseClick()
     if (m_ftp)
         m_ftp->close();
     done(QDialog::Rejected);
+}
+
+void TserversWindow::reject()
+{
+    if (!m_profiles->saveProfiles())
+        Dialogs::error(this, "My Sites", SaveProfilesError);
+    QDialog::reject();
 }
 
 void TserversWindow::btnProxyClick()

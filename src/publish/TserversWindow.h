@@ -70,6 +70,10 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The title bar's close box keeps the edits, as Close and Escape do.
+    void reject() override;
+    // An address typed as the Host Name ("sftp://host:2222/www") fills type, port and folder.
+    void readHostAddress();
 
 private:
     void buildControls();
@@ -116,4 +120,5 @@ private:
     QComboBox* protocolDrop = nullptr;
     QWidget* m_fields = nullptr;
     QLabel* m_keyringNote = nullptr;
+    QLabel* m_hostNote = nullptr; // what an address typed as the Host Name filled in
 };

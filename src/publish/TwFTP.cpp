@@ -5,8 +5,7 @@
 #include "platform/UserStore.h"
 #include "platform/gui/Dialogs.h"
 #include "publish/RemoteFolderView.h"
-#include "publish/core/FtpSession.h"
-#include "publish/core/TrustStore.h"
+#include "publish/core/PublishTarget.h"
 #include "ticker/Fmovie.h"
 
 #include <QCloseEvent>
@@ -36,6 +35,43 @@ int permille(qint64 done, qint64 total)
     return total <= 0 ? 0 : int(done * 1000 / total);
 }
 
+// The ticker behind the window, as the publish session sees it.
+class TickerTarget : public PublishTarget {
+public:
+    explicit TickerTarget(QPointer<Fmovie>& ticker) : m_ticker(ticker) {}
+    QStringList UploadFileList() const override
+    {
+        return m_ticker ? m_ticker->Document().UploadFileList() : QStringList();
+    }
+    void RecordPublished(const QString& siteName, const QString& remoteFolder) override
+    {
+        if (m_ticker)
+            m_ticker->Document().RecordPublished(siteName, remoteFolder);
+    }
+
+private:
+    QPointer<Fmovie>& m_ticker;
+};
+
+shades::LogTone toneOf(PublishSession::LogKind kind)
+{
+    switch (kind) {
+    case PublishSession::LogKind::Command:
+        return shades::LogTone::Command;
+    case PublishSession::LogKind::Progress:
+        return shades::LogTone::Progress;
+    case PublishSession::LogKind::Failure:
+        return shades::LogTone::Failure;
+    default:
+        return shades::LogTone::Plain;
+    }
+}
+
+QString byteText(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
 } // namespace
 
 TwFTP::TwFTP(Fmovie* ticker, QWidget* parent) : QWidget(parent, Qt::Window), m_ticker(ticker)
@@ -44,20 +80,29 @@ TwFTP::TwFTP(Fmovie* ticker, QWidget* parent) : QWidget(parent, Qt::Window), m_t
     setWindowTitle("Remote Server");
     setMinimumSize(400, 300);
     resize(560, 420);
-    m_ftp = new FtpComponent(this);
-    m_run = new UploadRun(*m_ftp, this);
+    m_target = std::make_unique<TickerTarget>(m_ticker);
+    m_session = new PublishSession(*m_target, this);
     m_closeTimer = new QTimer(this);
     m_closeTimer->setObjectName("closeTimer");
     m_closeTimer->setSingleShot(true);
     m_closeTimer->setInterval(DoneShownMs);
     connect(m_closeTimer, &QTimer::timeout, this, &TwFTP::btnCloseClick);
     buildControls();
-    connectComponent();
+    connectSession();
     // Created hidden: the Sites window shows it when the user connects.
     hide();
 }
 
-TwFTP::~TwFTP() = default;
+TwFTP::~TwFTP()
+{
+    // The session goes before the target it refers to.
+    delete m_session;
+}
+
+FtpComponent& TwFTP::Component() const
+{
+    return m_session->component();
+}
 
 void TwFTP::buildControls()
 {
@@ -88,6 +133,8 @@ void TwFTP::buildControls()
         bar->setValue(0);
         bar->setTextVisible(false);
     }
+    m_progressText = new QLabel(this);
+    m_progressText->setObjectName("progressLabel");
     m_upload = new QPushButton("Upload Files Here", this);
     m_upload->setObjectName("uploadButton");
     m_close = new QPushButton("Close", this);
@@ -95,6 +142,7 @@ void TwFTP::buildControls()
     auto* bars = new QVBoxLayout;
     bars->addWidget(m_fileProgress);
     bars->addWidget(m_setProgress);
+    bars->addWidget(m_progressText);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_status, 1);
     bottom->addWidget(m_upload);
@@ -106,23 +154,23 @@ void TwFTP::buildControls()
     layout->addLayout(bottom);
     connect(m_upload, &QPushButton::clicked, this, &TwFTP::btnUploadClick);
     connect(m_close, &QPushButton::clicked, this, &TwFTP::btnCloseClick);
-    connect(m_view, &RemoteFolderView::openFolder, m_ftp, &FtpComponent::ListDir);
+    connect(m_view, &RemoteFolderView::openFolder, m_session, &PublishSession::openFolder);
 }
 
-void TwFTP::connectComponent()
+void TwFTP::connectSession()
 {
-    connect(m_ftp, &FtpComponent::OnConnected, this, &TwFTP::OnConnected);
-    connect(m_ftp, &FtpComponent::OnDisconnected, this, [this] { setStatus("Disconnected"); });
-    connect(m_ftp, &FtpComponent::OnListItems, this, &TwFTP::OnListItems);
-    connect(m_ftp, &FtpComponent::OnDone, this, [this] { addLog(QString()); });
-    connect(m_ftp, &FtpComponent::OnFTPReply, this,
-            [this](const QString&, quint16 code, const QString& text) { OnFTPReply(code, text); });
-    connect(m_ftp, &FtpComponent::OnPreTranslateCommand, this,
-            [this](const QString& command) { addLog(commandLogText(command), shades::LogTone::Command); });
-    connect(m_run, &UploadRun::fileStarted, this, &TwFTP::uploadFileStarted);
-    connect(m_run, &UploadRun::fileFinished, this, &TwFTP::uploadFileFinished);
-    connect(m_run, &UploadRun::finished, this, &TwFTP::uploadRunFinished);
-    connect(m_run, &UploadRun::progress, this, &TwFTP::showProgress);
+    connect(m_session, &PublishSession::logLine, this,
+            [this](const QString& text, PublishSession::LogKind kind) { addLog(text, toneOf(kind)); });
+    connect(m_session, &PublishSession::connectFinished, this, &TwFTP::connectFinished);
+    connect(m_session, &PublishSession::folderListed, this, &TwFTP::OnListItems);
+    connect(m_session, &PublishSession::fileStarted, this, &TwFTP::uploadFileStarted);
+    connect(m_session, &PublishSession::progress, this, &TwFTP::showProgress);
+    connect(m_session, &PublishSession::uploadFinished, this, &TwFTP::uploadFinished);
+    // A lost connection replaces "Connected", never the message of a failure.
+    connect(&m_session->component(), &FtpComponent::OnDisconnected, this, [this] {
+        if (m_status->text() == QLatin1String("Connected"))
+            setStatus("Disconnected");
+    });
 }
 
 void TwFTP::addLog(const QString& line, shades::LogTone tone)
@@ -148,174 +196,162 @@ void TwFTP::setStatus(const QString& text)
 
 bool TwFTP::uploading() const
 {
-    return m_run->running();
+    return m_session->uploading();
 }
 
 bool TwFTP::connectToProfile(const QString& host, const QString& user, const QString& password, int port,
                              const ServerProfileData& profile)
 {
     m_profile = profile;
-    m_host = host;
-    m_user = user;
-    m_password = password;
-    m_port = port;
-    initialRemoteFolder = profile.HostDirName;
-    if (m_ftp->State() != FtpComponent::Disconnected)
-        m_ftp->Disconnect();
+    m_profile.HostName = host;
+    m_profile.Username = user;
+    m_profile.Password = password;
+    m_profile.Port = port;
     setStatus("Connecting to " + host);
-    connectedProfileName = profile.ItemName;
     m_log->clear();
     const QLocale locale;
     const QDateTime now = Clock::currentDateTime();
     addLog("Connecting to " + host + QString(9, ' ') + locale.toString(now.date(), QLocale::ShortFormat) +
            ' ' + locale.toString(now.time(), QLocale::LongFormat));
-    applyProfile(*m_ftp, host, user, password, port, profile);
-    m_ftp->setTrustedFingerprints(trustedFingerprints(UserStore::instance(), m_ftp->Hostname(), port));
-    m_ftp->Connect();
+    m_session->connectTo(m_profile);
     return true;
 }
 
-// A server whose certificate or key is not trusted yet: the user sees its fingerprint and
-// decides; a trusted one is remembered for this host and port.
-bool TwFTP::askToTrust()
+// A server whose certificate or key is not trusted yet, or no longer the one trusted: the
+// user sees its fingerprint and decides; No is the default.
+bool TwFTP::askToTrust(bool changed, const QString& message)
 {
-    const QString fingerprint = m_ftp->PeerFingerprint();
-    if (fingerprint.isEmpty())
-        return false;
     const QString question =
-        "The server " + m_ftp->Hostname() +
-        " identified itself with a certificate or key that is not trusted yet:\n\n" + fingerprint +
-        "\n\nTrust it only if this is the fingerprint your hosting provider gave you. Trust "
-        "this server and connect?";
-    if (Dialogs::question(this, "Untrusted Server", question, QMessageBox::Yes | QMessageBox::No,
-                          QMessageBox::No) != QMessageBox::Yes)
+        message + (changed ? "\n\nSomeone may be posing as your server. Connect only if your hosting "
+                             "provider told you the key changed and gave you the new fingerprint. Trust "
+                             "the new key and connect?"
+                           : "\n\nTrust it only if this is the fingerprint your hosting provider gave you. "
+                             "Trust this server and connect?");
+    const QString title = changed ? "Changed Server Key" : "Untrusted Server";
+    if (Dialogs::question(this, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=
+        QMessageBox::Yes)
         return false;
-    trustFingerprint(UserStore::instance(), m_ftp->Hostname(), m_port, fingerprint);
+    m_session->trustPeer(changed);
     return true;
 }
 
-void TwFTP::OnConnected(int code, const QString& text)
+void TwFTP::askPassword()
 {
-    Q_UNUSED(text);
-    if (code == FtpComponent::NoError) {
+    const QString password = Dialogs::password(
+        this, "Password for " + m_profile.ItemName,
+        QStringLiteral("Password of the user \"%1\" on %2:").arg(m_profile.Username, m_profile.HostName));
+    if (password.isNull()) {
+        setStatus("No password given: not connected.");
+        return;
+    }
+    connectToProfile(m_profile.HostName, m_profile.Username, password, m_profile.Port, m_profile);
+}
+
+void TwFTP::connectFinished(PublishSession::Outcome outcome, const QString& message)
+{
+    using Outcome = PublishSession::Outcome;
+    switch (outcome) {
+    case Outcome::Connected:
         setWindowTitle("Remote Server - " + m_profile.ItemName);
         setStatus("Connected");
-        addLog("Connected.");
-        // The folder view always shows where the connection is.
-        m_ftp->ListDir(initialRemoteFolder.isEmpty() ? m_ftp->RemotePath() : initialRemoteFolder);
+        return;
+    case Outcome::PasswordNeeded:
+        askPassword();
+        return;
+    case Outcome::Untrusted:
+    case Outcome::KeyChanged:
+        setStatus("Error Connecting");
+        if (askToTrust(outcome == Outcome::KeyChanged, message))
+            connectToProfile(m_profile.HostName, m_profile.Username, m_profile.Password, m_profile.Port,
+                             m_profile);
+        return;
+    case Outcome::FolderMissing:
+        setStatus(message);
+        addLog(message, shades::LogTone::Failure);
+        Dialogs::information(this, "Remote Server", message);
+        return;
+    case Outcome::EncryptionRequired:
+        setStatus("Error Connecting");
+        Dialogs::information(this, "Remote Server", message + EncryptionHint);
+        return;
+    default:
+        setStatus("Error Connecting");
+        Dialogs::information(this, "Remote Server", message);
         return;
     }
-    m_ftp->Disconnect();
-    setStatus("Error Connecting");
-    const QString error = m_ftp->GetErrorText(m_ftp->LastError());
-    addLog(error);
-    if (code == FtpComponent::UntrustedPeerError) {
-        addLog("Server fingerprint: " + m_ftp->PeerFingerprint());
-        if (askToTrust())
-            connectToProfile(m_host, m_user, m_password, m_port, m_profile);
-        return;
-    }
-    if (error == QLatin1String("Host not found."))
-        Dialogs::information(this, "Remote Server", SiteNotFoundMessage);
 }
 
 void TwFTP::OnListItems()
 {
-    m_remotePath->setText("Remote Path: " + m_ftp->RemotePath());
-    m_view->showFolder(m_ftp->RemotePath(), m_ftp->Items());
-}
-
-void TwFTP::OnFTPReply(quint16 code, const QString& text)
-{
-    addLog(text);
-    if (m_ftp->State() != FtpComponent::Connecting)
-        return; // refusals after the login are the upload's business
-    if (demandsEncryption(code, text))
-        Dialogs::information(this, "Remote Server",
-                             QLatin1String(EncryptionRequiredMessage) + EncryptionHint);
-    else if (code == 530)
-        Dialogs::information(this, "Remote Server", LoginErrorMessage);
+    const FtpComponent& ftp = m_session->component();
+    m_remotePath->setText("Remote Path: " + ftp.RemotePath());
+    m_view->showFolder(ftp.RemotePath(), ftp.Items());
 }
 
 void TwFTP::btnUploadClick()
 {
-    if (!m_ticker || m_run->running())
+    if (!m_ticker || m_session->uploading())
         return;
-    if (m_ftp->State() != FtpComponent::Connected) {
+    if (!m_session->connected()) {
         // Nothing can arrive, so nothing is recorded as published.
         setStatus("Not connected: nothing was uploaded.");
         return;
     }
-    const QStringList files = m_ticker->Document().UploadFileList();
-    m_fileCount = int(files.size());
     m_upload->setEnabled(false);
     m_view->setEnabled(false);
-    m_run->start(files);
+    m_session->upload();
 }
 
-void TwFTP::uploadFileStarted(const QString& localPath)
+void TwFTP::uploadFileStarted(int index, int count, const QString& localPath)
 {
-    setStatus("Uploading " + localPath + "...");
-    addLog("UPLOADING: " + localPath, shades::LogTone::Progress);
+    m_fileIndex = index;
+    m_fileCount = count;
+    setStatus(QStringLiteral("Uploading file %1 of %2: %3...").arg(index + 1).arg(count).arg(localPath));
 }
 
-void TwFTP::uploadFileFinished(const QString& localPath, int code, const QString& text)
-{
-    if (code != 0)
-        addLog("FAILED: " + localPath + ": " + text, shades::LogTone::Failure);
-}
-
-void TwFTP::showProgress(qint64 fileDone, qint64 fileTotal, qint64 setDone, qint64 setTotal)
+void TwFTP::showProgress(qint64 fileDone, qint64 fileTotal, qint64 setDone, qint64 setTotal, qint64 elapsedMs)
 {
     m_fileProgress->setValue(permille(fileDone, fileTotal));
     m_setProgress->setValue(permille(setDone, setTotal));
+    const qint64 speed = elapsedMs > 0 ? setDone * 1000 / elapsedMs : 0;
+    QString text = QStringLiteral("File %1 of %2 - %3 of %4")
+                       .arg(m_fileIndex + 1)
+                       .arg(m_fileCount)
+                       .arg(byteText(setDone), byteText(setTotal));
+    if (speed > 0) {
+        text += QStringLiteral(" at %1/s").arg(byteText(speed));
+        const qint64 left = (setTotal - setDone) / speed;
+        text += QStringLiteral(", about %1 s left").arg(left);
+    }
+    m_progressText->setText(text);
 }
 
-void TwFTP::showFailures()
-{
-    const QStringList report = uploadFailureReport(m_run->failures(), m_fileCount);
-    setStatus(report.join('\n'));
-    addLog(report.first(), shades::LogTone::Failure);
-    // A failed set never looks complete.
-    m_setProgress->setValue(std::min(m_setProgress->value(), m_setProgress->maximum() - 1));
-    m_pages->setCurrentWidget(m_log);
-}
-
-void TwFTP::uploadRunFinished(int failures)
+void TwFTP::uploadFinished(PublishSession::Outcome outcome, const QString& message)
 {
     m_view->setEnabled(true);
-    m_ftp->Refresh();
-    if (failures > 0) {
-        // The previous versions stay on the server; the settings file keeps its old target.
-        m_upload->setEnabled(true);
-        showFailures();
+    if (outcome == PublishSession::Outcome::Published) {
+        setStatus("Done.");
+        Q_EMIT published(message);
+        m_closeTimer->start();
         return;
     }
-    if (m_ticker) {
-        m_ticker->Document().RemoteFolder = m_ftp->RemotePath();
-        m_ticker->Document().SiteName = connectedProfileName;
-        try {
-            m_ticker->Document().SaveXMLFile(QString(), QString());
-        } catch (const TickerineError& error) {
-            addLog(error.message(), shades::LogTone::Failure);
-            setStatus(error.message());
-            m_upload->setEnabled(true);
-            return;
-        }
+    m_upload->setEnabled(true);
+    setStatus(message);
+    if (outcome == PublishSession::Outcome::UploadFailed || outcome == PublishSession::Outcome::PlaceFailed) {
+        // A failed set never looks complete.
+        m_setProgress->setValue(std::min(m_setProgress->value(), m_setProgress->maximum() - 1));
+        m_pages->setCurrentWidget(m_log);
     }
-    setStatus("Done.");
-    m_closeTimer->start();
 }
 
-// Ends the run at once: the file under way is stopped (the component removes its partial
-// file) and no further file is started.
+// Ends the run at once: the file under way is stopped, nothing of the run is put in place and
+// its temporary files are removed.
 void TwFTP::stopRun()
 {
     m_closeTimer->stop();
-    m_run->cancel();
+    m_session->cancel();
     m_upload->setEnabled(true);
     m_view->setEnabled(true);
-    m_ftp->Disconnect();
 }
 
 void TwFTP::btnCloseClick()

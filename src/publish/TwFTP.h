@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/gui/PaletteShades.h"
+#include "publish/core/PublishSession.h"
 #include "publish/core/ServerProfileStore.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 class Fmovie;
 class FtpComponent;
@@ -14,11 +17,12 @@ class QPushButton;
 class QTabWidget;
 class QTextEdit;
 class QTimer;
+class PublishTarget;
 class RemoteFolderView;
-class UploadRun;
 
-// "Remote Server": connects to one server profile, shows the remote folder and the log of
-// the conversation, and uploads the ticker's files into the folder shown.
+// "Remote Server": a view of one publish session. Connects to one server profile, shows the
+// remote folder and the log of the conversation, and uploads the ticker's files into the
+// folder shown.
 class TwFTP : public QWidget {
     Q_OBJECT
 public:
@@ -32,12 +36,17 @@ public:
     void btnUploadClick();
     void btnCloseClick();
 
-    FtpComponent& Component() const { return *m_ftp; }
+    FtpComponent& Component() const;
+    PublishSession& Session() const { return *m_session; }
     bool uploading() const;
     QString logText() const;
 
     // How long "Done." stays in view before the window closes after a successful run.
     static constexpr int DoneShownMs = 1500;
+
+Q_SIGNALS:
+    // A set went live: "Published 6 files to My Site at 10:32".
+    void published(const QString& summary);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -45,31 +54,24 @@ protected:
 
 private:
     void buildControls();
-    void connectComponent();
+    void connectSession();
     void addLog(const QString& line, shades::LogTone tone = shades::LogTone::Plain);
     void setStatus(const QString& text);
-    void OnConnected(int code, const QString& text);
+    void connectFinished(PublishSession::Outcome outcome, const QString& message);
     void OnListItems();
-    void OnFTPReply(quint16 code, const QString& text);
-    bool askToTrust();
-    void uploadFileStarted(const QString& localPath);
-    void uploadFileFinished(const QString& localPath, int code, const QString& text);
-    void uploadRunFinished(int failures);
-    void showProgress(qint64 fileDone, qint64 fileTotal, qint64 setDone, qint64 setTotal);
-    void showFailures();
+    bool askToTrust(bool changed, const QString& message);
+    void askPassword();
+    void uploadFileStarted(int index, int count, const QString& localPath);
+    void uploadFinished(PublishSession::Outcome outcome, const QString& message);
+    void showProgress(qint64 fileDone, qint64 fileTotal, qint64 setDone, qint64 setTotal, qint64 elapsedMs);
     void stopRun();
     void centreOnOwner();
 
     QPointer<Fmovie> m_ticker;
-    FtpComponent* m_ftp = nullptr;
-    UploadRun* m_run = nullptr;
+    std::unique_ptr<PublishTarget> m_target;
+    PublishSession* m_session = nullptr;
     ServerProfileData m_profile;
-    QString m_host;
-    QString m_user;
-    QString m_password;
-    int m_port = 0;
-    QString initialRemoteFolder;
-    QString connectedProfileName;
+    int m_fileIndex = 0;
     int m_fileCount = 0;
     bool m_placed = false;
 
@@ -80,6 +82,7 @@ private:
     QLabel* m_status = nullptr;
     QProgressBar* m_fileProgress = nullptr;
     QProgressBar* m_setProgress = nullptr;
+    QLabel* m_progressText = nullptr; // bytes, speed, file N of M, time left
     QPushButton* m_upload = nullptr;
     QPushButton* m_close = nullptr;
     QTimer* m_closeTimer = nullptr; // closes the window once "Done." was seen

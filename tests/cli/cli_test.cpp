@@ -75,6 +75,18 @@ TEST_F(CommandLine, SaveWritesTheSetAndPrintsTheUploadList)
     EXPECT_TRUE(QFileInfo::exists(outDir + "my.txt"));
 }
 
+// An output folder that does not exist yet is made, with its parents; --version names the
+// program and ends well.
+TEST_F(CommandLine, SaveMakesTheOutputFolder)
+{
+    const Result r = run({"save", outDir + "new/site/news.xml"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFileInfo(outDir + "new/site/news.html").isFile());
+    const Result version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith("tickerine-cli (Velmora RSS Tickerine ")) << version.out.toStdString();
+}
+
 TEST_F(CommandLine, SaveOfAnOpenedTickerTakesItsNewsAndImages)
 {
     const Result r = run({"save", "--open", settingsWithNews(), outDir + "out.xml"});
@@ -87,6 +99,33 @@ TEST_F(CommandLine, SaveOfAnOpenedTickerTakesItsNewsAndImages)
         " newsurl1=\"out.txt\"\r\n newsurl2=\"news.txt\"\r\n newsurl3=\"http://f.example/rss\"\r\n"));
     EXPECT_TRUE(readFile(outDir + "out.txt").contains("<title>T</title>"));
     EXPECT_EQ(readFile(outDir + "p.jpg"), "JPG") << "the image it lists is copied from the opened folder";
+}
+
+// An entry image reached through a symbolic link to a place outside the ticker's folder is
+// neither listed (so never uploaded) nor copied, and its name is reported; one inside stays.
+TEST_F(CommandLine, EntryImagesStayInsideTheTickersFolder)
+{
+    writeFile(outDir + "outside/secret.txt", "SECRET");
+    writeFile(
+        outDir + "in/news.txt",
+        "<?xml version=\"1.0\"?>\r\n<rss version=\"2.0\">\r\n<channel>\r\n<item>\r\n"
+        "<title>T</title>\r\n<pubDate>09 Dec 2026  </pubDate>\r\n"
+        "<description>&lt;img src=\"etc/secret.txt\"&gt;&lt;img src=\"pics/p.jpg\"&gt;</description>\r\n"
+        "</item>\r\n</channel>\r\n</rss>\r\n");
+    writeFile(outDir + "in/pics/p.jpg", "JPG");
+    writeFile(outDir + "in/news.xml",
+              "<?xml version=\"1.0\"?>\r\n<velmoranews newsurl1=\"news.txt\"></velmoranews>");
+    ASSERT_TRUE(QFile::link(outDir + "outside", outDir + "in/etc"));
+    const Result inPlace = run({"save", "--open", outDir + "in/news.xml", outDir + "in/news.xml"});
+    ASSERT_EQ(inPlace.status, 0) << inPlace.err.toStdString();
+    EXPECT_FALSE(inPlace.out.contains("secret")) << inPlace.out.toStdString();
+    EXPECT_TRUE(inPlace.out.contains(outDir + "in/pics/p.jpg")) << inPlace.out.toStdString();
+    EXPECT_TRUE(inPlace.err.contains("\"etc/secret.txt\"")) << inPlace.err.toStdString();
+    ASSERT_TRUE(QDir().mkpath(outDir + "copy/etc"));
+    const Result copied = run({"save", "--open", outDir + "in/news.xml", outDir + "copy/news.xml"});
+    ASSERT_EQ(copied.status, 0) << copied.err.toStdString();
+    EXPECT_FALSE(copied.out.contains("secret")) << copied.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(outDir + "copy/etc/secret.txt"));
 }
 
 // What the save command prints is what publish uploads: a picture from another folder that a
@@ -173,7 +212,8 @@ TEST_F(CommandLine, FailuresGiveTheirStatus)
         {{"code", "--bogus", "a.xml"}, 2},
         {{"save", "--open", outDir + "none.xml", outDir + "a.xml"}, 1},
         {{"save", "--open", outDir + "bad.xml", outDir + "a.xml"}, 1},
-        {{"save", outDir + "no/such/folder/a.xml"}, 1},
+        {{"save", outDir + "bad.xml/folder/a.xml"}, 1}, // a file stands where the folder goes
+        {{"save", "--open", "a.xml", "--open", "b.xml", "c.xml"}, 2},
     };
     for (const Case& c : cases) {
         const Result r = run(c.args);

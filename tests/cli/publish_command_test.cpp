@@ -3,6 +3,7 @@
 #include "common/AppState.h"
 #include "platform/UserStore.h"
 #include "publish/core/ServerProfileStore.h"
+#include "publish/core/TrustStore.h"
 #include "support/FtpServers.h"
 #include "support/TestPaths.h"
 
@@ -95,7 +96,14 @@ TEST_F(PublishCommandTest, FailsWithTheReason)
     missingFolder.last() = "/nowhere";
     EXPECT_EQ(run(missingFolder), 1);
     EXPECT_TRUE(errors.contains("remote folder")) << errors.toStdString();
-    EXPECT_EQ(run({out.path() + "/t.xml", "--site", "Not There"}), 1);
+    EXPECT_EQ(run({out.path() + "/t.xml", "--site", "Not There"}), 2);
+    EXPECT_TRUE(errors.contains("no site profile named \"Not There\"")) << errors.toStdString();
+    // A user without TICKERINE_PASSWORD is told where the password comes from.
+    qunsetenv("TICKERINE_PASSWORD");
+    EXPECT_EQ(run(hostArgs(server, "ftp")), 1);
+    EXPECT_TRUE(errors.contains("set TICKERINE_PASSWORD")) << errors.toStdString();
+    EXPECT_FALSE(output.contains("USER")) << output.toStdString();
+    qputenv("TICKERINE_PASSWORD", "secret");
     EXPECT_EQ(run({out.path() + "/t.xml", "--host", "h", "--password", "x"}), 2);
     EXPECT_EQ(run({out.path() + "/t.xml"}), 2);
 }
@@ -113,8 +121,8 @@ TEST_F(PublishCommandTest, AnUntrustedServerNeedsItsFingerprint)
     EXPECT_TRUE(QFileInfo(server.root() + "/site/ticker.html").isFile());
 }
 
-// A file that does not arrive is named on standard error with the server's reason, and
-// leaves no temporary file on the server.
+// A file that does not arrive is named on standard error with the server's reason; no file
+// of the set is put in place and no temporary file stays on the server.
 TEST_F(PublishCommandTest, NamesEachFailedFileAndTheServersReason)
 {
     TestFtpServer server;
@@ -124,7 +132,7 @@ TEST_F(PublishCommandTest, NamesEachFailedFileAndTheServersReason)
     EXPECT_TRUE(errors.contains(QRegularExpression("Upload failed: 1 of \\d+ files did not arrive.")))
         << errors.toStdString();
     EXPECT_TRUE(errors.contains(QRegularExpression("ticker.js: 550 .+"))) << errors.toStdString();
-    EXPECT_TRUE(QFileInfo(server.root() + "/site/ticker.html").isFile());
+    EXPECT_FALSE(QFileInfo(server.root() + "/site/ticker.html").exists());
     EXPECT_EQ(QDir(server.root() + "/site").entryList({"*part*"}, QDir::Files | QDir::Hidden), QStringList());
 }
 

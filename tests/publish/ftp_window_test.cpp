@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -73,6 +74,10 @@ TEST_F(FtpWindow, UploadsTheSetAndRecordsWhereItWent)
         EXPECT_TRUE(window.findChild<QTimer*>("closeTimer")->isActive());
         QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 60000);
         EXPECT_EQ(window.findChild<QProgressBar*>("setProgressBar")->value(), 1000);
+        // Bytes, file N of M and, once it can be measured, speed and time left.
+        const QString progress = window.findChild<QLabel*>("progressLabel")->text();
+        EXPECT_TRUE(progress.contains(QRegularExpression("^File \\d+ of \\d+ - .+ of .+")))
+            << progress.toStdString();
 
         const QStringList files = ticker->Document().UploadFileList();
         EXPECT_EQ(window.logText().count("UPLOADING: "), files.size());
@@ -185,8 +190,8 @@ TEST_F(FtpWindow, WrongPasswordAndUnknownHostTellTheUser)
     FtpComponent::setResolver({});
 }
 
-// An anonymous profile logs in as "anonymous" whatever its fields hold; a profile with an
-// empty password sets no credentials at all.
+// An anonymous profile logs in as "anonymous" whatever its fields hold; any other logs in as
+// its user, also before its password is known.
 TEST_F(FtpWindow, CredentialsFollowTheProfile)
 {
     FtpComponent ftp;
@@ -198,7 +203,7 @@ TEST_F(FtpWindow, CredentialsFollowTheProfile)
     FtpComponent other;
     p.Anonymous = false;
     applyProfile(other, "\t host \n", " bob ", "", 2121, p);
-    EXPECT_EQ(other.Login(), "");
+    EXPECT_EQ(other.Login(), "bob");
     EXPECT_EQ(other.Hostname(), "host");
     applyProfile(other, "host", " bob ", " pw ", 2121, p);
     EXPECT_EQ(other.Login(), "bob");
@@ -220,6 +225,8 @@ TEST_F(FtpWindow, AnUntrustedCertificateIsTheUsersChoice)
         connect(window, profileFor(server));
         QTRY_COMPARE_WITH_TIMEOUT(status(window), QString("Error Connecting"), 20000);
         EXPECT_TRUE(dialogShownWith(server.fingerprint()));
+        EXPECT_TRUE(dialogShownWith("Subject: "));
+        EXPECT_TRUE(dialogShownWith("Valid from "));
         EXPECT_TRUE(trustedFingerprints(UserStore::instance(), "127.0.0.1", server.port()).isEmpty());
     }
     Dialogs::clearQueue();
@@ -238,6 +245,28 @@ TEST_F(FtpWindow, AnUntrustedCertificateIsTheUsersChoice)
     EXPECT_TRUE(Dialogs::shown().isEmpty());
 }
 
+// A certificate other than the one trusted is called changed, with both fingerprints and the
+// new certificate's subject, issuer and dates; No (the default) keeps the old trust only.
+TEST_F(FtpWindow, AChangedCertificateIsCalledChanged)
+{
+    TestFtpServer server(TestFtpServer::Options{TestFtpServer::FtpsExplicit});
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    QDir(server.root()).mkdir("www");
+    const QString old = "SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
+    trustFingerprint(UserStore::instance(), "127.0.0.1", server.port(), old);
+    TwFTP window(ticker.get());
+    Dialogs::queueButton(QMessageBox::No);
+    connect(window, profileFor(server));
+    QTRY_COMPARE_WITH_TIMEOUT(status(window), QString("Error Connecting"), 20000);
+    ASSERT_EQ(Dialogs::shown().size(), 1);
+    const Dialogs::Shown& shown = Dialogs::shown().first();
+    EXPECT_EQ(shown.title, "Changed Server Key");
+    for (const QString& part : {QString("This server's key has changed since you trusted it"), old,
+                                server.fingerprint(), QString("Issuer: "), QString("Valid from ")})
+        EXPECT_TRUE(shown.text.contains(part)) << part.toStdString();
+    EXPECT_EQ(trustedFingerprints(UserStore::instance(), "127.0.0.1", server.port()), QStringList({old}));
+}
+
 // The server stops in the middle of the run: the old files stay, the window stays open and
 // answers, the status says what happened, and the settings file keeps its old target.
 TEST_F(FtpWindow, AServerLostMidRunLeavesTheOldFiles)
@@ -245,8 +274,11 @@ TEST_F(FtpWindow, AServerLostMidRunLeavesTheOldFiles)
     TestFtpServer server(TestFtpServer::Options{TestFtpServer::Ftp, "user", "secret", false, 8 * 1024});
     ASSERT_TRUE(server.start());
     QDir(server.root()).mkdir("www");
+    // The set as an HTML5 publish left it: no player of Flash's on the server yet, so the big
+    // stand-in player goes up and the run can be stopped in it.
     for (const QString& path : ticker->Document().UploadFileList())
-        testsupport::writeFile(server.root() + "/www/" + QFileInfo(path).fileName(), "previous");
+        if (!path.endsWith(".swf"))
+            testsupport::writeFile(server.root() + "/www/" + QFileInfo(path).fileName(), "previous");
     const QByteArray settingsBefore = testsupport::readFile(settingsFile());
 
     TwFTP window(ticker.get());
@@ -261,14 +293,20 @@ TEST_F(FtpWindow, AServerLostMidRunLeavesTheOldFiles)
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(status(window).startsWith("Upload failed:")) << status(window).toStdString();
     EXPECT_TRUE(window.logText().contains("FAILED: "));
-    EXPECT_EQ(testsupport::readFile(server.root() + "/www/news.swf"), "previous");
+    for (const QString& path : ticker->Document().UploadFileList())
+        if (!path.endsWith(".swf")) {
+            EXPECT_EQ(testsupport::readFile(server.root() + "/www/" + QFileInfo(path).fileName()), "previous")
+                << path.toStdString();
+        }
+    EXPECT_FALSE(QFileInfo::exists(server.root() + "/www/news.swf"));
     EXPECT_EQ(testsupport::readFile(settingsFile()), settingsBefore);
     window.findChild<QPushButton*>("closeButton")->click();
     EXPECT_FALSE(window.isVisible());
 }
 
 // Close in the middle of a run ends it at once: the window goes, no further file is sent,
-// the partial file of the one under way is removed, nothing is recorded as published.
+// nothing of the run is put in place and its temporary files are removed, nothing is
+// recorded as published.
 TEST_F(FtpWindow, CloseDuringAnUploadEndsTheRunAtOnce)
 {
     TestFtpServer server(TestFtpServer::Options{TestFtpServer::Ftp, "user", "secret", false, 16 * 1024});
@@ -280,17 +318,79 @@ TEST_F(FtpWindow, CloseDuringAnUploadEndsTheRunAtOnce)
     QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QLabel*>("remotePathLabel")->text().endsWith("/www"), 20000);
     uploadButton(window)->click();
     QTRY_VERIFY_WITH_TIMEOUT(status(window).contains(".swf..."), 20000);
-    QStringList sent = QDir(server.root() + "/www").entryList(QDir::Files);
-    sent.removeIf([](const QString& name) { return name.endsWith("part"); });
+    const qsizetype started = window.logText().count("UPLOADING: ");
     window.findChild<QPushButton*>("closeButton")->click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.uploading());
     QTRY_COMPARE_WITH_TIMEOUT(window.Component().State(), int(FtpComponent::Disconnected), 30000);
     QTest::qWait(200);
-    EXPECT_EQ(window.logText().count("UPLOADING: "), sent.size() + 1);
-    QStringList remaining = QDir(server.root() + "/www").entryList(QDir::Files | QDir::Hidden);
-    EXPECT_EQ(remaining, sent);
+    EXPECT_EQ(window.logText().count("UPLOADING: "), started);
+    EXPECT_EQ(QDir(server.root() + "/www").entryList(QDir::Files | QDir::Hidden), QStringList());
     EXPECT_EQ(testsupport::readFile(settingsFile()), settingsBefore);
+}
+
+// A remote folder that does not exist: the window names it, nothing is uploaded into the
+// login folder, and the settings file keeps its old target.
+TEST_F(FtpWindow, AMissingFolderIsNamedAndNothingIsUploaded)
+{
+    TestFtpServer server;
+    ASSERT_TRUE(server.start());
+    const QByteArray settingsBefore = testsupport::readFile(settingsFile());
+    TwFTP window(ticker.get());
+    Dialogs::queueButton(QMessageBox::Ok);
+    connect(window, profileFor(server, "nowhere"));
+    QTRY_VERIFY_WITH_TIMEOUT(status(window).contains("\"nowhere\""), 20000);
+    EXPECT_TRUE(dialogShownWith("\"nowhere\""));
+    uploadButton(window)->click();
+    QTest::qWait(300);
+    EXPECT_FALSE(window.logText().contains("UPLOADING"));
+    EXPECT_EQ(QDir(server.root()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(testsupport::readFile(settingsFile()), settingsBefore);
+}
+
+// A Flash player on the server is what an old page plays: a Flash publish keeps it and says
+// so, and publishes the rest of the set.
+TEST_F(FtpWindow, AFlashPublishKeepsThePlayerOnTheServer)
+{
+    TestFtpServer server;
+    ASSERT_TRUE(server.start());
+    QDir(server.root()).mkdir("www");
+    testsupport::writeFile(server.root() + "/www/news.swf", "the working player");
+    TwFTP window(ticker.get());
+    QSignalSpy published(&window, &TwFTP::published);
+    connect(window, profileFor(server));
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QLabel*>("remotePathLabel")->text().endsWith("/www"), 20000);
+    uploadButton(window)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(published.size(), 1, 60000);
+    EXPECT_TRUE(published.first().first().toString().contains("news.swf on the server was kept"));
+    EXPECT_TRUE(window.logText().contains("news.swf is on the server already and is kept"));
+    EXPECT_EQ(testsupport::readFile(server.root() + "/www/news.swf"), "the working player");
+    EXPECT_EQ(testsupport::readFile(server.root() + "/www/news.html"),
+              testsupport::readFile(out.path() + "/news.html"));
+}
+
+// A site without a saved password asks for it, with the site's user name; Cancel connects
+// to nothing, and the password given logs in as the site's user.
+TEST_F(FtpWindow, ASiteWithoutPasswordAsksForIt)
+{
+    TestFtpServer server;
+    ASSERT_TRUE(server.start());
+    QDir(server.root()).mkdir("www");
+    ServerProfileData p = profileFor(server);
+    p.Password.clear();
+    {
+        TwFTP window(ticker.get());
+        Dialogs::queuePassword(QString());
+        connect(window, p);
+        EXPECT_EQ(status(window), "No password given: not connected.");
+        EXPECT_TRUE(dialogShownWith("\"user\""));
+    }
+    TwFTP window(ticker.get());
+    Dialogs::queuePassword("secret");
+    connect(window, p);
+    QTRY_COMPARE_WITH_TIMEOUT(status(window), QString("Connected"), 20000);
+    EXPECT_TRUE(window.logText().contains("USER user"));
+    EXPECT_FALSE(window.logText().contains("anonymous"));
 }
 
 // A file that cannot arrive (a folder stands in its place): the status names it and gives
@@ -332,6 +432,8 @@ TEST_F(FtpWindow, OpensCentredOnTheMainWindow)
     ServerProfileData p;
     p.HostName = "127.0.0.1";
     p.Port = 1; // nothing listens: the connect fails at once
+    p.Anonymous = true;
+    Dialogs::queueButton(QMessageBox::Ok);
     connect(window, p);
     const QPoint offset = window.frameGeometry().center() - main.frameGeometry().center();
     EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();

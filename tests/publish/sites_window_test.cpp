@@ -178,17 +178,18 @@ TEST_F(SitesWindow, ChoosingTheShownTypeAppliesIt)
     EXPECT_EQ(child<QLineEdit>(*sites, "portLineEdit")->text(), "22");
 }
 
-// Close and Connect save the field edits; the close box and a double click do not.
+// Close, Escape, the close box and Connect save the field edits; a double click does not.
 TEST_F(SitesWindow, OnlyTheConnectAndCloseButtonsSave)
 {
     storeProfile("A", {{"HostName", "old.example"}});
     {
         auto sites = openSites();
         select(*sites, 0);
-        child<QLineEdit>(*sites, "hostNameLineEdit")->setText("new.example");
-        sites->reject(); // the title bar's close box
+        child<QLineEdit>(*sites, "hostNameLineEdit")->setText("closebox.example");
+        sites->close(); // the title bar's close box
+        EXPECT_FALSE(sites->isVisible());
     }
-    EXPECT_EQ(UserStore::instance().readValue(Profiles + "\\A", "HostName"), "old.example");
+    EXPECT_EQ(UserStore::instance().readValue(Profiles + "\\A", "HostName"), "closebox.example");
     {
         auto sites = openSites();
         select(*sites, 0);
@@ -299,4 +300,32 @@ TEST_F(SitesWindow, SaysWhenNoKeyringKeepsThePasswords)
         EXPECT_FALSE(child<QLabel>(*sites, "keyringNoteLabel")->isVisible());
     }
     SecretStore::setInstance(nullptr);
+}
+
+// An address typed as the Host Name fills the connection type, port and folder and says so;
+// text that names no server is answered with a message of our own.
+TEST_F(SitesWindow, AnAddressTypedAsHostNameFillsTheFields)
+{
+    storeProfile("A", {{"HostName", "old.example"}});
+    auto sites = openSites();
+    select(*sites, 0);
+    auto* host = child<QLineEdit>(*sites, "hostNameLineEdit");
+    auto* note = child<QLabel>(*sites, "hostNoteLabel");
+    host->setText("sftp://files.example.com:2222/www");
+    Q_EMIT host->editingFinished();
+    EXPECT_EQ(host->text(), "files.example.com");
+    EXPECT_EQ(child<QComboBox>(*sites, "protocolComboBox")->currentIndex(), 1);
+    EXPECT_EQ(child<QLineEdit>(*sites, "portLineEdit")->text(), "2222");
+    EXPECT_EQ(child<QLineEdit>(*sites, "hostDirLineEdit")->text(), "/www");
+    EXPECT_TRUE(note->isVisibleTo(sites.get()));
+    EXPECT_TRUE(note->text().contains("Port 2222")) << note->text().toStdString();
+    host->setText("ftps://secure.example.com");
+    Q_EMIT host->editingFinished();
+    EXPECT_EQ(child<QLineEdit>(*sites, "portLineEdit")->text(), "990");
+    host->setText("http://www.example.com");
+    Q_EMIT host->editingFinished();
+    EXPECT_TRUE(note->text().contains("\"http://www.example.com\"")) << note->text().toStdString();
+    host->setText("plain.example.com");
+    Q_EMIT host->editingFinished();
+    EXPECT_FALSE(note->isVisibleTo(sites.get()));
 }

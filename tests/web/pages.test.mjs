@@ -36,8 +36,9 @@ test('a ticker saved as "Nachrichten Ü€" plays from a server that sends chars
     const out = tempDir('tk-out-');
     const listed = execFileSync(cli, ['save', '--open', path.join(source, 'my.xml'), path.join(out, 'Nachrichten Ü€.xml')],
                                 { encoding: 'utf8' }).split('\n').filter(Boolean).map((p) => path.basename(p));
+    // The entries name a picture "x.png" that nobody made: a set that listed it could never go up whole.
     assert.deepEqual(listed, ['nachrichten Ü€.xml', 'nachrichten Ü€.html', 'nachrichten Ü€.js', 'nachrichten Ü€.php',
-                              'next.png', 'nachrichten Ü€.txt', 'x.png']);
+                              'next.png', 'nachrichten Ü€.txt']);
     const page = fs.readFileSync(path.join(out, 'nachrichten Ü€.html'), 'latin1');
     assert.ok(page.includes('<script src="nachrichten%20%C3%9C%E2%82%AC.js" data-settings="nachrichten%20%C3%9C%E2%82%AC.xml">'), page);
 
@@ -135,7 +136,7 @@ test('with copies of the feeds the page plays from a plain file server while the
     } finally {
         await feeds.stop();
     }
-    assert.deepEqual(listed, ['news.xml', 'news.html', 'news.js', 'news-feed2.xml', 'news.txt', 'x.png']);
+    assert.deepEqual(listed, ['news.xml', 'news.html', 'news.js', 'news-feed2.xml', 'news.txt']);
     const server = await serve(out);
     const tab = await browser.newPage();
     await tab.goto(`${server.url}news.html`);

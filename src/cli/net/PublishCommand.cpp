@@ -1,17 +1,22 @@
 #include "cli/net/PublishCommand.h"
 
-#include "platform/FtpComponent.h"
 #include "platform/FtpWorker.h"
 #include "platform/UserStore.h"
-#include "publish/core/FtpSession.h"
+#include "publish/core/ProxySettings.h"
+#include "publish/core/PublishSession.h"
+#include "publish/core/PublishTarget.h"
 #include "publish/core/ServerProfileStore.h"
-#include "publish/core/TrustStore.h"
 #include "ticker/doc/TickerDocument.h"
 
+#include <QCommandLineParser>
 #include <QEventLoop>
 #include <QFileInfo>
 
 namespace {
+
+// A server whose key changed since it was trusted: refused with its own status, so that a
+// script can tell it from a failed upload.
+constexpr int ChangedKeyExit = 3;
 
 struct PublishOptions {
     QString site;
@@ -23,7 +28,8 @@ struct PublishOptions {
     bool remoteFolderGiven = false;
     QString remoteFolder;
     QStringList trust;
-    QStringList rest; // for ParseCommandArgs: --open and the output
+    QString settings;       // --open
+    QStringList positional; // the output
 };
 
 QString trustedFingerprint(const QString& text)
@@ -39,37 +45,50 @@ QString trustedFingerprint(const QString& text)
 
 PublishOptions parseOptions(const QStringList& args)
 {
-    PublishOptions o;
-    const auto value = [&](qsizetype& i) {
-        if (i + 1 >= args.size())
-            throw UsageError(QStringLiteral("%1 needs a value.").arg(args.at(i)));
-        return args.at(++i);
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const auto valued = [&](const char* name, const char* value) {
+        const QCommandLineOption option{QLatin1String(name), QString(), QLatin1String(value)};
+        parser.addOption(option);
+        return option;
     };
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args.at(i);
-        if (a == "--site")
-            o.site = value(i);
-        else if (a == "--host")
-            o.host = value(i);
-        else if (a == "--port")
-            o.port = value(i);
-        else if (a == "--user")
-            o.user = value(i);
-        else if (a == "--protocol")
-            o.protocol = value(i);
-        else if (a == "--passive" || a == "--active")
-            o.passive = a == "--passive";
-        else if (a == "--remote-folder") {
-            o.remoteFolder = value(i);
-            o.remoteFolderGiven = true;
-        } else if (a == "--trust")
-            o.trust << trustedFingerprint(value(i));
-        else if (a == "--password")
-            throw UsageError(
-                QStringLiteral("The password is read from TICKERINE_PASSWORD, never the command line."));
-        else
-            o.rest << a;
-    }
+    const QCommandLineOption open = valued("open", "SETTINGS"), site = valued("site", "NAME"),
+                             host = valued("host", "HOST"), port = valued("port", "N"),
+                             user = valued("user", "USER"), protocol = valued("protocol", "PROTOCOL"),
+                             folder = valued("remote-folder", "DIR"), trust = valued("trust", "FINGERPRINT"),
+                             password = valued("password", "PASSWORD");
+    const QCommandLineOption passive(QStringLiteral("passive")), active(QStringLiteral("active"));
+    parser.addOption(passive);
+    parser.addOption(active);
+    if (!parser.parse(QStringList{QStringLiteral("tickerine-cli")} + args))
+        throw UsageError(parser.errorText());
+    if (parser.isSet(password))
+        throw UsageError(
+            QStringLiteral("The password is read from TICKERINE_PASSWORD, never the command line."));
+    const auto single = [&](const QCommandLineOption& option) {
+        const QStringList values = parser.values(option);
+        if (values.size() > 1)
+            throw UsageError(QStringLiteral("--%1 is given more than once.").arg(option.names().first()));
+        return values.value(0);
+    };
+    PublishOptions o;
+    o.site = single(site);
+    o.host = single(host);
+    o.port = single(port);
+    o.user = single(user);
+    if (parser.isSet(protocol))
+        o.protocol = single(protocol);
+    if (parser.isSet(passive) && parser.isSet(active))
+        throw UsageError(QStringLiteral("Give --passive or --active, not both."));
+    o.passive = !parser.isSet(active);
+    o.remoteFolderGiven = parser.isSet(folder);
+    o.remoteFolder = single(folder);
+    for (const QString& value : parser.values(trust))
+        o.trust << trustedFingerprint(value);
+    o.settings = single(open);
+    o.positional = parser.positionalArguments();
+    if (o.positional.size() != 1)
+        throw UsageError(QStringLiteral("Wrong number of arguments."));
     if (o.site.isEmpty() == o.host.isEmpty())
         throw UsageError(QStringLiteral("Give either --site NAME or --host HOST."));
     return o;
@@ -106,7 +125,7 @@ ServerProfileData profileFor(const PublishOptions& o)
         store.loadProfiles();
         const ServerProfileData* found = store.find(o.site);
         if (!found)
-            throw TickerineError(QStringLiteral("There is no site profile named \"%1\".").arg(o.site));
+            throw UsageError(QStringLiteral("There is no site profile named \"%1\".").arg(o.site));
         p = *found;
         p.Password = sitePassword(p);
     } else {
@@ -114,6 +133,12 @@ ServerProfileData profileFor(const PublishOptions& o)
         p.HostName = o.host;
         p.Username = o.user;
         p.Password = qEnvironmentVariable("TICKERINE_PASSWORD");
+        // Without --user the login is anonymous; a user's password comes from the variable only.
+        p.Anonymous = o.user.isEmpty();
+        if (!p.Anonymous && p.Password.isEmpty())
+            throw TickerineError(QStringLiteral("No password for the user \"%1\": set TICKERINE_PASSWORD to "
+                                                "the password of %1 on %2.")
+                                     .arg(o.user, o.host));
         p.Protocol = protocolCode(o.protocol);
         p.PassiveMode = o.passive;
         bool ok = true;
@@ -126,51 +151,51 @@ ServerProfileData profileFor(const PublishOptions& o)
     return p;
 }
 
-// Connects, opens the folder, uploads the set and records where it went, printing the
-// conversation as the Remote Server window logs it.
+// The ticker of the command line, as the publish session sees it.
+class DocumentTarget : public PublishTarget {
+public:
+    explicit DocumentTarget(TickerDocument& ticker) : m_ticker(ticker) {}
+    QStringList UploadFileList() const override { return m_ticker.UploadFileList(); }
+    void RecordPublished(const QString& siteName, const QString& remoteFolder) override
+    {
+        m_ticker.RecordPublished(siteName, remoteFolder);
+    }
+
+private:
+    TickerDocument& m_ticker;
+};
+
+// Runs one publish session to its end, printing the conversation as the Remote Server
+// window logs it and the outcome's message on standard error when it fails.
 class PublishJob {
 public:
     PublishJob(CliContext& context, TickerDocument& ticker, const ServerProfileData& profile,
                const QStringList& trust)
-        : m_out(context.out), m_err(context.err), m_ticker(ticker), m_profile(profile), m_run(m_ftp)
+        : m_out(context.out), m_err(context.err), m_target(ticker), m_session(m_target), m_profile(profile),
+          m_trust(trust)
     {
-        applyProfile(m_ftp, profile.HostName, profile.Username, profile.Password, profile.Port, profile);
-        m_ftp.setTrustedFingerprints(
-            trustedFingerprints(UserStore::instance(), m_ftp.Hostname(), profile.Port) + trust);
-        QObject::connect(&m_ftp, &FtpComponent::OnPreTranslateCommand,
-                         [this](const QString& command) { line(commandLogText(command)); });
-        QObject::connect(
-            &m_ftp, &FtpComponent::OnFTPReply, [this](const QString&, quint16 code, const QString& text) {
-                line(text);
-                if (m_connected)
-                    return;
-                if (demandsEncryption(code, text))
-                    m_reason = QString(EncryptionRequiredMessage) +
-                               " Use --protocol ftps, or an FTP with SSL site. The server said: " + text;
-                else if (code == 530)
-                    m_reason = QString(LoginErrorMessage).replace("\n\r", " ");
-            });
-        QObject::connect(&m_ftp, &FtpComponent::OnConnected,
-                         [this](int code, const QString&) { connected(code); });
-        QObject::connect(&m_ftp, &FtpComponent::OnListItems, [this](const QString&) { listed(); });
-        QObject::connect(&m_ftp, &FtpComponent::OnDone, [this](int code, const QString& text) {
-            if (!m_run.running() && code != 0 && !m_listed)
-                fail("Could not open the remote folder \"" + m_profile.HostDirName + "\": " + text);
-        });
-        QObject::connect(&m_run, &UploadRun::fileStarted,
-                         [this](const QString& path) { line("UPLOADING: " + path); });
-        QObject::connect(&m_run, &UploadRun::fileFinished,
-                         [this](const QString& path, int code, const QString& text) {
-                             if (code != 0)
-                                 line("FAILED: " + path + ": " + text);
+        QObject::connect(&m_session, &PublishSession::logLine,
+                         [this](const QString& text, PublishSession::LogKind) { line(text); });
+        QObject::connect(&m_session, &PublishSession::connectFinished,
+                         [this](PublishSession::Outcome outcome, const QString& message) {
+                             connectFinished(outcome, message);
                          });
-        QObject::connect(&m_run, &UploadRun::finished, [this](int failures) { finished(failures); });
+        QObject::connect(&m_session, &PublishSession::uploadFinished,
+                         [this](PublishSession::Outcome outcome, const QString& message) {
+                             if (outcome == PublishSession::Outcome::Published) {
+                                 line(message);
+                                 m_session.cancel();
+                                 m_loop.exit(0);
+                             } else {
+                                 fail(message, 1);
+                             }
+                         });
     }
 
     int run()
     {
         line("Connecting to " + m_profile.HostName);
-        m_ftp.Connect();
+        m_session.connectTo(m_profile, m_trust);
         return m_loop.exec();
     }
 
@@ -180,64 +205,58 @@ private:
         m_out << text << '\n';
         m_out.flush();
     }
-    void fail(const QString& reason)
+    void fail(const QString& reason, int exitCode)
     {
         m_err << reason << '\n';
         m_err.flush();
-        m_ftp.Disconnect();
-        m_loop.exit(1);
+        m_session.cancel();
+        m_loop.exit(exitCode);
     }
-    void connected(int code)
+    void connectFinished(PublishSession::Outcome outcome, const QString& message)
     {
-        if (code == FtpComponent::NoError) {
-            m_connected = true;
-            line("Connected.");
-            m_ftp.ListDir(m_profile.HostDirName.isEmpty() ? m_ftp.RemotePath() : m_profile.HostDirName);
+        using Outcome = PublishSession::Outcome;
+        const QString fingerprint = m_session.peerFingerprint();
+        switch (outcome) {
+        case Outcome::Connected:
+            m_session.upload();
+            return;
+        case Outcome::PasswordNeeded:
+            fail(QStringLiteral("The site \"%1\" has no stored password; set TICKERINE_PASSWORD.")
+                     .arg(m_profile.ItemName),
+                 1);
+            return;
+        case Outcome::Untrusted:
+            fail("The server's certificate or host key is not trusted: " + fingerprint +
+                     "\nIf that is your server's fingerprint, run again with --trust " + fingerprint,
+                 1);
+            return;
+        case Outcome::KeyChanged:
+            fail(QString(message).replace("\n\n", "\n") +
+                     "\nRefused: someone may be posing as the server. If your provider changed the key, "
+                     "check the new fingerprint with them and run again with --trust " +
+                     fingerprint,
+                 ChangedKeyExit);
+            return;
+        case Outcome::EncryptionRequired:
+            fail(QString(message)
+                     .replace("\n\n", " ")
+                     .replace("The server said:", "Use --protocol ftps, or an FTP with SSL site. "
+                                                  "The server said:"),
+                 1);
+            return;
+        default:
+            fail(QString(message).replace("\n\r", " ").replace("\n\n", " "), 1);
             return;
         }
-        const QString error = m_ftp.GetErrorText(m_ftp.LastError());
-        line(error);
-        if (code == FtpComponent::UntrustedPeerError && !m_ftp.PeerFingerprint().isEmpty())
-            fail("The server's certificate or host key is not trusted: " + m_ftp.PeerFingerprint() +
-                 "\nIf that is your server's fingerprint, run again with --trust " + m_ftp.PeerFingerprint());
-        else if (error == QLatin1String("Host not found."))
-            fail(SiteNotFoundMessage);
-        else
-            fail(m_reason.isEmpty() ? error : m_reason);
-    }
-    void listed()
-    {
-        if (m_listed)
-            return;
-        m_listed = true;
-        m_files = m_ticker.UploadFileList();
-        m_run.start(m_files);
-    }
-    void finished(int failures)
-    {
-        if (failures > 0) {
-            fail(uploadFailureReport(m_run.failures(), m_files.size()).join("\n  "));
-            return;
-        }
-        m_ticker.RemoteFolder = m_ftp.RemotePath();
-        m_ticker.SiteName = m_profile.ItemName;
-        m_ticker.SaveXMLFile(QString(), QString());
-        line("Done.");
-        m_ftp.Disconnect();
-        m_loop.exit(0);
     }
 
     QTextStream& m_out;
     QTextStream& m_err;
-    TickerDocument& m_ticker;
+    DocumentTarget m_target;
+    PublishSession m_session;
     ServerProfileData m_profile;
-    FtpComponent m_ftp;
-    UploadRun m_run;
+    QStringList m_trust;
     QEventLoop m_loop;
-    QStringList m_files;
-    QString m_reason;
-    bool m_listed = false;
-    bool m_connected = false;
 };
 
 } // namespace
@@ -250,9 +269,13 @@ int RunPublish(CliContext& context, const QStringList& args)
         return 0;
     }
     const PublishOptions options = parseOptions(args);
-    const CommandArgs parsed = ParseCommandArgs(options.rest, 1);
+    const CommandArgs parsed{options.settings, options.positional};
     const ServerProfileData profile = profileFor(options);
+    // Uploads go through the proxy the program's Proxy Setup stored.
+    if (!loadProxySettings(UserStore::instance()))
+        throw TickerineError(QString::fromLatin1(OpenProxyError));
     auto ticker = OpenTicker(context, parsed.settings);
+    MakeOutputFolder(parsed.positional.first());
     ticker->SetOutputNames(QFileInfo(parsed.positional.first()).absoluteFilePath());
     ticker->SaveAllFiles(QString(), QString());
     PublishJob job(context, *ticker, profile, options.trust);

@@ -587,7 +587,10 @@ void FblogDocument::CopyEntryImages(const QString& sourceFolder, const QString& 
         if (QFileInfo::exists(target)) {
             continue;
         }
-        if (!copyIfPresent(sourceFolder + image, target) && !tempFolder.isEmpty()) {
+        // A symbolic link must not carry a file from elsewhere into the output set.
+        if (blogtext::ResolvesInside(sourceFolder, image)) {
+            copyIfPresent(sourceFolder + image, target);
+        } else if (!tempFolder.isEmpty() && blogtext::ResolvesInside(tempFolder, image)) {
             copyIfPresent(tempFolder + image, target);
         }
     }
@@ -750,6 +753,18 @@ bool IsSafeImageReference(const QString& reference)
         return false;
     }
     return !reference.contains(QLatin1Char(':')) && !reference.contains(QChar(u'\0'));
+}
+
+bool ResolvesInside(const QString& folder, const QString& reference)
+{
+    if (folder.isEmpty() || !IsSafeImageReference(reference)) {
+        return false;
+    }
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    const QFileInfo file(QDir(folder).filePath(reference));
+    const QString realFile = file.canonicalFilePath();
+    return !realFolder.isEmpty() && !realFile.isEmpty() && QFileInfo(realFile).isFile() &&
+           realFile.startsWith(realFolder + QLatin1Char('/'));
 }
 
 } // namespace blogtext

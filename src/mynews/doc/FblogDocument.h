@@ -141,4 +141,7 @@ inline constexpr qsizetype PreviewLength = 300;
 QString PreviewText(const QString& description);
 // True when an image reference names a file below the output folder.
 bool IsSafeImageReference(const QString& reference);
+// True when folder + reference is a file whose real path (symbolic links followed) lies inside
+// the folder's real path.
+bool ResolvesInside(const QString& folder, const QString& reference);
 } // namespace blogtext

@@ -2,6 +2,8 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QQueue>
 
 namespace Dialogs {
@@ -11,6 +13,7 @@ struct TestSeam {
     QQueue<QMessageBox::StandardButton> buttons;
     QQueue<QString> fileNames;
     QQueue<QColor> colors;
+    QQueue<QString> passwords;
     QList<Shown> shown;
     bool expectQueued = false;
 };
@@ -141,6 +144,24 @@ QColor color(QWidget* parent, const QColor& initial)
     return QColorDialog::getColor(initial, parent);
 }
 
+QString password(QWidget* parent, const QString& title, const QString& label)
+{
+    const Shown dialog{"password", title, label, {}, {}};
+    seam().shown.append(dialog);
+    if (!seam().passwords.isEmpty())
+        return seam().passwords.dequeue();
+    if (seam().expectQueued)
+        unanswered(dialog);
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Password, QString(), &ok);
+    return ok ? text : QString();
+}
+
+void queuePassword(const QString& answer)
+{
+    seam().passwords.enqueue(answer);
+}
+
 void queueButton(QMessageBox::StandardButton answer)
 {
     seam().buttons.enqueue(answer);
@@ -166,6 +187,7 @@ void clearQueue()
     seam().buttons.clear();
     seam().fileNames.clear();
     seam().colors.clear();
+    seam().passwords.clear();
     seam().shown.clear();
 }
 
@@ -176,7 +198,8 @@ void expectQueued(bool on)
 
 int queuedAnswers()
 {
-    return int(seam().buttons.size() + seam().fileNames.size() + seam().colors.size());
+    return int(seam().buttons.size() + seam().fileNames.size() + seam().colors.size() +
+               seam().passwords.size());
 }
 
 QString defaultTitle()

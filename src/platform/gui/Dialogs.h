@@ -41,9 +41,13 @@ QString existingFolder(QWidget* parent, const QString& title, const QString& fol
 // The colour dialog, starting at initial. An invalid colour means Cancel.
 QColor color(QWidget* parent, const QColor& initial);
 
+// Asks for a password (typed hidden); a null string means Cancel.
+QString password(QWidget* parent, const QString& title, const QString& label);
+
 // --- test seam ---------------------------------------------------------------------------
 struct Shown {
-    QString kind; // "information", "warning", "error", "question", "open", "save", "folder", "color"
+    QString
+        kind; // "information", "warning", "error", "question", "open", "save", "folder", "color", "password"
     QString title;
     QString text;   // message text, the proposed file name / folder, or the initial colour (#rrggbb)
     QString folder; // file dialogs: the initial folder
@@ -52,6 +56,7 @@ struct Shown {
 void queueButton(QMessageBox::StandardButton answer);
 void queueFileName(const QString& answer); // "" answers Cancel
 void queueColor(const QColor& answer);     // an invalid colour answers Cancel
+void queuePassword(const QString& answer); // a null string answers Cancel
 // Every dialog asked for since the last clearQueue(), answered or not.
 const QList<Shown>& shown();
 void clearQueue();

@@ -27,10 +27,13 @@ void applyProfile(FtpComponent& ftp, const QString& host, const QString& user, c
     if (profile.Anonymous) {
         ftp.setLogin(QStringLiteral("anonymous"));
         ftp.setPassword(QLatin1String(AnonymousPassword));
-    } else if (!user.isEmpty() && !password.isEmpty()) {
+    } else {
+        // Never "anonymous" for a site with a user: without its password the login fails as
+        // the server words it (the session asks for the password before that).
         ftp.setLogin(user.trimmed());
         ftp.setPassword(password.trimmed());
     }
+    ftp.setTimeout(profile.Timeout);
     ftp.setProtocol(profile.Protocol);
     ftp.setPort(port);
     ftp.setPassive(profile.PassiveMode);
@@ -73,6 +76,7 @@ bool UploadRun::start(const QStringList& localPaths)
     m_running = true;
     m_paths = localPaths;
     m_failed.clear();
+    m_arrived.clear();
     m_index = -1;
     m_setTotal = 0;
     m_setDoneBefore = 0;
@@ -98,9 +102,9 @@ void UploadRun::next()
     }
     const QString& path = m_paths.at(m_index);
     m_fileSize = QFileInfo(path).size();
-    Q_EMIT fileStarted(path);
+    Q_EMIT fileStarted(m_index, int(m_paths.size()), path);
     Q_EMIT progress(0, m_fileSize, m_setDoneBefore, m_setTotal);
-    m_ftp.PutFile(path, QFileInfo(path).fileName());
+    m_ftp.PutTemporaryFile(path, QFileInfo(path).fileName());
 }
 
 void UploadRun::handleDone(int code, const QString& text)
@@ -112,6 +116,7 @@ void UploadRun::handleDone(int code, const QString& text)
     if (code == 0) {
         m_setDoneBefore += m_fileSize;
         Q_EMIT progress(m_fileSize, m_fileSize, m_setDoneBefore, m_setTotal);
+        m_arrived << path;
     } else {
         m_failed << UploadFailure{path, text};
         Q_EMIT progress(0, m_fileSize, m_setDoneBefore, m_setTotal);

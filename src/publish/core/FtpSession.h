@@ -23,8 +23,8 @@ inline const char* const EncryptionRequiredMessage =
 // The host name without leading and trailing blanks and control characters.
 QString cleanHostName(const QString& host);
 
-// Sets the component up for a profile: host, credentials (anonymous, or the trimmed user
-// name and password only when both are given), protocol, port and passive mode.
+// Sets the component up for a profile: host, credentials ("anonymous" only for an anonymous
+// profile, else the trimmed user name and password), protocol, port, timeout and passive mode.
 void applyProfile(FtpComponent& ftp, const QString& host, const QString& user, const QString& password,
                   int port, const ServerProfileData& profile);
 
@@ -46,8 +46,9 @@ struct UploadFailure {
 // the reason.
 QStringList uploadFailureReport(const QList<UploadFailure>& failures, qsizetype fileCount);
 
-// Puts a list of local files into the component's current remote folder, one after the
-// other, each once the previous one is done. A file that fails does not stop the run.
+// Puts a list of local files into the component's current remote folder under their temporary
+// names (PutTemporaryFile), one after the other, each once the previous one is done. A file
+// that fails does not stop the run; putting the files in place is the caller's step.
 class UploadRun : public QObject {
     Q_OBJECT
 public:
@@ -57,11 +58,13 @@ public:
     bool start(const QStringList& localPaths);
     bool running() const { return m_running; }
     QList<UploadFailure> failures() const { return m_failed; }
+    // The local paths that arrived under their temporary names.
+    QStringList arrived() const { return m_arrived; }
     // Ends the run where it is: no further file is started and nothing more is reported.
     void cancel();
 
 Q_SIGNALS:
-    void fileStarted(const QString& localPath);
+    void fileStarted(int index, int count, const QString& localPath);
     void fileFinished(const QString& localPath, int errorCode, const QString& errorText);
     // Bytes of the current file and of the whole set; a file that failed counts as not sent.
     void progress(qint64 fileDone, qint64 fileTotal, qint64 setDone, qint64 setTotal);
@@ -75,6 +78,7 @@ private:
     FtpComponent& m_ftp;
     QStringList m_paths;
     QList<UploadFailure> m_failed;
+    QStringList m_arrived;
     int m_index = -1;
     bool m_running = false;
     qint64 m_setTotal = 0;

@@ -70,3 +70,35 @@ bool saveProxySettings(UserStore& store, SecretStore& secrets)
         storedPassword() = password.result;
     return committed;
 }
+
+bool uploadProxy(const ProxySettings& settings, FtpProxy& proxy, QString& error)
+{
+    proxy = FtpProxy();
+    if (settings.hostName.trimmed().isEmpty())
+        return true;
+    static const struct {
+        const char* type;
+        FtpProxy::Kind kind;
+        int port;
+    } kinds[] = {{"Web Standard", FtpProxy::HttpConnect, 8080},
+                 {"", FtpProxy::HttpConnect, 8080},
+                 {"Socks4", FtpProxy::Socks4, 1080},
+                 {"Socks4a", FtpProxy::Socks4a, 1080},
+                 {"Socks5", FtpProxy::Socks5, 1080}};
+    for (const auto& k : kinds) {
+        if (settings.type.compare(QLatin1String(k.type), Qt::CaseInsensitive) != 0)
+            continue;
+        bool ok = false;
+        const int port = settings.port.trimmed().toInt(&ok);
+        proxy.kind = k.kind;
+        proxy.host = settings.hostName.trimmed();
+        proxy.port = ok && port > 0 ? port : k.port;
+        proxy.user = settings.login;
+        proxy.password = settings.password;
+        return true;
+    }
+    error = QStringLiteral("The proxy type \"%1\" cannot carry uploads: choose Web Standard, Socks4, "
+                           "Socks4a or Socks5 in Proxy Setup, or clear the proxy's host name.")
+                .arg(settings.type);
+    return false;
+}

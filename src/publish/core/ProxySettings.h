@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FtpProxy.h"
+
 #include <QString>
 
 class SecretStore;
@@ -10,7 +12,7 @@ inline const char* const OpenProxyError = "Error 4: Could not open the proxy dat
 inline const char* const SaveProxyError = "Error 2: Could not save the proxy data.";
 
 // The proxy or socks server the user reaches the internet through. Kept for the whole run;
-// stored and edited only (uploads do not go through it).
+// every upload goes through it (uploadProxy).
 struct ProxySettings {
     QString hostName;
     QString login;
@@ -31,3 +33,8 @@ bool loadProxySettings(UserStore& store, SecretStore& secrets);
 // answers; false when the store cannot be written.
 bool saveProxySettings(UserStore& store);
 bool saveProxySettings(UserStore& store, SecretStore& secrets);
+
+// The proxy uploads go through: none without a host name; "Web Standard" is an HTTP proxy
+// that tunnels with CONNECT. False (with the reason in error) for a type that cannot carry an
+// upload ("Relay"), so that nothing goes out directly when the user named a proxy.
+bool uploadProxy(const ProxySettings& settings, FtpProxy& proxy, QString& error);

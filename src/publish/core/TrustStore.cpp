@@ -31,3 +31,13 @@ bool trustFingerprint(UserStore& store, const QString& host, int port, const QSt
         return true;
     return store.writeValue(key, QStringLiteral("Key ") + QString::number(known.size()), fingerprint);
 }
+
+bool replaceTrustedFingerprints(UserStore& store, const QString& host, int port, const QString& fingerprint)
+{
+    const QString key = hostKey(host, port);
+    UserStore::Batch batch(store);
+    for (const QString& name : store.valueNames(key))
+        store.deleteValue(key, name);
+    store.writeValue(key, QStringLiteral("Key 0"), fingerprint);
+    return batch.commit();
+}

@@ -174,6 +174,12 @@ public:
     // saved into folder.
     void CopyEntryImages(const QString& folder) const;
     QStringList UploadFileList() const;
+    // After a publish: the site and remote folder (`fn`, `fd`) go into the settings file.
+    // Raises IoError when it cannot be written.
+    void RecordPublished(const QString& siteName, const QString& remoteFolder);
+    // Names each entry image in folder that is left out because its real path (a symbolic
+    // link followed) lies outside the folder.
+    void ReportRefusedEntryImages(const QString& folder) const;
     // The ticked web feeds with their copies in folder (base + "-feed" + N + ".xml").
     QList<FeedSnapshotJob> SnapshotJobs(const QString& folder) const;
 

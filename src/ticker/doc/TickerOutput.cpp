@@ -7,6 +7,7 @@
 #include "platform/SafeWrite.h"
 #include "platform/XmlDocument.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -145,6 +146,7 @@ bool TickerDocument::SaveAllFiles(const QString& folderIn, const QString& nameIn
     if (name.isEmpty()) {
         PublishedFolder = folder;
         CopyEntryImages(folder);
+        ReportRefusedEntryImages(folder);
         SaveXMLFile(folder, SettingsFileName);
         SaveHTMLFile(folder, PageFileName);
         CopyPlayerFiles(folder, FileBaseName(PlayerFileName), false);
@@ -277,6 +279,24 @@ void TickerDocument::SavePreviewFiles()
     SaveAllFiles(Folders().TempFolder, QStringLiteral("temp"), OutputKind::Preview);
 }
 
+void TickerDocument::ReportRefusedEntryImages(const QString& folder) const
+{
+    for (const QString& reference : m_newsDocument->ListEntryImages())
+        if (QFileInfo(QDir(folder).filePath(reference)).exists() &&
+            !blogtext::ResolvesInside(folder, reference))
+            m_host->reportProblem(
+                QStringLiteral("The entry image \"%1\" is left out: its real path lies outside "
+                               "the ticker's folder.")
+                    .arg(reference));
+}
+
+void TickerDocument::RecordPublished(const QString& siteName, const QString& remoteFolder)
+{
+    SiteName = siteName;
+    RemoteFolder = remoteFolder;
+    SaveXMLFile(QString(), QString());
+}
+
 QStringList TickerDocument::UploadFileList() const
 {
     const bool html5 = Player() == PlayerKind::HTML5;
@@ -301,8 +321,9 @@ QStringList TickerDocument::UploadFileList() const
                 names.append(button);
     if (!m_newsDocument->Entries().isEmpty())
         names.append(MyNewsFileName);
+    // An entry image is published only when its real path stays inside the ticker's folder.
     for (const QString& reference : m_newsDocument->ListEntryImages())
-        if (blogtext::IsSafeImageReference(reference))
+        if (blogtext::ResolvesInside(PublishedFolder, reference))
             names.append(reference);
     QStringList paths;
     for (const QString& name : names)

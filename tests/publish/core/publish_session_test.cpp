@@ -1,0 +1,257 @@
+#include "platform/FtpComponent.h"
+#include "platform/UserStore.h"
+#include "publish/core/PublishSession.h"
+#include "publish/core/PublishTarget.h"
+#include "publish/core/TrustStore.h"
+#include "support/FtpServers.h"
+#include "support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using testsupport::TestFtpServer;
+using Outcome = PublishSession::Outcome;
+
+namespace {
+
+// A set of six local files, the settings file first; records what the session records.
+class FakeTarget : public PublishTarget {
+public:
+    explicit FakeTarget(const QString& folder, const QByteArray& content)
+    {
+        for (const char* name : {"news.xml", "news.html", "news.js", "news.php", "mynews.txt", "logo.png"}) {
+            const QString path = folder + '/' + name;
+            testsupport::writeFile(path, QByteArray(name) + ' ' + content);
+            m_files << path;
+        }
+    }
+    QStringList UploadFileList() const override { return m_files; }
+    void RecordPublished(const QString& siteName, const QString& remoteFolder) override
+    {
+        records << siteName + '|' + remoteFolder;
+    }
+    QStringList names() const
+    {
+        QStringList out;
+        for (const QString& path : m_files)
+            out << QFileInfo(path).fileName();
+        return out;
+    }
+
+    QStringList records;
+
+private:
+    QStringList m_files;
+};
+
+class PublishSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override { UserStore::setInstanceFile(home.path() + "/store.json"); }
+
+    ServerProfileData profileFor(const TestFtpServer& server, const QString& folder)
+    {
+        ServerProfileData p;
+        p.ItemName = "My Site";
+        p.HostName = "127.0.0.1";
+        p.Username = "user";
+        p.Password = "secret";
+        p.Port = server.port();
+        p.Protocol = server.protocol();
+        p.HostDirName = folder;
+        return p;
+    }
+    // Connects and waits for the outcome.
+    std::pair<Outcome, QString> connect(PublishSession& session, const ServerProfileData& p)
+    {
+        QSignalSpy spy(&session, &PublishSession::connectFinished);
+        session.connectTo(p);
+        if (spy.isEmpty() && !spy.wait(30000))
+            return {Outcome::Busy, "no outcome"};
+        return {spy.first().at(0).value<Outcome>(), spy.first().at(1).toString()};
+    }
+    std::pair<Outcome, QString> upload(PublishSession& session)
+    {
+        QSignalSpy spy(&session, &PublishSession::uploadFinished);
+        session.upload();
+        if (spy.isEmpty() && !spy.wait(60000))
+            return {Outcome::Busy, "no outcome"};
+        return {spy.first().at(0).value<Outcome>(), spy.first().at(1).toString()};
+    }
+    QStringList filesIn(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    QTemporaryDir home;
+    QTemporaryDir local;
+};
+
+} // namespace
+
+// A remote folder that cannot be opened stops the session with a message naming it; nothing
+// lands in the login folder and nothing is recorded.
+TEST_F(PublishSessionTest, AMissingFolderStopsBeforeAnyUpload)
+{
+    TestFtpServer server;
+    ASSERT_TRUE(server.start());
+    FakeTarget target(local.path(), "new");
+    PublishSession session(target);
+    const auto [outcome, message] = connect(session, profileFor(server, "nowhere"));
+    EXPECT_EQ(outcome, Outcome::FolderMissing);
+    EXPECT_TRUE(message.contains("\"nowhere\"")) << message.toStdString();
+    EXPECT_FALSE(session.connected());
+    EXPECT_EQ(upload(session).first, Outcome::NotConnected);
+    EXPECT_EQ(filesIn(server.root()), QStringList());
+    EXPECT_TRUE(target.records.isEmpty());
+}
+
+// The whole set or nothing: a server that refuses the last file leaves the old set whole and
+// no temporary file; the next run removes what a killed run left, puts the whole set in place
+// and records where it went.
+TEST_F(PublishSessionTest, TheSetGoesLiveWholeOrNotAtAll)
+{
+    for (auto kind : {TestFtpServer::Ftp, TestFtpServer::Sftp}) {
+        TestFtpServer server(TestFtpServer::Options{kind});
+        ASSERT_TRUE(server.start()) << server.error().toStdString();
+        trustFingerprint(UserStore::instance(), "127.0.0.1", server.port(), server.fingerprint());
+        FakeTarget target(local.path(), "new");
+        const QString www = server.root() + "/www";
+        QDir(server.root()).mkdir("www");
+        for (const QString& name : target.names())
+            testsupport::writeFile(www + '/' + name, "previous");
+        // The last file cannot be written: a folder stands where its upload goes.
+        QDir(www).mkpath(target.names().last() + ".tickerine-part/in-the-way");
+
+        PublishSession session(target);
+        ASSERT_EQ(connect(session, profileFor(server, "www")).first, Outcome::Connected);
+        const auto [failed, report] = upload(session);
+        EXPECT_EQ(failed, Outcome::UploadFailed);
+        EXPECT_TRUE(report.contains("logo.png")) << report.toStdString();
+        for (const QString& name : target.names())
+            EXPECT_EQ(testsupport::readFile(www + '/' + name), "previous") << name.toStdString();
+        QStringList sorted = target.names();
+        sorted.sort();
+        EXPECT_EQ(filesIn(www), sorted);
+        EXPECT_EQ(filesIn(www).filter(".tickerine-part"), QStringList());
+        EXPECT_TRUE(target.records.isEmpty());
+
+        // What a killed run leaves behind goes before the next upload.
+        QSignalSpy listed(&session, &PublishSession::folderListed);
+        ASSERT_TRUE(listed.wait(20000)); // the folder shown again after the run
+        QDir(www + "/logo.png.tickerine-part").removeRecursively();
+        testsupport::writeFile(www + "/old.png.tickerine-part", "half");
+        session.openFolder(".");
+        ASSERT_TRUE(listed.wait(20000));
+        const auto [done, summary] = upload(session);
+        EXPECT_EQ(done, Outcome::Published) << summary.toStdString();
+        EXPECT_TRUE(summary.startsWith("Published 6 files to My Site at ")) << summary.toStdString();
+        for (const QString& name : target.names())
+            EXPECT_EQ(testsupport::readFile(www + '/' + name), (name + " new").toUtf8())
+                << name.toStdString();
+        EXPECT_EQ(filesIn(www).filter(".tickerine-part"), QStringList());
+        EXPECT_EQ(target.records, QStringList({"My Site|/www"}));
+    }
+}
+
+// The settings file and the page go in place last, the settings file at the very end.
+TEST(PublishSessionOrder, SettingsAndPageArePutInPlaceLast)
+{
+    EXPECT_EQ(placingOrder({"t.xml", "t.html", "t.js", "t.php"}),
+              QStringList({"t.js", "t.php", "t.html", "t.xml"}));
+    EXPECT_EQ(placingOrder({"t.xml"}), QStringList({"t.xml"}));
+    EXPECT_EQ(placingOrder({}), QStringList());
+}
+
+// Without a password a site with a user is never logged in as "anonymous": the session asks
+// for the password first. A wrong password is reported in the server's words.
+TEST_F(PublishSessionTest, APasswordIsAskedForNeverAnonymous)
+{
+    TestFtpServer server;
+    ASSERT_TRUE(server.start());
+    QDir(server.root()).mkdir("www");
+    FakeTarget target(local.path(), "new");
+    PublishSession session(target);
+    QStringList commands;
+    QObject::connect(&session, &PublishSession::logLine,
+                     [&](const QString& text, PublishSession::LogKind) { commands << text; });
+    ServerProfileData p = profileFor(server, "www");
+    p.Password.clear();
+    EXPECT_EQ(connect(session, p).first, Outcome::PasswordNeeded);
+    EXPECT_TRUE(commands.isEmpty());
+    p.Password = "wrong";
+    const auto [refused, message] = connect(session, p);
+    EXPECT_EQ(refused, Outcome::LoginRefused);
+    EXPECT_TRUE(message.contains("The server said: 530")) << message.toStdString();
+    EXPECT_TRUE(commands.contains("USER user"));
+    EXPECT_FALSE(commands.join('\n').contains("anonymous"));
+    p.Anonymous = true;
+    p.Password.clear();
+    connect(session, p);
+    EXPECT_TRUE(commands.contains("USER anonymous"));
+}
+
+// A server that shows another key than the one trusted for it is called changed, with both
+// fingerprints; a first contact is merely untrusted. Trusting the new key replaces the old.
+TEST_F(PublishSessionTest, AChangedKeyIsCalledChanged)
+{
+    TestFtpServer server(TestFtpServer::Options{TestFtpServer::Sftp});
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    QDir(server.root()).mkdir("www");
+    FakeTarget target(local.path(), "new");
+    PublishSession session(target);
+    EXPECT_EQ(connect(session, profileFor(server, "www")).first, Outcome::Untrusted);
+    const QString old = "SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
+    trustFingerprint(UserStore::instance(), "127.0.0.1", server.port(), old);
+    const auto [outcome, message] = connect(session, profileFor(server, "www"));
+    EXPECT_EQ(outcome, Outcome::KeyChanged);
+    EXPECT_TRUE(message.startsWith("This server's key has changed since you trusted it"))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(old));
+    EXPECT_TRUE(message.contains(server.fingerprint()));
+    session.trustPeer(true);
+    EXPECT_EQ(trustedFingerprints(UserStore::instance(), "127.0.0.1", server.port()),
+              QStringList({server.fingerprint()}));
+    EXPECT_EQ(connect(session, profileFor(server, "www")).first, Outcome::Connected);
+
+    // A refused SFTP login gives the server's reason, and the log keeps out libcurl's notes
+    // on its own connection handling.
+    QStringList log;
+    QObject::connect(&session, &PublishSession::logLine,
+                     [&](const QString& text, PublishSession::LogKind) { log << text; });
+    ServerProfileData wrong = profileFor(server, "www");
+    wrong.Password = "wrong";
+    const auto [refused, why] = connect(session, wrong);
+    EXPECT_EQ(refused, Outcome::LoginRefused);
+    EXPECT_TRUE(why.contains("The server said: Authentication failure")) << why.toStdString();
+    EXPECT_FALSE(log.join('\n').contains("NULL")) << log.join('\n').toStdString();
+    EXPECT_FALSE(log.join('\n').contains("Connection #")) << log.join('\n').toStdString();
+}
+
+// A server that takes the connection and never says a word: the profile's Timeout ends the
+// wait (the default is 30 s) with a message of our own.
+TEST_F(PublishSessionTest, TheProfilesTimeoutIsHonoured)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    FakeTarget target(local.path(), "new");
+    PublishSession session(target);
+    ServerProfileData p;
+    p.ItemName = "Silent";
+    p.HostName = "127.0.0.1";
+    p.Username = "user";
+    p.Password = "secret";
+    p.Port = silent.serverPort();
+    p.Timeout = 2;
+    QSignalSpy spy(&session, &PublishSession::connectFinished);
+    session.connectTo(p);
+    ASSERT_TRUE(spy.wait(15000)) << "no outcome well before the default timeout";
+    EXPECT_EQ(spy.first().at(0).value<Outcome>(), Outcome::ConnectFailed);
+    const QString message = spy.first().at(1).toString();
+    EXPECT_TRUE(message.contains("did not answer within 2 seconds")) << message.toStdString();
+}
