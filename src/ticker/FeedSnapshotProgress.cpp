@@ -1,5 +1,6 @@
 #include "ticker/FeedSnapshotProgress.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
@@ -21,10 +22,11 @@ QStringList TakeWithProgress(const QList<FeedSnapshotJob>& jobs, QWidget* parent
     std::atomic<bool> cancel = false;
     std::atomic<int> done = 0;
     QStringList failures;
-    QProgressDialog dialog(QStringLiteral("Copying the news feeds for the web host..."),
-                           QStringLiteral("Cancel"), 0, int(jobs.size()), parent);
+    QProgressDialog dialog(
+        QCoreApplication::translate("FeedSnapshotProgress", "Copying the news feeds for the web host..."),
+        QCoreApplication::translate("FeedSnapshotProgress", "Cancel"), 0, int(jobs.size()), parent);
     dialog.setObjectName(QStringLiteral("feedSnapshotProgress"));
-    dialog.setWindowTitle(QStringLiteral("Feeds"));
+    dialog.setWindowTitle(QCoreApplication::translate("FeedSnapshotProgress", "Feeds"));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setMinimumDuration(0);
     dialog.setAutoClose(false);
