@@ -219,6 +219,7 @@ QWidget* TnewsEditor::createNewsHistoryPage()
 
     m_newsHistoryList = new QTreeWidget(page);
     m_newsHistoryList->setObjectName(QStringLiteral("newsHistoryListView"));
+    m_newsHistoryList->setAccessibleName(tr("News History"));
     m_newsHistoryList->setRootIsDecorated(false);
     m_newsHistoryList->setItemsExpandable(false);
     m_newsHistoryList->setUniformRowHeights(true);
