@@ -9,10 +9,14 @@
     </message>
 </context>
 <context>
-    <name>FblogLabel</name>
+    <name>Fblog</name>
     <message>
-        <source>Press Space to edit the font of this line</source>
-        <translation>اضغط مسافة لتحرير خط هذا السطر</translation>
+        <source>Entry font: %1</source>
+        <translation>خط الإدخال: %1</translation>
+    </message>
+    <message>
+        <source>Tab or the arrow keys go from line to line; Space edits the line's font</source>
+        <translation>ينتقل Tab أو مفاتيح الأسهم بين الأسطر؛ ويحرّر مفتاح المسافة خط السطر</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1224,13 @@
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>product</name>
+    <message>
+        <source>Note: current web browsers no longer play Flash. Choose "Player: HTML5" in the Designer to show this ticker in every browser.</source>
+        <translation>ملاحظة: لم تعد متصفحات الويب الحالية تشغّل Flash. اختر «المشغّل: HTML5» في المصمم لعرض شريط الأخبار هذا في كل المتصفحات.</translation>
     </message>
 </context>
 </TS>

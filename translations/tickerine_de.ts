@@ -9,10 +9,14 @@
     </message>
 </context>
 <context>
-    <name>FblogLabel</name>
+    <name>Fblog</name>
     <message>
-        <source>Press Space to edit the font of this line</source>
-        <translation>Leertaste drücken, um die Schrift dieser Zeile zu bearbeiten</translation>
+        <source>Entry font: %1</source>
+        <translation>Schrift des Eintrags: %1</translation>
+    </message>
+    <message>
+        <source>Tab or the arrow keys go from line to line; Space edits the line's font</source>
+        <translation>Tab oder die Pfeiltasten wechseln die Zeile; die Leertaste bearbeitet ihre Schrift</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1224,13 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>product</name>
+    <message>
+        <source>Note: current web browsers no longer play Flash. Choose "Player: HTML5" in the Designer to show this ticker in every browser.</source>
+        <translation>Hinweis: Aktuelle Webbrowser spielen kein Flash mehr ab. Wählen Sie im Designer „Player: HTML5“, damit dieser Ticker in jedem Browser läuft.</translation>
     </message>
 </context>
 </TS>

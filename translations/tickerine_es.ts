@@ -9,10 +9,14 @@
     </message>
 </context>
 <context>
-    <name>FblogLabel</name>
+    <name>Fblog</name>
     <message>
-        <source>Press Space to edit the font of this line</source>
-        <translation>Pulse Espacio para editar la fuente de esta línea</translation>
+        <source>Entry font: %1</source>
+        <translation>Fuente de la entrada: %1</translation>
+    </message>
+    <message>
+        <source>Tab or the arrow keys go from line to line; Space edits the line's font</source>
+        <translation>Tab o las flechas pasan de línea en línea; Espacio edita la fuente de la línea</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1224,13 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>product</name>
+    <message>
+        <source>Note: current web browsers no longer play Flash. Choose "Player: HTML5" in the Designer to show this ticker in every browser.</source>
+        <translation>Nota: los navegadores actuales ya no reproducen Flash. Elija «Reproductor: HTML5» en el diseño para mostrar este teletipo en todos los navegadores.</translation>
     </message>
 </context>
 </TS>

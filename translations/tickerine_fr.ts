@@ -9,10 +9,14 @@
     </message>
 </context>
 <context>
-    <name>FblogLabel</name>
+    <name>Fblog</name>
     <message>
-        <source>Press Space to edit the font of this line</source>
-        <translation>Appuyez sur Espace pour modifier la police de cette ligne</translation>
+        <source>Entry font: %1</source>
+        <translation>Police de l'entrée : %1</translation>
+    </message>
+    <message>
+        <source>Tab or the arrow keys go from line to line; Space edits the line's font</source>
+        <translation>Tab ou les flèches passent d'une ligne à l'autre ; Espace modifie la police de la ligne</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1224,13 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>product</name>
+    <message>
+        <source>Note: current web browsers no longer play Flash. Choose "Player: HTML5" in the Designer to show this ticker in every browser.</source>
+        <translation>Remarque : les navigateurs actuels ne lisent plus Flash. Choisissez « Lecteur : HTML5 » dans la conception pour afficher ce bandeau dans tous les navigateurs.</translation>
     </message>
 </context>
 </TS>

@@ -9,10 +9,14 @@
     </message>
 </context>
 <context>
-    <name>FblogLabel</name>
+    <name>Fblog</name>
     <message>
-        <source>Press Space to edit the font of this line</source>
-        <translation>Pressione Espaço para editar a fonte desta linha</translation>
+        <source>Entry font: %1</source>
+        <translation>Fonte da entrada: %1</translation>
+    </message>
+    <message>
+        <source>Tab or the arrow keys go from line to line; Space edits the line's font</source>
+        <translation>Tab ou as setas passam de linha em linha; Espaço edita a fonte da linha</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1224,13 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>product</name>
+    <message>
+        <source>Note: current web browsers no longer play Flash. Choose "Player: HTML5" in the Designer to show this ticker in every browser.</source>
+        <translation>Observação: os navegadores atuais não reproduzem mais Flash. Escolha "Reprodutor: HTML5" no Design para mostrar este letreiro em todos os navegadores.</translation>
     </message>
 </context>
 </TS>

@@ -29,7 +29,7 @@ ThtmlWindow::ThtmlWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSW
     m_code = new QPlainTextEdit;
     m_code->setObjectName("codeMemo");
     m_code->setReadOnly(true);
-    m_flashNote = new QLabel(product::FlashNote);
+    m_flashNote = new QLabel(QCoreApplication::translate("product", product::FlashNote));
     m_flashNote->setObjectName("flashNoteLabel");
     m_flashNote->setWordWrap(true);
     m_flashNote->hide();

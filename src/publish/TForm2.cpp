@@ -87,7 +87,7 @@ TForm2::TForm2(Fmovie* ticker, QWidget* parent) : QDialog(parent), m_ticker(tick
     // The code is there to be copied: Tab moves on to the buttons rather than into the code.
     m_code->setTabChangesFocus(true);
     htmlLayout->addWidget(m_code);
-    m_flashNote = new QLabel(product::FlashNote, html);
+    m_flashNote = new QLabel(QCoreApplication::translate("product", product::FlashNote), html);
     m_flashNote->setObjectName("flashNoteLabel");
     m_flashNote->setWordWrap(true);
     m_flashNote->hide();

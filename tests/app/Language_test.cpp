@@ -101,11 +101,18 @@ TEST_F(LanguageTest, TheMainWindowIsBuiltInTheInstalledLanguage)
     use(QLocale(QLocale::German, QLocale::Germany));
     auto main = std::make_unique<TwMain>();
     EXPECT_EQ(menuTitles(*main), QStringList({"&Datei", "&Bearbeiten", "&Hilfe"}));
+    EXPECT_EQ(main->findChild<QWidget*>("showBorderCheckBox")->layoutDirection(), Qt::RightToLeft);
     testsupport::CloseMainWindow(main);
 
     use(QLocale(QLocale::Arabic, QLocale::Egypt));
     main = std::make_unique<TwMain>();
     EXPECT_EQ(main->layoutDirection(), Qt::RightToLeft);
+    // The stored forms of date and time read left to right; the Designer's check boxes, whose
+    // box stands after the caption, mirror with the window.
+    EXPECT_EQ(main->findChild<QWidget*>("timeEdit")->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(main->findChild<QWidget*>("dateEdit")->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(main->findChild<QWidget*>("showBorderCheckBox")->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(main->findChild<QWidget*>("headlineEdit")->layoutDirection(), Qt::RightToLeft);
     testsupport::CloseMainWindow(main);
 }
 
