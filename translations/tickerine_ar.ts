@@ -1152,6 +1152,10 @@
         <source>About</source>
         <translation>حول</translation>
     </message>
+    <message>
+        <source>Ticker</source>
+        <translation>شريط الأخبار</translation>
+    </message>
 </context>
 <context>
     <name>TwTips</name>

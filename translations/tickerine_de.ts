@@ -1152,6 +1152,10 @@
         <source>About</source>
         <translation>Über</translation>
     </message>
+    <message>
+        <source>Ticker</source>
+        <translation>Ticker</translation>
+    </message>
 </context>
 <context>
     <name>TwTips</name>

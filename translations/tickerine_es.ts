@@ -1152,6 +1152,10 @@
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
+    <message>
+        <source>Ticker</source>
+        <translation>Teletipo</translation>
+    </message>
 </context>
 <context>
     <name>TwTips</name>

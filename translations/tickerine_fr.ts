@@ -1152,6 +1152,10 @@
         <source>About</source>
         <translation>À propos</translation>
     </message>
+    <message>
+        <source>Ticker</source>
+        <translation>Bandeau</translation>
+    </message>
 </context>
 <context>
     <name>TwTips</name>

@@ -1152,6 +1152,10 @@
         <source>About</source>
         <translation>Sobre</translation>
     </message>
+    <message>
+        <source>Ticker</source>
+        <translation>Letreiro</translation>
+    </message>
 </context>
 <context>
     <name>TwTips</name>

@@ -229,6 +229,7 @@ QWidget* TwMain::buildDesignerTab()
     barLayout->addStretch(1);
 
     m_canvasArea = new QScrollArea;
+    m_canvasArea->setAccessibleName(tr("Ticker"));
     m_canvasArea->setObjectName("canvasScrollBox");
     m_canvasArea->setFrameShape(QFrame::NoFrame);
     m_canvasArea->setWidgetResizable(false);

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Every window as a screen reader meets it: each control that takes the keyboard focus has a
 name on the accessibility bus (main window with both views and both tabs, Quick Tips, Insert
-Link, Files, My Sites and the steps of the Server Profile Wizard); the "Toggle" action of
+Link, Add News Feed, Files, HTML, My Sites, Proxy Server, the steps of the Server Profile
+Wizard and About); the "Toggle" action of
 "My News" switches the view as a click does."""
 import os
 import sys
@@ -11,7 +12,7 @@ from journey import run, wait_for  # noqa: E402
 from journey import screen  # noqa: E402
 
 # Parts of Qt's own dialogs and of containers that are not controls a person operates.
-NOT_CONTROLS = {"scroll bar", "page tab list", "filler", "panel", "viewport", "menu bar"}
+NOT_CONTROLS = {"scroll bar", "page tab list", "viewport", "menu bar"}
 
 
 def unnamed_controls(window):
@@ -27,6 +28,9 @@ def unnamed_controls(window):
         if not states.contains(pyatspi.STATE_FOCUSABLE) or role in NOT_CONTROLS:
             continue
         if (acc.name or "").replace("&", "").strip():
+            continue
+        # A tab widget hands its focus to its tab bar, which is named after the open tab.
+        if role == "filler" and any(c.getRoleName() == "page tab list" for c in screen.children(acc)):
             continue
         try:
             x, y, _, _ = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -58,6 +62,11 @@ def session(j):
 
     j.step("News Feeds view: the feed list and the tool bar")
     check_names(j, main, "the main window (News Feeds)")
+    main.click_button("Add")
+    add_feed = app.window("Add News Feed")
+    check_names(j, add_feed, "Add News Feed")
+    add_feed.click_button("Cancel")
+    add_feed.wait_closed()
 
     j.step("My News through the accessibility action Toggle, as a screen reader presses it")
     toggle(main.find("My News", "check box"))
@@ -99,6 +108,13 @@ def session(j):
     check_names(j, files, "Files")
     files.dismiss()
 
+    j.step("Get Code: the HTML window")
+    app.click("Get Code")
+    html = app.window("HTML")
+    check_names(j, html, "HTML")
+    html.click_button("Close")
+    html.wait_closed()
+
     j.step("My Sites and the Server Profile Wizard")
     app.click("Publish")
     sites = app.window("My Sites")
@@ -115,8 +131,20 @@ def session(j):
     check_names(j, wizard, "step 3 of the wizard")
     wizard.click_button("Cancel")
     wizard.wait_closed()
+    sites.click_button("Proxy Setup")
+    proxy = app.window("Proxy Server")
+    check_names(j, proxy, "Proxy Server")
+    proxy.click_button("Cancel")
+    proxy.wait_closed()
     sites.click_button("Close")
     sites.wait_closed()
+
+    j.step("About")
+    app.menu("Help", "About")
+    about = app.window("About")
+    check_names(j, about, "About")
+    about.click_button("Close")
+    about.wait_closed()
 
     j.step("Exit")
     app.menu("File", "Exit")

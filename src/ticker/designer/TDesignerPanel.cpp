@@ -168,6 +168,7 @@ TDesignerPanel::TDesignerPanel(QWidget* parent) : QWidget(parent)
     // scrolls, so that every control stays reachable.
     auto* scroll = new QScrollArea;
     scroll->setObjectName("settingsScrollArea");
+    scroll->setAccessibleName(tr("Settings"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
