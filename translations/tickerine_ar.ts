@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>'%1' is not a valid colour value</source>
+        <translation>«%1» ليست قيمة لون صالحة</translation>
+    </message>
+    <message>
+        <source>'%1' is out of the colour range</source>
+        <translation>«%1» خارج نطاق الألوان</translation>
+    </message>
+    <message>
+        <source>Could not create "%1": %2</source>
+        <translation>تعذّر إنشاء «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Could not write "%1": %2</source>
+        <translation>تعذّرت كتابة «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 bytes</source>
+        <translation>المستند أكبر من %1 بايت</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>تعذّر فتح %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not open "%1": %2</source>
+        <translation>تعذّر فتح «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>Fblog</name>
     <message>
         <source>Entry font: %1</source>

@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>'%1' is not a valid colour value</source>
+        <translation>„%1“ ist kein gültiger Farbwert</translation>
+    </message>
+    <message>
+        <source>'%1' is out of the colour range</source>
+        <translation>„%1“ liegt außerhalb des Farbbereichs</translation>
+    </message>
+    <message>
+        <source>Could not create "%1": %2</source>
+        <translation>„%1“ konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not write "%1": %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 bytes</source>
+        <translation>Das Dokument ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not open "%1": %2</source>
+        <translation>„%1“ konnte nicht geöffnet werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>Fblog</name>
     <message>
         <source>Entry font: %1</source>

@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>'%1' is not a valid colour value</source>
+        <translation>«%1» no es un valor de color válido</translation>
+    </message>
+    <message>
+        <source>'%1' is out of the colour range</source>
+        <translation>«%1» está fuera del rango de colores</translation>
+    </message>
+    <message>
+        <source>Could not create "%1": %2</source>
+        <translation>No se pudo crear «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Could not write "%1": %2</source>
+        <translation>No se pudo escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 bytes</source>
+        <translation>El documento supera los %1 bytes</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not open "%1": %2</source>
+        <translation>No se pudo abrir «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>Fblog</name>
     <message>
         <source>Entry font: %1</source>

@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>'%1' is not a valid colour value</source>
+        <translation>« %1 » n'est pas une couleur valide</translation>
+    </message>
+    <message>
+        <source>'%1' is out of the colour range</source>
+        <translation>« %1 » est hors de la plage des couleurs</translation>
+    </message>
+    <message>
+        <source>Could not create "%1": %2</source>
+        <translation>Impossible de créer « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Could not write "%1": %2</source>
+        <translation>Impossible d'écrire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 bytes</source>
+        <translation>Le document dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d'ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not open "%1": %2</source>
+        <translation>Impossible d'ouvrir « %1 » : %2</translation>
+    </message>
+</context>
+<context>
     <name>Fblog</name>
     <message>
         <source>Entry font: %1</source>

@@ -9,6 +9,37 @@
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>'%1' is not a valid colour value</source>
+        <translation>"%1" não é um valor de cor válido</translation>
+    </message>
+    <message>
+        <source>'%1' is out of the colour range</source>
+        <translation>"%1" está fora do intervalo de cores</translation>
+    </message>
+    <message>
+        <source>Could not create "%1": %2</source>
+        <translation>Não foi possível criar "%1": %2</translation>
+    </message>
+    <message>
+        <source>Could not write "%1": %2</source>
+        <translation>Não foi possível gravar "%1": %2</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 bytes</source>
+        <translation>O documento tem mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Não é possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not open "%1": %2</source>
+        <translation>Não foi possível abrir "%1": %2</translation>
+    </message>
+</context>
+<context>
     <name>Fblog</name>
     <message>
         <source>Entry font: %1</source>
