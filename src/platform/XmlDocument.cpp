@@ -228,7 +228,8 @@ bool checkTree(const pugi::xml_document& doc, const QByteArray& utf8)
 std::shared_ptr<pugi::xml_document> parse(const QByteArray& data, bool& illegalCharacters)
 {
     if (data.size() > maxDocumentBytes)
-        throw XmlError(QCoreApplication::translate("Errors", "The document is larger than %1 bytes").arg(maxDocumentBytes));
+        throw XmlError(QCoreApplication::translate("Errors", "The document is larger than %1 bytes")
+                           .arg(maxDocumentBytes));
     const QByteArray utf8 = toUtf8(data);
     if (const qsizetype nul = utf8.indexOf('\0'); nul >= 0)
         fail("Invalid character (NUL)", utf8, nul);
@@ -459,9 +460,11 @@ XmlDocument XmlDocument::loadFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw IoError(QCoreApplication::translate("Errors", "Cannot open %1: %2").arg(path, file.errorString()));
+        throw IoError(
+            QCoreApplication::translate("Errors", "Cannot open %1: %2").arg(path, file.errorString()));
     if (file.size() > maxDocumentBytes)
-        throw XmlError(QCoreApplication::translate("Errors", "The document is larger than %1 bytes").arg(maxDocumentBytes));
+        throw XmlError(QCoreApplication::translate("Errors", "The document is larger than %1 bytes")
+                           .arg(maxDocumentBytes));
     return loadData(file.readAll());
 }
 

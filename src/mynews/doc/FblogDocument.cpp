@@ -421,10 +421,12 @@ void FblogDocument::WriteRssFile(const QString& folder, const QString& name) con
     const QString path = folder + name;
     AtomicFile file(path);
     if (!file.open()) {
-        throw IoError(QCoreApplication::translate("Errors", "Could not create \"%1\": %2").arg(path, file.errorString()));
+        throw IoError(QCoreApplication::translate("Errors", "Could not create \"%1\": %2")
+                          .arg(path, file.errorString()));
     }
     const auto fail = [&] {
-        throw IoError(QCoreApplication::translate("Errors", "Could not write \"%1\": %2").arg(path, file.errorString()));
+        throw IoError(QCoreApplication::translate("Errors", "Could not write \"%1\": %2")
+                          .arg(path, file.errorString()));
     };
     // Written in pieces of whole items, so that ten thousand entries never sit in memory
     // twice over as one text and one byte array.

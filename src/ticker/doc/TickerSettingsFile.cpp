@@ -108,7 +108,8 @@ void TickerDocument::ReadSettingsFile(const QString& path)
     } catch (const TickerineError& error) {
         // Never leave a half-read ticker that a later Save would write over the user's file.
         ResetToNew();
-        const QString message = QCoreApplication::translate("Errors", "Could not open \"%1\": %2").arg(path, error.message());
+        const QString message =
+            QCoreApplication::translate("Errors", "Could not open \"%1\": %2").arg(path, error.message());
         m_host->reportProblem(message);
         throw IoError(message);
     }
