@@ -549,6 +549,17 @@ TEST_F(TnewsEditorTest, ATimeTypedIntoTheTimeBoxIsTaken)
         EXPECT_EQ(editor->TimeText(), stored);
         EXPECT_TRUE(editor->DateText().endsWith("2026"));
     }
+    // Enter takes it as well; a text that is no time gives the time back when the box is left.
+    time->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(time, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(time, "8:15 am");
+    QTest::keyClick(time, Qt::Key_Return);
+    EXPECT_EQ(editor->TimeText(), "8:15 am");
+    QTest::keyClick(time, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(time, "13:");
+    find<QLineEdit>("headlineEdit")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(editor->TimeText(), "8:15 am");
+    EXPECT_EQ(time->text(), "8:15 am");
 }
 
 TEST_F(TnewsEditorTest, WithoutATickerNothingIsStoredOrAsked)
