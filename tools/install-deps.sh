@@ -7,6 +7,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang-format clang-tidy clang ccache
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-webengine-dev qt6-webengine-dev-tools
   libqt6svg6
+  # Translations: lupdate/lrelease for the program's, and Qt's own (qtbase_XX.qm) for its dialogs.
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgl-dev libxkbcommon-dev
   libcurl4-openssl-dev libpugixml-dev libsodium-dev libssl-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev

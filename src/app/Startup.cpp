@@ -3,6 +3,7 @@
 #include "app/TApplication.h"
 #include "app/TwMain.h"
 #include "app/TwTips.h"
+#include "app/UiLanguage.h"
 #include "common/AppState.h"
 #include "common/Helpers.h"
 #include "mynews/TlinkWindow.h"
@@ -59,7 +60,8 @@ bool initFolders()
         InitFolders(ExeFolder());
         return true;
     } catch (const TickerineError& error) {
-        return startFailed(QString("%1 cannot start.\n\n%2").arg(product::Title, error.message()));
+        return startFailed(QCoreApplication::translate("Startup", "%1 cannot start.\n\n%2")
+                               .arg(product::Title, error.message()));
     }
 }
 
@@ -149,6 +151,7 @@ int RunTickerine(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(note));
     TApplication app(argc, argv);
     ConfigureApplication(app, QString::fromLocal8Bit(argv[0]));
+    UiLanguage::install(app);
     ScreenFit::installOn(app);
 
     phase("application");

@@ -11,10 +11,10 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const TickerineError& error) {
-        Dialogs::error(activeWindow(), product::Title, "The command failed.\n\n" + error.message());
+        Dialogs::error(activeWindow(), product::Title, tr("The command failed.\n\n") + error.message());
     } catch (const std::exception& error) {
         Dialogs::error(activeWindow(), product::Title,
-                       "The command failed.\n\n" + QString::fromLocal8Bit(error.what()));
+                       tr("The command failed.\n\n") + QString::fromLocal8Bit(error.what()));
     }
     return false;
 }

@@ -14,28 +14,28 @@
 ThtmlWindow::ThtmlWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("htmlWindow");
-    setWindowTitle("HTML");
-    auto* header = new QLabel("Required HTML");
+    setWindowTitle(tr("HTML"));
+    auto* header = new QLabel(tr("Required HTML"));
     header->setObjectName("headerLabel");
     header->setAutoFillBackground(true);
     header->setStyleSheet(shades::BannerStyleSheet() + " font-weight: bold; font-size: 12pt; padding: 10px;");
 
-    auto* group = new QGroupBox("HTML");
+    auto* group = new QGroupBox(tr("HTML"));
     auto* text =
-        new QLabel("You will need to put this html in the page you want your news to appear. Press the "
-                   "Copy button to copy it to the clipboard, then open your web page and paste it where "
-                   "you want the news to appear.");
+        new QLabel(tr("You will need to put this html in the page you want your news to appear. Press the "
+                      "Copy button to copy it to the clipboard, then open your web page and paste it where "
+                      "you want the news to appear."));
     text->setWordWrap(true);
     m_code = new QPlainTextEdit;
     m_code->setObjectName("codeMemo");
     m_code->setReadOnly(true);
     // Lines as they are pasted: a break inside a tag ("</scr" / "ipt>") would read as part of it.
     m_code->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_flashNote = new QLabel(product::FlashNote);
+    m_flashNote = new QLabel(QCoreApplication::translate("product", product::FlashNote));
     m_flashNote->setObjectName("flashNoteLabel");
     m_flashNote->setWordWrap(true);
     m_flashNote->hide();
-    auto* copy = new QPushButton("Copy HTML to Clipboard");
+    auto* copy = new QPushButton(tr("Copy HTML to Clipboard"));
     copy->setObjectName("copyButton");
     connect(copy, &QPushButton::clicked, this, [this] { btnCopyClick(); });
     auto* groupLayout = new QVBoxLayout(group);
@@ -44,7 +44,7 @@ ThtmlWindow::ThtmlWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSW
     groupLayout->addWidget(m_flashNote);
     groupLayout->addWidget(copy, 0, Qt::AlignLeft);
 
-    auto* close = new QPushButton("Close");
+    auto* close = new QPushButton(tr("Close"));
     close->setObjectName("closeButton");
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

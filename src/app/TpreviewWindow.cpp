@@ -67,9 +67,10 @@ PreviewBrowserModule& BrowserModule()
     static QPluginLoader loader(BrowserModuleFile(QCoreApplication::applicationDirPath()));
     auto* module = qobject_cast<PreviewBrowserModule*>(loader.instance());
     if (!module)
-        throw TickerineError(QString("The preview's browser (%1) cannot be loaded: %2")
-                                 .arg(loader.fileName().isEmpty() ? BrowserModuleName : loader.fileName(),
-                                      loader.errorString()));
+        throw TickerineError(
+            QCoreApplication::translate("TpreviewWindow", "The preview's browser (%1) cannot be loaded: %2")
+                .arg(loader.fileName().isEmpty() ? BrowserModuleName : loader.fileName(),
+                     loader.errorString()));
     return *module;
 }
 
@@ -79,7 +80,7 @@ TpreviewWindow::TpreviewWindow(const QString& folder, QWidget* parent)
     : QWidget(parent, Qt::Window), m_folder(folder)
 {
     setObjectName("previewWindow");
-    setWindowTitle("Preview");
+    setWindowTitle(tr("Preview"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 }

@@ -62,9 +62,9 @@ static QIcon ToolIcon(const QString& name)
 
 namespace {
 
-const char* const kSaveQuestion = "Save changes to current file?";
-const char* const kOpenFilter = "Tickerine Files (*.settings *.xml)";
-const char* const kSaveFilter = "Tickerine Files (*.xml)";
+const char* const kSaveQuestion = QT_TRANSLATE_NOOP("TwMain", "Save changes to current file?");
+const char* const kOpenFilter = QT_TRANSLATE_NOOP("TwMain", "Tickerine Files (*.settings *.xml)");
+const char* const kSaveFilter = QT_TRANSLATE_NOOP("TwMain", "Tickerine Files (*.xml)");
 const QStringList kSettingsSuffixes = {"settings", "xml"};
 const QStringList kOpmlSuffixes = {"opml"};
 const QSize kMinimumSize(686, 666);
@@ -110,9 +110,9 @@ TwMain::TwMain(QWidget* parent) : QMainWindow(parent)
     fitMinimumSizeToScreen();
     m_tabs = new QTabWidget;
     m_tabs->setObjectName("mainTabWidget");
-    m_tabs->addTab(buildCreateTab(), "Create and Upload");
+    m_tabs->addTab(buildCreateTab(), tr("Create and Upload"));
     m_designer = new TDesignerPanel;
-    m_tabs->addTab(buildDesignerTab(), "Designer");
+    m_tabs->addTab(buildDesignerTab(), tr("Designer"));
     setCentralWidget(m_tabs);
     m_history = new TickerHistory(this);
     m_history->setObjectName("tickerHistory");
@@ -158,16 +158,17 @@ QToolButton* TwMain::addToolButton(QWidget* bar, const QString& name, const QStr
 void TwMain::addSaveButton(QWidget* bar, const QString& name)
 {
     // Save returns whether it saved, so it is not a plain command.
-    auto* save = addToolButton(bar, name, "save", "&Save...", "Save Tickerine", nullptr);
+    auto* save = addToolButton(bar, name, "save", tr("&Save..."), tr("Save Tickerine"), nullptr);
     connect(save, &QToolButton::clicked, this, [this] { Save(); });
 }
 
 void TwMain::addOutputButtons(QWidget* bar, const QString& publishName, const QString& previewName,
                               const QString& getCodeName)
 {
-    addToolButton(bar, publishName, "publish", "P&ublish", "Publish to the Web", &TwMain::Publish);
-    addToolButton(bar, previewName, "preview", "&Preview", "Preview your Tickerine", &TwMain::Preview);
-    addToolButton(bar, getCodeName, "getcode", "Get Co&de", "Get the HTML Code for this Tickerine",
+    addToolButton(bar, publishName, "publish", tr("P&ublish"), tr("Publish to the Web"), &TwMain::Publish);
+    addToolButton(bar, previewName, "preview", tr("&Preview"), tr("Preview your Tickerine"),
+                  &TwMain::Preview);
+    addToolButton(bar, getCodeName, "getcode", tr("Get Co&de"), tr("Get the HTML Code for this Tickerine"),
                   &TwMain::GetCode);
 }
 
@@ -179,12 +180,13 @@ QWidget* TwMain::buildCreateTab()
     bar->setObjectName("createToolBar");
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(4, 2, 4, 2);
-    auto* newButton = addToolButton(bar, "newButton", "new", "&New", "Create a New Tickerine", nullptr);
+    auto* newButton =
+        addToolButton(bar, "newButton", "new", tr("&New"), tr("Create a New Tickerine"), nullptr);
     connect(newButton, &QToolButton::clicked, this, [this] { New(); });
-    addToolButton(bar, "openButton", "open", "&Open ...", "Open a Tickerine", &TwMain::Open);
+    addToolButton(bar, "openButton", "open", tr("&Open ..."), tr("Open a Tickerine"), &TwMain::Open);
     addSaveButton(bar, "saveButton");
-    m_newsFeedsButton = addToolButton(bar, "newsFeedsButton", "newsfeeds", "News Feeds", "", nullptr);
-    m_myNewsButton = addToolButton(bar, "myNewsButton", "mynews", "My News", "", nullptr);
+    m_newsFeedsButton = addToolButton(bar, "newsFeedsButton", "newsfeeds", tr("News Feeds"), "", nullptr);
+    m_myNewsButton = addToolButton(bar, "myNewsButton", "mynews", tr("My News"), "", nullptr);
     auto* group = new QButtonGroup(tab);
     group->setExclusive(true);
     for (QToolButton* button : {m_newsFeedsButton, m_myNewsButton}) {
@@ -227,6 +229,7 @@ QWidget* TwMain::buildDesignerTab()
     barLayout->addStretch(1);
 
     m_canvasArea = new QScrollArea;
+    m_canvasArea->setAccessibleName(tr("Ticker"));
     m_canvasArea->setObjectName("canvasScrollBox");
     m_canvasArea->setFrameShape(QFrame::NoFrame);
     m_canvasArea->setWidgetResizable(false);
@@ -272,9 +275,9 @@ QString TwMain::documentStatus() const
     if (!m_movie)
         return QString();
     const QString name = m_movie->Document().SettingsFileName.isEmpty()
-                             ? QString("Untitled")
+                             ? tr("Untitled")
                              : m_movie->Document().SettingsFileName;
-    return m_movie->Document().Modified() ? name + " \u2014 modified" : name;
+    return m_movie->Document().Modified() ? tr("%1 \u2014 modified").arg(name) : name;
 }
 
 void TwMain::refreshDocumentStatus()
@@ -291,45 +294,46 @@ void TwMain::refreshDocumentStatus()
 
 void TwMain::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu("&File");
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName("fileMenu");
-    QAction* newAction = file->addAction("&New", QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] { New(); });
+    QAction* newAction =
+        file->addAction(tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] { New(); });
     newAction->setObjectName("newAction");
-    m_reopenMenu = file->addMenu("Reopen");
+    m_reopenMenu = file->addMenu(tr("Reopen"));
     m_reopenMenu->setObjectName("reopenMenu");
-    file->addAction("&Open...", QKeySequence(Qt::CTRL | Qt::Key_O), this, &TwMain::Open)
+    file->addAction(tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), this, &TwMain::Open)
         ->setObjectName("openAction");
-    file->addAction("&Save...", QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { Save(); })
+    file->addAction(tr("&Save..."), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { Save(); })
         ->setObjectName("saveAction");
     file->addSeparator();
-    file->addAction("Import OPML File...", this, [this] { m_feeds->ImportOpmlFileClick(); })
+    file->addAction(tr("Import OPML File..."), this, [this] { m_feeds->ImportOpmlFileClick(); })
         ->setObjectName("importOpmlAction");
     file->addSeparator();
-    file->addAction("E&xit", this, &TwMain::Exit)->setObjectName("exitAction");
+    file->addAction(tr("E&xit"), this, &TwMain::Exit)->setObjectName("exitAction");
     buildEditMenu();
 
-    QMenu* help = menuBar()->addMenu("&Help");
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("helpMenu");
-    help->addAction("&Help", QKeySequence(Qt::Key_F1), this, &TwMain::Help)->setObjectName("helpAction");
-    help->addAction("Online Help", this, &TwMain::OnlineHelp)->setObjectName("onlineHelpAction");
-    help->addAction("Contact Us", this, &TwMain::ContactUs)->setObjectName("contactAction");
-    m_showTipsAction = help->addAction("Show Tips on Startup", this, &TwMain::ShowTipsSwitch);
+    help->addAction(tr("&Help"), QKeySequence(Qt::Key_F1), this, &TwMain::Help)->setObjectName("helpAction");
+    help->addAction(tr("Online Help"), this, &TwMain::OnlineHelp)->setObjectName("onlineHelpAction");
+    help->addAction(tr("Contact Us"), this, &TwMain::ContactUs)->setObjectName("contactAction");
+    m_showTipsAction = help->addAction(tr("Show Tips on Startup"), this, &TwMain::ShowTipsSwitch);
     m_showTipsAction->setObjectName("showTipsAction");
     m_showTipsAction->setCheckable(true);
-    help->addAction("Download Latest News Sources", this, [this] { m_feeds->DownloadNewsSourcesClick(); })
+    help->addAction(tr("Download Latest News Sources"), this, [this] { m_feeds->DownloadNewsSourcesClick(); })
         ->setObjectName("downloadSourcesAction");
     help->addSeparator();
-    help->addAction("About", this, &TwMain::About)->setObjectName("aboutAction");
+    help->addAction(tr("About"), this, &TwMain::About)->setObjectName("aboutAction");
 }
 
 void TwMain::buildEditMenu()
 {
-    QMenu* edit = menuBar()->addMenu("&Edit");
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName("editMenu");
-    m_undoAction = m_history->Stack().createUndoAction(this, "&Undo");
+    m_undoAction = m_history->Stack().createUndoAction(this, tr("&Undo"));
     m_undoAction->setObjectName("undoAction");
     m_undoAction->setShortcuts(QKeySequence::Undo);
-    m_redoAction = m_history->Stack().createRedoAction(this, "&Redo");
+    m_redoAction = m_history->Stack().createRedoAction(this, tr("&Redo"));
     m_redoAction->setObjectName("redoAction");
     m_redoAction->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -384,9 +388,9 @@ void TwMain::FormCreate()
     m_tabs->setCurrentIndex(0);
     m_showTipsAction->setChecked(!FindFileIgnoringCase(Folders().ProgramFolder, "tips.txt").isEmpty());
     m_feeds->SetOpmlDialogFolder(m_opmlFolder);
-    guarded("Loading the news sources",
+    guarded(tr("Loading the news sources"),
             [this] { m_feeds->LoadCatalogue(Folders().ProgramFolder + "my custom news sources.xml"); });
-    guarded("Loading the news sources",
+    guarded(tr("Loading the news sources"),
             [this] { m_feeds->LoadCatalogue(Folders().ProgramFolder + "newssources.xml"); });
     m_feeds->ShowTickedFeeds();
 }
@@ -576,10 +580,10 @@ bool TwMain::guarded(const QString& what, const std::function<void()>& command)
         command();
         return true;
     } catch (const TickerineError& error) {
-        Dialogs::error(this, "Error", QString("%1 failed.\n\n%2").arg(what, error.message()));
+        Dialogs::error(this, tr("Error"), tr("%1 failed.\n\n%2").arg(what, error.message()));
     } catch (const std::exception& error) {
-        Dialogs::error(this, "Error",
-                       QString("%1 failed.\n\n%2").arg(what, QString::fromLocal8Bit(error.what())));
+        Dialogs::error(this, tr("Error"),
+                       tr("%1 failed.\n\n%2").arg(what, QString::fromLocal8Bit(error.what())));
     }
     return false;
 }
@@ -591,7 +595,7 @@ bool TwMain::confirmDiscard()
     if (!m_movie || !m_movie->Document().Modified())
         return true;
     const auto answer =
-        Dialogs::question(this, "Save?", kSaveQuestion,
+        Dialogs::question(this, tr("Save?"), tr(kSaveQuestion),
                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Cancel)
         return false;
@@ -604,7 +608,7 @@ bool TwMain::New()
 {
     if (!confirmDiscard())
         return false;
-    return guarded("New", [this] {
+    return guarded(tr("New"), [this] {
         discardTicker();
         createTicker();
         refreshDocumentStatus();
@@ -613,7 +617,7 @@ bool TwMain::New()
 
 void TwMain::readSettingsFile(const QString& path)
 {
-    guarded("Open", [this, &path] {
+    guarded(tr("Open"), [this, &path] {
         try {
             m_movie->ReadSettingsFile(path);
         } catch (const IoError&) {
@@ -630,9 +634,9 @@ void TwMain::readSettingsFile(const QString& path)
 void TwMain::Open()
 {
     Dialogs::FileDialogOptions options;
-    options.title = "Open";
+    options.title = tr("Open");
     options.folder = existingFolderOr(m_openFolder, defaultDialogFolder());
-    options.filter = kOpenFilter;
+    options.filter = tr(kOpenFilter);
     const QString path = Dialogs::openFileName(this, options);
     if (!path.isEmpty())
         OpenFile(path);
@@ -673,10 +677,10 @@ bool TwMain::canOpenTicker(const QString& path)
 QString TwMain::runSaveDialog(const QString& proposed)
 {
     Dialogs::FileDialogOptions options;
-    options.title = "Save";
+    options.title = tr("Save");
     options.folder = existingFolderOr(tickerFolder(), existingFolderOr(m_saveFolder, defaultDialogFolder()));
     options.fileName = proposed;
-    options.filter = kSaveFilter;
+    options.filter = tr(kSaveFilter);
     options.confirmOverwrite = true;
     return Dialogs::saveFileName(this, options);
 }
@@ -714,7 +718,7 @@ TwMain::SaveResult TwMain::SaveCommand(bool showFilesWindow)
     const QString path = runSaveDialog(proposed);
     if (path.isEmpty())
         return SaveResult::Cancelled;
-    const bool saved = guarded("Save", [this, &path, &document, showFilesWindow] {
+    const bool saved = guarded(tr("Save"), [this, &path, &document, showFilesWindow] {
         document.SetOutputNames(path);
         m_movie->SaveAllFiles(QString(), QString(), showFilesWindow);
     });
@@ -739,7 +743,7 @@ bool TwMain::feedCheck()
     const auto* external = m_movie->Document().BoolSetting("external");
     if ((external && !external->GetBool()) || !m_movie->Document().FeedUrls.isEmpty())
         return true;
-    Dialogs::information(this, product::Title, "You must check a News Feed or Tickerine wont work!");
+    Dialogs::information(this, product::Title, tr("You must check a News Feed or Tickerine wont work!"));
     return false;
 }
 
@@ -772,7 +776,7 @@ void TwMain::Preview()
     if (!m_movie || !feedCheck())
         return;
     promptSaveEntry();
-    if (guarded("Preview", [this] { m_movie->Document().SavePreviewFiles(); }))
+    if (guarded(tr("Preview"), [this] { m_movie->Document().SavePreviewFiles(); }))
         previewWindow()->ShowPreview("temp.html", m_movie->width(), m_movie->height());
 }
 
@@ -810,7 +814,7 @@ void TwMain::Publish()
     if (!m_movie)
         return;
     promptSaveEntry();
-    guarded("Publish", [this] { m_movie->StartPublish(); });
+    guarded(tr("Publish"), [this] { m_movie->StartPublish(); });
 }
 
 void TwMain::Exit()

@@ -33,7 +33,7 @@ TwTips::TwTips(const QString& programFolder, QWidget* parent)
       m_programFolder(programFolder)
 {
     setObjectName("wTips");
-    setWindowTitle("Quick Tips");
+    setWindowTitle(tr("Quick Tips"));
     auto* page = new QWidget;
     page->setObjectName("tipPage");
     page->setAutoFillBackground(true);
@@ -44,7 +44,7 @@ TwTips::TwTips(const QString& programFolder, QWidget* parent)
                                 "#tipPage QLabel { color: palette(text); }")
                             .arg(shades::IsDark(palette()) ? "#1F4E66" : "#87CEEB"));
     auto* pageLayout = new QVBoxLayout(page);
-    auto* title = new QLabel("Tip of the Day");
+    auto* title = new QLabel(tr("Tip of the Day"));
     title->setStyleSheet("font-weight: bold; font-size: 14pt;");
     m_tip = new QLabel;
     m_tip->setObjectName("tipLabel");
@@ -54,14 +54,14 @@ TwTips::TwTips(const QString& programFolder, QWidget* parent)
     pageLayout->addWidget(title);
     pageLayout->addWidget(m_tip, 1);
 
-    m_showTips = new QCheckBox("Show Tips on Startup");
+    m_showTips = new QCheckBox(tr("Show Tips on Startup"));
     m_showTips->setObjectName("showTipsCheckBox");
     m_showTips->setChecked(true);
-    auto* previous = new QPushButton("Previous");
+    auto* previous = new QPushButton(tr("Previous"));
     previous->setObjectName("previousButton");
-    auto* next = new QPushButton("Next");
+    auto* next = new QPushButton(tr("Next"));
     next->setObjectName("nextButton");
-    auto* close = new QPushButton("Close");
+    auto* close = new QPushButton(tr("Close"));
     close->setObjectName("closeButton");
     close->setDefault(true);
     auto* buttons = new QHBoxLayout;

@@ -11,7 +11,7 @@ TwinAbout::TwinAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindo
 {
     setObjectName("winAbout");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("About");
+    setWindowTitle(tr("About"));
     auto* product = new QLabel(product::Title);
     product->setObjectName("productLabel");
     product->setAlignment(Qt::AlignCenter);
@@ -22,7 +22,7 @@ TwinAbout::TwinAbout(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindo
     link->setCursor(Qt::PointingHandCursor);
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(link, &QLabel::linkActivated, this, [this] { lblLinkClick(); });
-    auto* close = new QPushButton("Close");
+    auto* close = new QPushButton(tr("Close"));
     close->setObjectName("closeButton");
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::close);

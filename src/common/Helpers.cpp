@@ -310,9 +310,10 @@ TColor TextToColor(const QString& text)
         return *named;
     const ParsedNumber number = parseInt32(text);
     if (!number.ok)
-        throw ConvertError(QStringLiteral("'%1' is not a valid colour value").arg(text));
+        throw ConvertError(
+            QCoreApplication::translate("Errors", "'%1' is not a valid colour value").arg(text));
     if (number.value < 0)
-        throw RangeError(QStringLiteral("'%1' is out of the colour range").arg(text));
+        throw RangeError(QCoreApplication::translate("Errors", "'%1' is out of the colour range").arg(text));
     return swapRedBlue(quint32(number.value));
 }
 
@@ -320,7 +321,8 @@ TColor HexToColor(const QString& text)
 {
     const QString digits = RemoveChar(text, '#');
     if (digits.isEmpty())
-        throw ConvertError(QStringLiteral("'%1' is not a valid colour value").arg(text));
+        throw ConvertError(
+            QCoreApplication::translate("Errors", "'%1' is not a valid colour value").arg(text));
     return TextToColor(QStringLiteral("0x") + digits);
 }
 

@@ -14,8 +14,11 @@
 namespace {
 
 const std::array<const char*, 5> TargetItems = {
-    "Page Default (none)", "Same Frame (TARGET=_self)", "Whole Page (TARGET=_top)",
-    "New Browser Window (TARGET=_blank)", "Parent Frame (TARGET=_parent)"};
+    QT_TRANSLATE_NOOP("TlinkWindow", "Page Default (none)"),
+    QT_TRANSLATE_NOOP("TlinkWindow", "Same Frame (TARGET=_self)"),
+    QT_TRANSLATE_NOOP("TlinkWindow", "Whole Page (TARGET=_top)"),
+    QT_TRANSLATE_NOOP("TlinkWindow", "New Browser Window (TARGET=_blank)"),
+    QT_TRANSLATE_NOOP("TlinkWindow", "Parent Frame (TARGET=_parent)")};
 const std::array<const char*, 5> TargetNames = {"", "_self", "_top", "_blank", "_parent"};
 
 } // namespace
@@ -25,32 +28,32 @@ TlinkWindow::TlinkWindow(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("linkWindow"));
-    setWindowTitle(QStringLiteral("Insert Link"));
+    setWindowTitle(tr("Insert Link"));
     setModal(true);
 
-    auto* textGroup = new QGroupBox(QStringLiteral("Link Text"), this);
+    auto* textGroup = new QGroupBox(tr("Link Text"), this);
     m_linkTextMemo = new QPlainTextEdit(textGroup);
     m_linkTextMemo->setObjectName(QStringLiteral("linkTextMemo"));
     m_linkTextMemo->setTabChangesFocus(true);
     (new QVBoxLayout(textGroup))->addWidget(m_linkTextMemo);
 
-    auto* optionsGroup = new QGroupBox(QStringLiteral("Link Options"), this);
+    auto* optionsGroup = new QGroupBox(tr("Link Options"), this);
     m_urlEdit = new QLineEdit(optionsGroup);
     m_urlEdit->setObjectName(QStringLiteral("urlEdit"));
     m_targetComboBox = new QComboBox(optionsGroup);
     m_targetComboBox->setObjectName(QStringLiteral("targetComboBox"));
     for (const char* item : TargetItems) {
-        m_targetComboBox->addItem(QString::fromLatin1(item));
+        m_targetComboBox->addItem(tr(item));
     }
     m_targetComboBox->setCurrentIndex(-1);
     auto* form = new QFormLayout(optionsGroup);
-    form->addRow(QStringLiteral("URL:"), m_urlEdit);
-    form->addRow(QStringLiteral("Target:"), m_targetComboBox);
+    form->addRow(tr("URL:"), m_urlEdit);
+    form->addRow(tr("Target:"), m_targetComboBox);
 
-    m_okButton = new QPushButton(QStringLiteral("Ok"), this);
+    m_okButton = new QPushButton(tr("Ok"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     connect(m_okButton, &QPushButton::clicked, this, &TlinkWindow::btnOkClick);
     connect(m_cancelButton, &QPushButton::clicked, this, &TlinkWindow::btnCancelClick);

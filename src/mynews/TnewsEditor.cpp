@@ -1,6 +1,7 @@
 #include "mynews/TnewsEditor.h"
 
 #include "common/AppState.h"
+#include "mynews/EntryTimeEdit.h"
 #include "mynews/TlinkWindow.h"
 #include "mynews/doc/FblogDocument.h"
 #include "platform/Clock.h"
@@ -8,6 +9,7 @@
 #include "ticker/Fmovie.h"
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -36,18 +38,18 @@ QToolButton* markupButton(QWidget* parent, const char* objectName, const char* c
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(objectName));
-    button->setText(QLatin1String(caption));
-    button->setToolTip(QLatin1String(hint));
+    button->setText(QCoreApplication::translate("TnewsEditor", caption));
+    button->setToolTip(QCoreApplication::translate("TnewsEditor", hint));
     return button;
 }
 
 QPushButton* pushButton(QWidget* parent, const char* objectName, const char* caption,
                         const char* hint = nullptr)
 {
-    auto* button = new QPushButton(QLatin1String(caption), parent);
+    auto* button = new QPushButton(QCoreApplication::translate("TnewsEditor", caption), parent);
     button->setObjectName(QLatin1String(objectName));
     if (hint) {
-        button->setToolTip(QLatin1String(hint));
+        button->setToolTip(QCoreApplication::translate("TnewsEditor", hint));
     }
     return button;
 }
@@ -72,8 +74,8 @@ TnewsEditor::TnewsEditor(QWidget* parent) : QWidget(parent)
     m_newsPageControl->setTabPosition(QTabWidget::South);
     m_myNewsPage = createMyNewsPage();
     m_newsHistoryPage = createNewsHistoryPage();
-    m_newsPageControl->addTab(m_myNewsPage, QStringLiteral("My News"));
-    m_newsPageControl->addTab(m_newsHistoryPage, QStringLiteral("News History"));
+    m_newsPageControl->addTab(m_myNewsPage, tr("My News"));
+    m_newsPageControl->addTab(m_newsHistoryPage, tr("News History"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_newsPageControl);
@@ -95,19 +97,21 @@ QWidget* TnewsEditor::createMyNewsPage()
     m_headlineEdit->setObjectName(QStringLiteral("headlineEdit"));
     m_authorEdit = new QLineEdit(page);
     m_authorEdit->setObjectName(QStringLiteral("authorEdit"));
-    m_timeEdit = new QTimeEdit(page);
+    m_timeEdit = new EntryTimeEdit(page);
     m_timeEdit->setObjectName(QStringLiteral("timeEdit"));
-    m_timeEdit->setLocale(QLocale::c()); // "am"/"pm" whatever the user's locale
-    m_timeEdit->setDisplayFormat(QStringLiteral("h:mm ap"));
+    // "9:55 am" reads left to right in every language; a right-to-left field would show "am 9:55".
+    m_timeEdit->setLayoutDirection(Qt::LeftToRight);
+    m_timeEdit->setAccessibleName(tr("Time"));
     m_textMemo = new QPlainTextEdit(page);
     m_textMemo->setObjectName(QStringLiteral("textMemo"));
     m_textMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_textMemo->setAccessibleName(tr("Description"));
 
-    auto* bold = markupButton(page, "boldButton", "B", "Bold");
-    auto* italic = markupButton(page, "italicButton", "I", "Italic");
-    auto* underline = markupButton(page, "underlineButton", "U", "Underline");
-    auto* save = pushButton(page, "saveEntryButton", "Save Entry");
-    auto* addLink = pushButton(page, "addLinkButton", "Add Link");
+    auto* bold = markupButton(page, "boldButton", QT_TR_NOOP("B"), QT_TR_NOOP("Bold"));
+    auto* italic = markupButton(page, "italicButton", QT_TR_NOOP("I"), QT_TR_NOOP("Italic"));
+    auto* underline = markupButton(page, "underlineButton", QT_TR_NOOP("U"), QT_TR_NOOP("Underline"));
+    auto* save = pushButton(page, "saveEntryButton", QT_TR_NOOP("Save Entry"));
+    auto* addLink = pushButton(page, "addLinkButton", QT_TR_NOOP("Add Link"));
     connect(bold, &QToolButton::clicked, this, &TnewsEditor::btnBoldClick);
     connect(italic, &QToolButton::clicked, this, &TnewsEditor::btnItalicClick);
     connect(underline, &QToolButton::clicked, this, &TnewsEditor::btnUnderlineClick);
@@ -128,11 +132,17 @@ QWidget* TnewsEditor::createMyNewsPage()
     tools->addWidget(save);
 
     auto* grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("Headline:"), page), 0, 0);
+    auto* headlineLabel = new QLabel(tr("Headline:"), page);
+    headlineLabel->setBuddy(m_headlineEdit);
+    grid->addWidget(headlineLabel, 0, 0);
     grid->addWidget(m_headlineEdit, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Author:"), page), 1, 0);
+    auto* authorLabel = new QLabel(tr("Author:"), page);
+    authorLabel->setBuddy(m_authorEdit);
+    grid->addWidget(authorLabel, 1, 0);
     grid->addWidget(m_authorEdit, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Date:"), page), 2, 0);
+    auto* dateLabel = new QLabel(tr("Date:"), page);
+    dateLabel->setBuddy(m_dateEdit);
+    grid->addWidget(dateLabel, 2, 0);
     grid->addLayout(dateRow, 2, 1);
     grid->addLayout(tools, 3, 0, 1, 2);
     grid->addWidget(m_textMemo, 4, 0, 1, 2);
@@ -155,9 +165,14 @@ QWidget* TnewsEditor::createDateBox(QWidget* parent)
     m_dateEdit = new QLineEdit(box);
     m_dateEdit->setObjectName(QStringLiteral("dateEdit"));
     m_dateEdit->setReadOnly(true);
+    // The stored form of the date ("13 Dec 2026"), which reads left to right in every language.
+    m_dateEdit->setLayoutDirection(Qt::LeftToRight);
+    m_dateEdit->setAccessibleName(tr("Date"));
     m_calendarButton = new QToolButton(box);
     m_calendarButton->setObjectName(QStringLiteral("calendarButton"));
     m_calendarButton->setArrowType(Qt::DownArrow);
+    m_calendarButton->setAccessibleName(tr("Choose Date"));
+    m_calendarButton->setToolTip(tr("Choose Date"));
     connect(m_calendarButton, &QToolButton::clicked, this, &TnewsEditor::btnCalendarClick);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
@@ -177,7 +192,7 @@ void TnewsEditor::createCalendarPopup()
     m_dateCalendar->setGridVisible(true);
     // Every date the entry texts can hold, so that loading an entry never clamps its date.
     m_dateCalendar->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
-    auto* today = pushButton(m_calendarPopup, "todayButton", "Today");
+    auto* today = pushButton(m_calendarPopup, "todayButton", QT_TR_NOOP("Today"));
     connect(m_dateCalendar, &QCalendarWidget::clicked, this, &TnewsEditor::calendarClicked);
     connect(m_dateCalendar, &QCalendarWidget::activated, this, &TnewsEditor::calendarClicked);
     connect(today, &QPushButton::clicked, this, &TnewsEditor::btnTodayClick);
@@ -191,25 +206,26 @@ QWidget* TnewsEditor::createNewsHistoryPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("newsHistoryTabSheet"));
-    auto* caption =
-        new QLabel(QStringLiteral("Here are your news entries. Click on one to edit or delete it."), page);
+    auto* caption = new QLabel(tr("Here are your news entries. Click on one to edit or delete it."), page);
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);
-    auto* remove = pushButton(page, "deleteEntryButton", "Delete Entry", "Delete the Selected Blog Entry");
-    auto* edit = pushButton(page, "editEntryButton", "Edit Entry", "Edit the Selected Blog Entry");
+    auto* remove = pushButton(page, "deleteEntryButton", QT_TR_NOOP("Delete Entry"),
+                              QT_TR_NOOP("Delete the Selected Blog Entry"));
+    auto* edit = pushButton(page, "editEntryButton", QT_TR_NOOP("Edit Entry"),
+                            QT_TR_NOOP("Edit the Selected Blog Entry"));
     connect(remove, &QPushButton::clicked, this, &TnewsEditor::btnDeleteEntryClick);
     connect(edit, &QPushButton::clicked, this, &TnewsEditor::btnEditEntryClick);
 
     m_newsHistoryList = new QTreeWidget(page);
     m_newsHistoryList->setObjectName(QStringLiteral("newsHistoryListView"));
+    m_newsHistoryList->setAccessibleName(tr("News History"));
     m_newsHistoryList->setRootIsDecorated(false);
     m_newsHistoryList->setItemsExpandable(false);
     m_newsHistoryList->setUniformRowHeights(true);
     m_newsHistoryList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_newsHistoryList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_newsHistoryList->setHeaderLabels({QStringLiteral("Entry Title:"), QStringLiteral("Date"),
-                                        QStringLiteral("Author"), QStringLiteral("Text")});
+    m_newsHistoryList->setHeaderLabels({tr("Entry Title:"), tr("Date"), tr("Author"), tr("Text")});
     m_newsHistoryList->setColumnWidth(0, 100);
     m_newsHistoryList->setColumnWidth(1, 150);
     m_newsHistoryList->setColumnWidth(3, 450);
@@ -257,9 +273,9 @@ void TnewsEditor::PromptSaveEntry()
     if (!m_movie || !m_movie->EntryChanged) {
         return;
     }
-    const auto answer = Dialogs::question(
-        this, QStringLiteral("Save?"), QStringLiteral("Would you like to save changes to the current entry?"),
-        QMessageBox::Yes | QMessageBox::No);
+    const auto answer =
+        Dialogs::question(this, tr("Save?"), tr("Would you like to save changes to the current entry?"),
+                          QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
         btnSaveEntryClick();
     }
@@ -328,7 +344,7 @@ void TnewsEditor::EditEntry()
     m_movie->EntryChanged = false;
     showMyNewsPage();
     if (!problems.isEmpty()) {
-        Dialogs::information(this, QStringLiteral("Edit Entry"), problems.join(QLatin1Char('\n')));
+        Dialogs::information(this, tr("Edit Entry"), problems.join(QLatin1Char('\n')));
     }
 }
 
@@ -340,8 +356,8 @@ QStringList TnewsEditor::LoadDateAndTime(const FblogData& data)
     const std::optional<QDate> date = blogtext::DateValue(data.Date);
     SetCalendarDate(date.value_or(Clock::currentDate()));
     if (!date) {
-        problems << QStringLiteral("The date of this entry (\"%1\") could not be read; today's date is shown "
-                                   "in its place.")
+        problems << tr("The date of this entry (\"%1\") could not be read; today's date is shown "
+                       "in its place.")
                         .arg(data.Date);
     }
     // An entry may have no time at all: that is kept as it is.
@@ -354,8 +370,8 @@ QStringList TnewsEditor::LoadDateAndTime(const FblogData& data)
     const std::optional<QTime> time = blogtext::TimeValue(data.Time);
     m_timeEdit->setTime(time.value_or(QTime(now.hour(), now.minute())));
     if (!time) {
-        problems << QStringLiteral("The time of this entry (\"%1\") could not be read; the current time is "
-                                   "shown in its place.")
+        problems << tr("The time of this entry (\"%1\") could not be read; the current time is "
+                       "shown in its place.")
                         .arg(data.Time);
     }
     return problems;
@@ -367,9 +383,9 @@ void TnewsEditor::DeleteSelectedEntry()
     if (!m_movie || !entry) {
         return;
     }
-    const auto answer = Dialogs::question(this, QStringLiteral("Delete?"),
-                                          QStringLiteral("Are you sure you want to delete this entry?"),
-                                          QMessageBox::Yes | QMessageBox::No);
+    const auto answer =
+        Dialogs::question(this, tr("Delete?"), tr("Are you sure you want to delete this entry?"),
+                          QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
         const TickerDocument::Edit edit(m_movie->Document(), QStringLiteral("Delete Entry"));
         m_movie->Document().DeleteNewsEntry(entry);

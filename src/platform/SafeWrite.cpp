@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -151,5 +152,5 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
     QString reason;
     if (!SaveFileAtomically(path, bytes, &reason))
-        throw IoError(QStringLiteral("Could not write \"%1\": %2").arg(path, reason));
+        throw IoError(QCoreApplication::translate("Errors", "Could not write \"%1\": %2").arg(path, reason));
 }

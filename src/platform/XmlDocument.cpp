@@ -2,6 +2,7 @@
 
 #include "platform/XmlInternalEntities.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -279,7 +280,8 @@ void resolveEntities(pugi::xml_document& doc, const QByteArray& utf8)
 std::shared_ptr<XmlDocument::Parsed> parse(const QByteArray& data, bool& illegalCharacters)
 {
     if (data.size() > maxDocumentBytes)
-        throw XmlError(QStringLiteral("The document is larger than %1 bytes").arg(maxDocumentBytes));
+        throw XmlError(QCoreApplication::translate("Errors", "The document is larger than %1 bytes")
+                           .arg(maxDocumentBytes));
     auto parsed = std::make_shared<XmlDocument::Parsed>();
     parsed->utf8 = toUtf8(data);
     const QByteArray& utf8 = parsed->utf8;
@@ -577,9 +579,11 @@ XmlDocument XmlDocument::loadFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw IoError(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
+        throw IoError(
+            QCoreApplication::translate("Errors", "Cannot open %1: %2").arg(path, file.errorString()));
     if (file.size() > maxDocumentBytes)
-        throw XmlError(QStringLiteral("The document is larger than %1 bytes").arg(maxDocumentBytes));
+        throw XmlError(QCoreApplication::translate("Errors", "The document is larger than %1 bytes")
+                           .arg(maxDocumentBytes));
     XmlDocument document = loadData(file.readAll());
     document.m_doc->utf8.clear();
     document.m_doc->path = path;

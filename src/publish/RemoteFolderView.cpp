@@ -7,7 +7,7 @@
 RemoteFolderView::RemoteFolderView(QWidget* parent) : QTreeWidget(parent)
 {
     setObjectName("remoteFolderTreeWidget");
-    setHeaderLabels({"Name", "Size", "Date"});
+    setHeaderLabels({tr("Name"), tr("Size"), tr("Date")});
     setRootIsDecorated(false);
     header()->setSectionResizeMode(0, QHeaderView::Stretch);
     connect(this, &QTreeWidget::itemDoubleClicked, this, &RemoteFolderView::itemOpened);

@@ -45,20 +45,20 @@ protected:
 TForm2::TForm2(Fmovie* ticker, QWidget* parent) : QDialog(parent), m_ticker(ticker)
 {
     setObjectName("filesWindow");
-    setWindowTitle("Files");
+    setWindowTitle(tr("Files"));
     auto* header = new QWidget(this);
     header->setStyleSheet(shades::BannerStyleSheet());
     auto* headerLayout = new QHBoxLayout(header);
     QLabel* icon = new QLabel(header);
     icon->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(32, 32));
     headerLayout->addWidget(icon);
-    headerLayout->addWidget(BoldLabel("Files to Upload", header), 1);
+    headerLayout->addWidget(BoldLabel(tr("Files to Upload"), header), 1);
 
-    auto* required = new QGroupBox("Required Files", this);
+    auto* required = new QGroupBox(tr("Required Files"), this);
     auto* requiredLayout = new QVBoxLayout(required);
     requiredLayout->addWidget(new QLabel(
-        "When you put your news online you need to upload all of the files listed below:", required));
-    requiredLayout->addWidget(new QLabel("These files are located in:", required));
+        tr("When you put your news online you need to upload all of the files listed below:"), required));
+    requiredLayout->addWidget(new QLabel(tr("These files are located in:"), required));
     m_folderLink = new QLabel(required);
     m_folderLink->setObjectName("folderLinkLabel");
     m_folderLink->setAlignment(Qt::AlignCenter);
@@ -69,6 +69,7 @@ TForm2::TForm2(Fmovie* ticker, QWidget* parent) : QDialog(parent), m_ticker(tick
     requiredLayout->addWidget(m_folderLink);
     m_files = new FileListWidget(required);
     m_files->setObjectName("filesListWidget");
+    m_files->setAccessibleName(tr("Files to Upload"));
     m_files->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_files->setDragEnabled(true);
     m_files->setDragDropMode(QAbstractItemView::DragOnly);
@@ -76,25 +77,25 @@ TForm2::TForm2(Fmovie* ticker, QWidget* parent) : QDialog(parent), m_ticker(tick
             [](QListWidgetItem* item) { OpenWithShell(item->data(Qt::UserRole).toString()); });
     requiredLayout->addWidget(m_files);
 
-    auto* html = new QGroupBox("HTML", this);
+    auto* html = new QGroupBox(tr("HTML"), this);
     auto* htmlLayout = new QVBoxLayout(html);
     htmlLayout->addWidget(BoldLabel(
-        "You must copy and paste this code on every page you want your Tickerine to appear.", html));
+        tr("You must copy and paste this code on every page you want your Tickerine to appear."), html));
     m_code = new QPlainTextEdit(html);
     m_code->setObjectName("codePlainTextEdit");
     m_code->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The code is there to be copied: Tab moves on to the buttons rather than into the code.
     m_code->setTabChangesFocus(true);
     htmlLayout->addWidget(m_code);
-    m_flashNote = new QLabel(product::FlashNote, html);
+    m_flashNote = new QLabel(QCoreApplication::translate("product", product::FlashNote), html);
     m_flashNote->setObjectName("flashNoteLabel");
     m_flashNote->setWordWrap(true);
     m_flashNote->hide();
     htmlLayout->addWidget(m_flashNote);
 
-    auto* upload = new QPushButton("Upload Now", this);
+    auto* upload = new QPushButton(tr("Upload Now"), this);
     upload->setObjectName("uploadNowButton");
-    auto* copy = new QPushButton("Copy to Clipboard", this);
+    auto* copy = new QPushButton(tr("Copy to Clipboard"), this);
     copy->setObjectName("copyButton");
     connect(upload, &QPushButton::clicked, this, &TForm2::btnUploadNowClick);
     connect(copy, &QPushButton::clicked, this, &TForm2::btnCopyClick);

@@ -40,19 +40,20 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent)
 TForm4::TForm4(TserversWindow& sites, QWidget* parent) : QDialog(parent), m_sites(sites)
 {
     setObjectName("serverWizard");
-    setWindowTitle("Server Profile Wizard");
+    setWindowTitle(tr("Server Profile Wizard"));
     m_pages = new QStackedWidget(this);
-    m_pages->addWidget(makePage(1, "Server Profile Name", "What would you like to name this server profile?",
-                                stepOneBody(), false, true, true, false));
-    m_pages->addWidget(makePage(2, "Username and Password",
-                                "What is your username and password used to connect to this server?",
+    m_pages->addWidget(makePage(1, tr("Server Profile Name"),
+                                tr("What would you like to name this server profile?"), stepOneBody(), false,
+                                true, true, false));
+    m_pages->addWidget(makePage(2, tr("Username and Password"),
+                                tr("What is your username and password used to connect to this server?"),
                                 stepTwoBody(), true, true, true, false));
-    m_pages->addWidget(makePage(3, "Hostname", "What is the default Hostname for this server?",
+    m_pages->addWidget(makePage(3, tr("Hostname"), tr("What is the default Hostname for this server?"),
                                 stepThreeBody(), true, true, true, false));
-    m_pages->addWidget(makePage(4, "Advanced Settings",
-                                "Do you use a proxy or socks server to access the internet?", stepFourBody(),
-                                true, true, true, false));
-    m_pages->addWidget(makePage(5, "Congratulations, you have sucessfully completed the server setup.",
+    m_pages->addWidget(makePage(4, tr("Advanced Settings"),
+                                tr("Do you use a proxy or socks server to access the internet?"),
+                                stepFourBody(), true, true, true, false));
+    m_pages->addWidget(makePage(5, tr("Congratulations, you have sucessfully completed the server setup."),
                                 QString(), new QWidget(this), true, false, false, true));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -72,7 +73,7 @@ QWidget* TForm4::makePage(int step, const QString& subtitle, const QString& ques
     header->setAutoFillBackground(true);
     header->setStyleSheet(shades::BannerStyleSheet());
     auto* headerLayout = new QVBoxLayout(header);
-    headerLayout->addWidget(BoldLabel(QString("Server Profile Wizard (Step %1 of 5)").arg(step), header));
+    headerLayout->addWidget(BoldLabel(tr("Server Profile Wizard (Step %1 of 5)").arg(step), header));
     headerLayout->addWidget(new QLabel(subtitle, header));
     layout->addWidget(header);
     if (!question.isEmpty())
@@ -82,22 +83,22 @@ QWidget* TForm4::makePage(int step, const QString& subtitle, const QString& ques
     buttons->addStretch();
     const QString prefix = QString("step%1").arg(step);
     if (back) {
-        QPushButton* b = button("<< Back", prefix + "BackButton", page);
+        QPushButton* b = button(tr("<< Back"), prefix + "BackButton", page);
         connect(b, &QPushButton::clicked, this, &TForm4::backClick);
         buttons->addWidget(b);
     }
     if (next) {
-        m_next[step - 1] = button("Next >>", prefix + "NextButton", page);
+        m_next[step - 1] = button(tr("Next >>"), prefix + "NextButton", page);
         connect(m_next[step - 1], &QPushButton::clicked, this, &TForm4::nextClick);
         buttons->addWidget(m_next[step - 1]);
     }
     if (finish) {
-        QPushButton* b = button("Finish", prefix + "FinishButton", page);
+        QPushButton* b = button(tr("Finish"), prefix + "FinishButton", page);
         connect(b, &QPushButton::clicked, this, &TForm4::btnFinishClick);
         buttons->addWidget(b);
     }
     if (cancel) {
-        QPushButton* b = button("Cancel", prefix + "CancelButton", page);
+        QPushButton* b = button(tr("Cancel"), prefix + "CancelButton", page);
         connect(b, &QPushButton::clicked, this, &QDialog::reject);
         buttons->addWidget(b);
     }
@@ -109,8 +110,11 @@ QWidget* TForm4::stepOneBody()
 {
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
-    layout->addWidget(new QLabel("Profile Name: (example: My Home Site)", body));
+    auto* nameLabel = new QLabel(tr("Profile Name: (example: My Home Site)"), body);
+    layout->addWidget(nameLabel);
     eNickname = new QLineEdit(body);
+    eNickname->setAccessibleName(tr("Profile Name"));
+    nameLabel->setBuddy(eNickname);
     eNickname->setObjectName("nicknameLineEdit");
     eNickname->installEventFilter(this);
     layout->addWidget(eNickname);
@@ -127,13 +131,13 @@ QWidget* TForm4::stepTwoBody()
     ePass = new QLineEdit(body);
     ePass->setObjectName("passwordLineEdit");
     ePass->setEchoMode(QLineEdit::Password);
-    cAnon = new QCheckBox("Anonymous", body);
+    cAnon = new QCheckBox(tr("Anonymous"), body);
     cAnon->setObjectName("anonymousCheckBox");
-    cSavePass = new QCheckBox("Save Password", body);
+    cSavePass = new QCheckBox(tr("Save Password"), body);
     cSavePass->setObjectName("savePasswordCheckBox");
     cSavePass->setChecked(true);
-    form->addRow("Username:", eUser);
-    form->addRow("Password:", ePass);
+    form->addRow(tr("Username:"), eUser);
+    form->addRow(tr("Password:"), ePass);
     form->addRow(cAnon);
     form->addRow(cSavePass);
     for (QWidget* w : {static_cast<QWidget*>(eUser), static_cast<QWidget*>(ePass),
@@ -147,12 +151,18 @@ QWidget* TForm4::stepThreeBody()
 {
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
-    layout->addWidget(new QLabel("Hostname: (ftp.example.com)", body));
+    auto* hostLabel = new QLabel(tr("Hostname: (ftp.example.com)"), body);
+    layout->addWidget(hostLabel);
     eHost = new QLineEdit(body);
+    eHost->setAccessibleName(tr("Hostname"));
+    hostLabel->setBuddy(eHost);
     eHost->setObjectName("hostLineEdit");
     layout->addWidget(eHost);
-    layout->addWidget(new QLabel("Default folder on host: (optional)", body));
+    auto* folderLabel = new QLabel(tr("Default folder on host: (optional)"), body);
+    layout->addWidget(folderLabel);
     eRemotePath = new QLineEdit(body);
+    eRemotePath->setAccessibleName(tr("Default folder on host"));
+    folderLabel->setBuddy(eRemotePath);
     eRemotePath->setObjectName("remotePathLineEdit");
     layout->addWidget(eRemotePath);
     layout->addStretch();
@@ -166,8 +176,8 @@ QWidget* TForm4::stepFourBody()
 {
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
-    QPushButton* no = button("No, I don't even  know what that is.", "noProxyButton", body);
-    QPushButton* yes = button("Yes, I use a proxy or socks server.", "yesProxyButton", body);
+    QPushButton* no = button(tr("No, I don't even  know what that is."), "noProxyButton", body);
+    QPushButton* yes = button(tr("Yes, I use a proxy or socks server."), "yesProxyButton", body);
     connect(no, &QPushButton::clicked, this, [this] { goToStep(5); });
     connect(yes, &QPushButton::clicked, this, &TForm4::btnYesProxyClick);
     layout->addWidget(no);
@@ -227,7 +237,7 @@ void TForm4::nextClick()
             return;
         const QString problem = m_sites.Profiles().nameProblem(eNickname->text(), -1);
         if (!problem.isEmpty()) {
-            Dialogs::information(this, "Server Profile Wizard", problem);
+            Dialogs::information(this, tr("Server Profile Wizard"), problem);
             return;
         }
         goToStep(2);

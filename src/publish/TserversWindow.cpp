@@ -66,7 +66,7 @@ TserversWindow::TserversWindow(TwFTP* ftp, TwindowProxy* proxy, QWidget* parent)
     : QDialog(parent), m_ftp(ftp), m_proxy(proxy)
 {
     setObjectName("sitesWindow");
-    setWindowTitle("My Sites");
+    setWindowTitle(tr("My Sites"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
     buildControls();
@@ -77,20 +77,21 @@ TserversWindow::~TserversWindow() = default;
 
 void TserversWindow::buildControls()
 {
-    auto* sitesGroup = new QGroupBox("My Sites", this);
+    auto* sitesGroup = new QGroupBox(tr("My Sites"), this);
     auto* sitesLayout = new QVBoxLayout(sitesGroup);
     tvServers = new QTreeWidget(sitesGroup);
     tvServers->setObjectName("serversTreeWidget");
     tvServers->setHeaderHidden(true);
+    tvServers->setAccessibleName(tr("My Sites"));
     tvServers->setRootIsDecorated(false);
     tvServers->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tvServers->setContextMenuPolicy(Qt::PreventContextMenu);
     tvServers->installEventFilter(this);
     sitesLayout->addWidget(tvServers);
     auto* treeButtons = new QHBoxLayout;
-    m_add = button("Add", "addButton", sitesGroup);
+    m_add = button(tr("Add"), "addButton", sitesGroup);
     m_add->setFlat(true);
-    m_delete = button("Delete", "deleteButton", sitesGroup);
+    m_delete = button(tr("Delete"), "deleteButton", sitesGroup);
     m_delete->setFlat(true);
     treeButtons->addWidget(m_add);
     treeButtons->addWidget(m_delete);
@@ -98,14 +99,14 @@ void TserversWindow::buildControls()
 
     auto* tabs = new QTabWidget(this);
     m_fields = buildFields();
-    tabs->addTab(m_fields, "General");
+    tabs->addTab(m_fields, tr("General"));
 
-    m_proxyButton = button("Proxy Setup", "proxySetupButton", this);
-    m_connect = button("Connect", "connectButton", this);
+    m_proxyButton = button(tr("Proxy Setup"), "proxySetupButton", this);
+    m_connect = button(tr("Connect"), "connectButton", this);
     QFont bold = m_connect->font();
     bold.setBold(true);
     m_connect->setFont(bold);
-    m_close = button("Close", "closeButton", this);
+    m_close = button(tr("Close"), "closeButton", this);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_proxyButton);
     bottom->addStretch();
@@ -172,36 +173,38 @@ QWidget* TserversWindow::buildFields()
     txtHostDirName = edit("hostDirLineEdit", page);
     txtLocalDirName = edit("localDirLineEdit", page);
     txtComment = edit("commentLineEdit", page);
-    chkAnonymous = check("Anonymous", "anonymousCheckBox", page);
-    chkPassiveMode = check("Passive Mode", "passiveModeCheckBox", page);
-    chkSavePassword = check("Save Password", "savePasswordCheckBox", page);
-    noop = check("Stay Connected", "stayConnectedCheckBox", page);
+    chkAnonymous = check(tr("Anonymous"), "anonymousCheckBox", page);
+    chkPassiveMode = check(tr("Passive Mode"), "passiveModeCheckBox", page);
+    chkSavePassword = check(tr("Save Password"), "savePasswordCheckBox", page);
+    noop = check(tr("Stay Connected"), "stayConnectedCheckBox", page);
     protocolDrop = new QComboBox(page);
     protocolDrop->setObjectName("protocolComboBox");
     protocolDrop->addItems({"FTP", "SFTP", "FTP + SSL", "FTP + SSL + Data", "FTP + SSL Implicit"});
     m_browse = button("...", "browseButton", page);
-    m_browse->setToolTip("Browse");
+    m_browse->setToolTip(tr("Browse"));
+    m_browse->setAccessibleName(tr("Browse"));
+    txtLocalDirName->setAccessibleName(tr("Initial Local Folder"));
     auto* local = new QHBoxLayout;
     local->addWidget(txtLocalDirName);
     local->addWidget(m_browse);
     auto* checks = new QHBoxLayout;
     for (QCheckBox* c : {chkAnonymous, chkPassiveMode, chkSavePassword, noop})
         checks->addWidget(c);
-    form->addRow("Host Name", txtHostName);
+    form->addRow(tr("Host Name"), txtHostName);
     m_hostNote = new QLabel(page);
     m_hostNote->setObjectName("hostNoteLabel");
     m_hostNote->setWordWrap(true);
     m_hostNote->hide();
     form->addRow(QString(), m_hostNote);
-    form->addRow("Username", txtUsername);
-    form->addRow("Password", txtPassword);
+    form->addRow(tr("Username"), txtUsername);
+    form->addRow(tr("Password"), txtPassword);
     form->addRow(checks);
-    form->addRow("Port", txtPort);
-    form->addRow("Timeout (secs)", txtTimeout);
-    form->addRow("Connection Type:", protocolDrop);
-    form->addRow("Initial Host Folder", txtHostDirName);
-    form->addRow("Initial Local Folder", local);
-    form->addRow("Comment", txtComment);
+    form->addRow(tr("Port"), txtPort);
+    form->addRow(tr("Timeout (secs)"), txtTimeout);
+    form->addRow(tr("Connection Type:"), protocolDrop);
+    form->addRow(tr("Initial Host Folder"), txtHostDirName);
+    form->addRow(tr("Initial Local Folder"), local);
+    form->addRow(tr("Comment"), txtComment);
     for (QWidget* w : std::initializer_list<QWidget*>{txtHostName, txtUsername, txtPassword, txtPort,
                                                       txtTimeout, txtHostDirName, txtLocalDirName, txtComment,
                                                       chkAnonymous, chkPassiveMode, chkSavePassword})
@@ -388,7 +391,7 @@ void TserversWindow::readHostAddress()
 
 void TserversWindow::browseClick()
 {
-    const QString folder = Dialogs::existingFolder(this, "Initial Local Folder", txtLocalDirName->text());
+    const QString folder = Dialogs::existingFolder(this, tr("Initial Local Folder"), txtLocalDirName->text());
     if (!folder.isEmpty())
         txtLocalDirName->setText(folder);
 }
@@ -458,14 +461,14 @@ void TserversWindow::tvServersEdited(QTreeWidgetItem* item)
     const QString name = item->text(0);
     const QString problem = m_profiles->nameProblem(name, m_currentProfile);
     if (!problem.isEmpty()) {
-        Dialogs::information(this, "My Sites", problem);
+        Dialogs::information(this, tr("My Sites"), problem);
         Timer1->start();
         return;
     }
     // Saving drops the sub-key of the old name in the same change of the store.
     current()->ItemName = name;
     if (!m_profiles->saveProfiles())
-        Dialogs::error(this, "My Sites", SaveProfilesError);
+        Dialogs::error(this, tr("My Sites"), SaveProfilesError);
 }
 
 void TserversWindow::btnAddClick()
@@ -496,8 +499,10 @@ void TserversWindow::btnDeleteClick()
 {
     if (m_currentProfile == -1)
         return;
-    const QString question = "Are you sure you want to delete the site profile " + current()->ItemName + "?";
-    if (Dialogs::question(this, "Delete?", question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    const QString question =
+        tr("Are you sure you want to delete the site profile %1?").arg(current()->ItemName);
+    if (Dialogs::question(this, tr("Delete?"), question, QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes)
         return;
     const int position = m_currentProfile;
     m_profiles->eraseProfileKey(position);
@@ -529,14 +534,14 @@ void TserversWindow::btnConnectClick()
 {
     connectSequence();
     if (!m_profiles->saveProfiles())
-        Dialogs::error(this, "My Sites", SaveProfilesError);
+        Dialogs::error(this, tr("My Sites"), SaveProfilesError);
     done(QDialog::Accepted);
 }
 
 void TserversWindow::btnCloseClick()
 {
     if (!m_profiles->saveProfiles())
-        Dialogs::error(this, "My Sites", SaveProfilesError);
+        Dialogs::error(this, tr("My Sites"), SaveProfilesError);
     if (m_ftp)
         m_ftp->close();
     done(QDialog::Rejected);

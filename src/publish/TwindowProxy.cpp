@@ -16,7 +16,7 @@
 
 TwindowProxy::TwindowProxy(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle("Proxy Server");
+    setWindowTitle(tr("Proxy Server"));
     setObjectName("proxyWindow");
     auto* form = new QFormLayout;
     m_hostName = new QLineEdit(this);
@@ -33,16 +33,16 @@ TwindowProxy::TwindowProxy(QWidget* parent) : QDialog(parent)
     m_type->setObjectName("typeComboBox");
     m_type->addItems({"Socks4", "Socks5", "Web Standard", "Relay", "Socks4a"});
     m_type->setCurrentIndex(-1);
-    form->addRow("Proxy Hostname:", m_hostName);
-    form->addRow("Proxy Login:", m_login);
-    form->addRow("Proxy Password:", m_password);
-    form->addRow("Port:", m_port);
-    form->addRow("Type:", m_type);
+    form->addRow(tr("Proxy Hostname:"), m_hostName);
+    form->addRow(tr("Proxy Login:"), m_login);
+    form->addRow(tr("Proxy Password:"), m_password);
+    form->addRow(tr("Port:"), m_port);
+    form->addRow(tr("Type:"), m_type);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton("Ok", QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(tr("Ok"), QDialogButtonBox::AcceptRole);
     ok->setObjectName("okButton");
     ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName("cancelButton");
     connect(ok, &QPushButton::clicked, this, &TwindowProxy::btnOkClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -56,7 +56,7 @@ void TwindowProxy::FormCreate()
 {
     proxySettings() = {};
     if (!loadProxySettings(UserStore::instance()))
-        Dialogs::error(this, "Proxy Server", OpenProxyError);
+        Dialogs::error(this, tr("Proxy Server"), OpenProxyError);
 }
 
 void TwindowProxy::showEvent(QShowEvent* event)
@@ -87,6 +87,6 @@ void TwindowProxy::btnOkClick()
     s.port = QString::number(m_port->value());
     s.type = m_type->currentIndex() < 0 ? QString() : m_type->currentText();
     if (!saveProxySettings(UserStore::instance()))
-        Dialogs::error(this, "Proxy Server", SaveProxyError);
+        Dialogs::error(this, tr("Proxy Server"), SaveProxyError);
     accept();
 }

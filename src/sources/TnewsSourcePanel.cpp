@@ -41,6 +41,8 @@ TnewsSourcePanel::TnewsSourcePanel(QWidget* parent)
     setObjectName("newsSourcePanel");
     m_caption->setObjectName("captionLabel");
     m_siteListBox->setObjectName("siteListBox");
+    m_siteListBox->setAccessibleName(tr("News Feeds"));
+    m_caption->setBuddy(m_siteListBox);
     m_siteListBox->setModel(&m_rows);
     m_siteListBox->setItemDelegate(new FeedLineDelegate(m_siteListBox));
     m_siteListBox->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -92,11 +94,18 @@ void TnewsSourcePanel::setViewControls(QWidget* myNewsPages, QAbstractButton* ne
     m_myNewsPages = myNewsPages;
     m_newsFeedsButton = newsFeedsButton;
     m_myNewsButton = myNewsButton;
+    // On the press of the button by any means (a click, Space, an assistive tool's "Toggle"); the
+    // program's own switch sets the view before it sets the button, so it does not come here.
+    const auto follow = [this](QAbstractButton* button, NewsView view) {
+        connect(button, &QAbstractButton::toggled, this, [this, view](bool down) {
+            if (down && m_view != view)
+                ShowNewsView(view);
+        });
+    };
     if (newsFeedsButton)
-        connect(newsFeedsButton, &QAbstractButton::clicked, this,
-                [this] { ShowNewsView(NewsView::NewsFeeds); });
+        follow(newsFeedsButton, NewsView::NewsFeeds);
     if (myNewsButton)
-        connect(myNewsButton, &QAbstractButton::clicked, this, [this] { ShowNewsView(NewsView::MyNews); });
+        follow(myNewsButton, NewsView::MyNews);
 }
 
 void TnewsSourcePanel::setFeedWindows(TaddFeedWin* addFeedWin, Tfeedinfowin* feedInfoWin)

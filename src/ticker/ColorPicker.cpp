@@ -3,20 +3,30 @@
 #include "platform/gui/Dialogs.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 
-ColorPicker::ColorPicker(QWidget* parent) : QWidget(parent)
+ColorPicker::ColorPicker(QWidget* parent) : QPushButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, &ColorPicker::pickColor);
+    refreshName();
 }
 
 void ColorPicker::setSelectedColor(TColor color)
 {
     m_color = color;
+    refreshName();
     update();
+}
+
+void ColorPicker::setSubject(const QString& subject)
+{
+    m_subject = subject;
+    refreshName();
 }
 
 QSize ColorPicker::sizeHint() const
@@ -24,30 +34,39 @@ QSize ColorPicker::sizeHint() const
     return {60, 22};
 }
 
+// Read out as "Border Color: #FF0000", in the notation the colour dialog shows.
+void ColorPicker::refreshName()
+{
+    const QString colour = ToQColor(m_color).name(QColor::HexRgb).toUpper();
+    setAccessibleName(m_subject.isEmpty() ? colour : tr("%1: %2").arg(m_subject, colour));
+}
+
 void ColorPicker::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
+    QStylePainter painter(this);
     QStyleOptionButton option;
-    option.initFrom(this);
-    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
     const QRect swatch = rect().adjusted(4, 4, -5, -5);
     painter.fillRect(swatch, ToQColor(m_color));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawRect(swatch);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
-void ColorPicker::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        pickColor();
-}
-
+// Enter presses it as Space does, also outside a dialog.
 void ColorPicker::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return)
-        pickColor();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        click();
     else
-        QWidget::keyPressEvent(event);
+        QPushButton::keyPressEvent(event);
 }
 
 void ColorPicker::pickColor()
@@ -55,7 +74,6 @@ void ColorPicker::pickColor()
     const QColor picked = Dialogs::color(this, ToQColor(m_color));
     if (!picked.isValid() || FromQColor(picked) == m_color)
         return;
-    m_color = FromQColor(picked);
-    update();
+    setSelectedColor(FromQColor(picked));
     Q_EMIT changed();
 }

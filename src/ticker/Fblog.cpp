@@ -5,6 +5,8 @@
 #include "ticker/TickerHost.h"
 #include "ticker/doc/TickerPicture.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,9 +29,23 @@ void FblogLabel::SetSelected(bool selected)
     update();
 }
 
+void FblogLabel::SetKeyboardMarked(bool marked)
+{
+    if (m_keyboardMarked == marked)
+        return;
+    m_keyboardMarked = marked;
+    update();
+}
+
 void FblogLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
+    if (m_keyboardMarked) {
+        // Inside the selection mark, in the colour the desktop marks the focus with.
+        QPainter focus(this);
+        focus.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+        focus.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
     if (!m_selected)
         return;
     QPainter painter(this);
@@ -53,11 +69,15 @@ Fblog::Fblog(Fmovie* owner, EntryStyleModel& model, TickerHost* host)
     : QWidget(owner), m_owner(owner), m_model(&model), m_host(host)
 {
     setObjectName(QStringLiteral("entryStylePanel"));
+    // Sample lines do not take the focus themselves: a focusable label draws its text otherwise.
+    setFocusPolicy(Qt::StrongFocus);
     resize(196, 196);
     m_gradient = new GradientLayer(this);
     connect(m_gradient, &GradientLayer::clicked, this, [this] { m_owner->SelectObject(this, 0); });
     BindSettings();
     CreateLabels();
+    setAccessibleName(tr("Entry font: %1").arg(Label(m_keyboardLine)->text()));
+    setAccessibleDescription(tr("Tab or the arrow keys go from line to line; Space edits the line's font"));
 }
 
 Fblog::~Fblog() = default;
@@ -171,6 +191,73 @@ void Fblog::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         m_owner->SelectObject(this, 0);
+}
+
+void Fblog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_owner->SelectObject(Label(m_keyboardLine), m_keyboardLine);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        MoveKeyboardLine(m_keyboardLine - 1);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        MoveKeyboardLine(m_keyboardLine + 1);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+// Tab goes through the five lines before it leaves the panel, Shift+Tab back.
+bool Fblog::focusNextPrevChild(bool next)
+{
+    if (hasFocus() && (next ? m_keyboardLine < 5 : m_keyboardLine > 1)) {
+        MoveKeyboardLine(m_keyboardLine + (next ? 1 : -1));
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+void Fblog::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason)
+        m_keyboardLine = 1;
+    else if (event->reason() == Qt::BacktabFocusReason)
+        m_keyboardLine = 5;
+    // A click or the window's activation shows no frame; the keyboard does.
+    const bool keyboard =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
+        event->reason() == Qt::ShortcutFocusReason || event->reason() == Qt::OtherFocusReason;
+    MoveKeyboardLine(m_keyboardLine);
+    if (!keyboard)
+        Label(m_keyboardLine)->SetKeyboardMarked(false);
+}
+
+void Fblog::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    for (FblogLabel* each : m_labels)
+        each->SetKeyboardMarked(false);
+}
+
+// Marks the line and names the panel after it, so that a screen reader reads the line.
+void Fblog::MoveKeyboardLine(int line)
+{
+    m_keyboardLine = qBound(1, line, 5);
+    for (FblogLabel* each : m_labels)
+        each->SetKeyboardMarked(hasFocus() && each->Number() == m_keyboardLine);
+    setAccessibleName(tr("Entry font: %1").arg(Label(m_keyboardLine)->text()));
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void Fblog::MarkLabel(FblogLabel* label)

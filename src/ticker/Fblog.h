@@ -23,6 +23,9 @@ public:
     int Number() const { return m_number; }
     bool Selected() const { return m_selected; }
     void SetSelected(bool selected);
+    // The keyboard is on this line (the entry panel's focus): drawn with a focus frame.
+    bool KeyboardMarked() const { return m_keyboardMarked; }
+    void SetKeyboardMarked(bool marked);
 
 Q_SIGNALS:
     void clicked(FblogLabel* label);
@@ -34,6 +37,7 @@ protected:
 private:
     int m_number;
     bool m_selected = false;
+    bool m_keyboardMarked = false;
 };
 
 // The entry style's panel: the preview of one news entry inside the ticker, a view of the
@@ -76,6 +80,8 @@ public:
     void NoteBoundsSeen() { m_seenBounds = geometry(); }
     // Clears every sample label's selection mark, then marks the one given (or none).
     void MarkLabel(FblogLabel* label);
+    // The sample line the keyboard is on (1..5) while the panel has the focus.
+    int KeyboardLine() const { return m_keyboardLine; }
     // Loads the background image from a file and shows it; an unreadable file gives an
     // empty picture.
     bool LoadBackgroundPicture(const QString& path);
@@ -86,8 +92,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The keyboard reaches the sample lines through the panel: Tab and the arrows go from line
+    // to line, Space or Enter chooses the line's font as a click does.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void MoveKeyboardLine(int line);
     void BindSettings();
     void CreateLabels();
     void LayoutLabels();
@@ -101,4 +114,5 @@ private:
     std::array<FblogLabel*, 5> m_labels{};
     GradientLayer* m_gradient = nullptr;
     QRect m_seenBounds;
+    int m_keyboardLine = 1;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/gui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
@@ -20,10 +21,11 @@ TakeReport TakeInDialog(const QList<FeedSnapshotJob>& jobs, PrivateFeeds private
     std::atomic<bool> cancel = false;
     std::atomic<int> done = 0;
     TakeReport report;
-    QProgressDialog dialog(QStringLiteral("Copying the news feeds for the web host..."),
-                           QStringLiteral("Cancel"), 0, int(jobs.size()), parent);
+    QProgressDialog dialog(
+        QCoreApplication::translate("FeedSnapshotProgress", "Copying the news feeds for the web host..."),
+        QCoreApplication::translate("FeedSnapshotProgress", "Cancel"), 0, int(jobs.size()), parent);
     dialog.setObjectName(QStringLiteral("feedSnapshotProgress"));
-    dialog.setWindowTitle(QStringLiteral("Feeds"));
+    dialog.setWindowTitle(QCoreApplication::translate("FeedSnapshotProgress", "Feeds"));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setMinimumDuration(0);
     dialog.setAutoClose(false);

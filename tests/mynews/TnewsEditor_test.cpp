@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -509,6 +510,57 @@ TEST_F(TnewsEditorTest, CalendarTodayAndNewEntryFollowTheClock)
     EXPECT_EQ(editor->DateText(), "03 Feb 2027");
     EXPECT_EQ(editor->TimeText(), "3:05 pm");
     EXPECT_FALSE(movie->EntryChanged);
+}
+
+// A screen reader names each control of the editor; the stored forms of the date and the time
+// read left to right also in a right-to-left window ("9:55 am", never "am 9:55").
+TEST_F(TnewsEditorTest, EveryControlHasANameAndTheDateAndTimeReadLeftToRight)
+{
+    const std::pair<const char*, const char*> names[] = {
+        {"headlineEdit", "Headline:"},     {"authorEdit", "Author:"}, {"dateEdit", "Date"},
+        {"calendarButton", "Choose Date"}, {"timeEdit", "Time"},      {"textMemo", "Description"}};
+    for (const auto& [objectName, name] : names) {
+        QWidget* control = find<QWidget>(objectName);
+        ASSERT_NE(control, nullptr);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr) << objectName;
+        EXPECT_EQ(accessible->text(QAccessible::Name), name) << objectName;
+        EXPECT_NE(control->focusPolicy() & Qt::TabFocus, 0) << objectName;
+    }
+    editor->setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(find<QTimeEdit>("timeEdit")->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(find<QLineEdit>("dateEdit")->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(find<QLineEdit>("headlineEdit")->layoutDirection(), Qt::RightToLeft);
+}
+
+// What a person types into the time box, whole, is the entry's time once the box is left.
+TEST_F(TnewsEditorTest, ATimeTypedIntoTheTimeBoxIsTaken)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"11:05 pm", "11:05 pm"}, {"9:30 am", "9:30 am"}, {"12:00 am", "12:00 am"}, {"7:45 PM", "7:45 pm"}};
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    auto* time = find<QTimeEdit>("timeEdit");
+    for (const auto& [typed, stored] : cases) {
+        SCOPED_TRACE(typed);
+        time->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(time, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(time, QString::fromLatin1(typed));
+        find<QLineEdit>("headlineEdit")->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(editor->TimeText(), stored);
+        EXPECT_TRUE(editor->DateText().endsWith("2026"));
+    }
+    // Enter takes it as well; a text that is no time gives the time back when the box is left.
+    time->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(time, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(time, "8:15 am");
+    QTest::keyClick(time, Qt::Key_Return);
+    EXPECT_EQ(editor->TimeText(), "8:15 am");
+    QTest::keyClick(time, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(time, "13:");
+    find<QLineEdit>("headlineEdit")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(editor->TimeText(), "8:15 am");
+    EXPECT_EQ(time->text(), "8:15 am");
 }
 
 TEST_F(TnewsEditorTest, WithoutATickerNothingIsStoredOrAsked)

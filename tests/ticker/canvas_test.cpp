@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,54 @@ TEST_F(Canvas, SampleLinesStackAndShowTheSelection)
     EXPECT_FALSE(host.fontPanelVisible);
     EXPECT_EQ(ticker->SelectedFont(), 0);
     EXPECT_FALSE(ticker->Document().Modified());
+}
+
+// A keyboard user reaches each sample line with Tab (or the arrows) and chooses its font with
+// Space or Enter, as a click chooses it; the line the keyboard is on shows a focus frame and
+// names the panel for a screen reader.
+TEST_F(Canvas, EachSampleLineIsReachedWithTabAndChosenWithSpaceOrEnter)
+{
+    Fblog& entry = ticker->EntryStyle();
+    canvas.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&canvas));
+    paint(entry);
+    canvas.setFocus();
+    const QImage unmarked = entry.Label(1)->grab().toImage();
+    entry.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(entry.hasFocus());
+    const int keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Return};
+    for (int number = 1; number <= 5; ++number) {
+        SCOPED_TRACE(number);
+        if (number > 1)
+            QTest::keyClick(&entry, Qt::Key_Tab);
+        ASSERT_TRUE(entry.hasFocus());
+        EXPECT_EQ(entry.KeyboardLine(), number);
+        EXPECT_TRUE(entry.Label(number)->KeyboardMarked());
+        EXPECT_EQ(entry.accessibleName(), "Entry font: " + entry.Label(number)->text());
+        if (number == 1) {
+            EXPECT_NE(entry.Label(1)->grab().toImage(), unmarked) << "the focus frame shows";
+        }
+        QTest::keyClick(&entry, Qt::Key(keys[number - 1]));
+        EXPECT_EQ(ticker->SelectedFont(), number);
+        EXPECT_EQ(host.filledFont, number);
+        EXPECT_TRUE(entry.Label(number)->Selected());
+    }
+    // The arrows go back and forth; other keys leave the choice alone.
+    QTest::keyClick(&entry, Qt::Key_Up);
+    QTest::keyClick(&entry, Qt::Key_Up);
+    EXPECT_EQ(entry.KeyboardLine(), 3);
+    QTest::keyClick(&entry, Qt::Key_A);
+    EXPECT_EQ(ticker->SelectedFont(), 5);
+    QTest::keyClick(&entry, Qt::Key_Down);
+    QTest::keyClick(&entry, Qt::Key_Space);
+    EXPECT_EQ(ticker->SelectedFont(), 4);
+    // Shift+Tab from the first line, and Tab from the last, leave the panel.
+    canvas.setFocus();
+    entry.setFocus(Qt::BacktabFocusReason);
+    EXPECT_EQ(entry.KeyboardLine(), 5);
+    EXPECT_FALSE(entry.Label(1)->KeyboardMarked());
+    canvas.setFocus();
+    EXPECT_FALSE(entry.Label(5)->KeyboardMarked());
 }
 
 TEST_F(Canvas, CursorShowsTheSizingDirectionOverTheRim)

@@ -7,6 +7,7 @@
 #include "platform/SafeWrite.h"
 #include "platform/XmlDocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -432,10 +433,12 @@ void FblogDocument::WriteRssFile(const QString& folder, const QString& name, boo
     const QString path = folder + name;
     AtomicFile file(path);
     if (!file.open()) {
-        throw IoError(QStringLiteral("Could not create \"%1\": %2").arg(path, file.errorString()));
+        throw IoError(QCoreApplication::translate("Errors", "Could not create \"%1\": %2")
+                          .arg(path, file.errorString()));
     }
     const auto fail = [&] {
-        throw IoError(QStringLiteral("Could not write \"%1\": %2").arg(path, file.errorString()));
+        throw IoError(QCoreApplication::translate("Errors", "Could not write \"%1\": %2")
+                          .arg(path, file.errorString()));
     };
     // Written in pieces of whole items, so that ten thousand entries never sit in memory
     // twice over as one text and one byte array.

@@ -48,12 +48,12 @@ void TrayIcon::buildMenu()
     // A QMenu cannot have a QObject parent, so this object deletes it itself.
     m_menu = new QMenu();
     m_menu->setObjectName("trayPopupMenu");
-    m_maximize = m_menu->addAction(QStringLiteral("Maximize"), this, &TrayIcon::restoreMainWindow);
-    m_minimize = m_menu->addAction(QStringLiteral("Minimize"), this, &TrayIcon::hideMainWindow);
+    m_maximize = m_menu->addAction(tr("Maximize"), this, &TrayIcon::restoreMainWindow);
+    m_minimize = m_menu->addAction(tr("Minimize"), this, &TrayIcon::hideMainWindow);
     m_menu->addSeparator();
-    m_help = m_menu->addAction(QStringLiteral("&Help"), this, &TrayIcon::helpRequested);
+    m_help = m_menu->addAction(tr("&Help"), this, &TrayIcon::helpRequested);
     m_menu->addSeparator();
-    m_exit = m_menu->addAction(QStringLiteral("Exit"), this, &TrayIcon::exitRequested);
+    m_exit = m_menu->addAction(tr("Exit"), this, &TrayIcon::exitRequested);
     const std::initializer_list<std::pair<QAction*, const char*>> names = {{m_maximize, "trayMaximizeAction"},
                                                                            {m_minimize, "trayMinimizeAction"},
                                                                            {m_help, "trayHelpAction"},

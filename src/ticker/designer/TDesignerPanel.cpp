@@ -8,11 +8,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,27 +31,38 @@
 
 namespace {
 
-const QStringList kStyles = {"Solid", "Gradient", "Image"};
-const QStringList kDirections = {"Left and Right", "Up and Down"};
+const QStringList kStyles = {QT_TRANSLATE_NOOP("TDesignerPanel", "Solid"),
+                             QT_TRANSLATE_NOOP("TDesignerPanel", "Gradient"),
+                             QT_TRANSLATE_NOOP("TDesignerPanel", "Image")};
+const QStringList kDirections = {QT_TRANSLATE_NOOP("TDesignerPanel", "Left and Right"),
+                                 QT_TRANSLATE_NOOP("TDesignerPanel", "Up and Down")};
 const QStringList kFontSizes = {"8",  "9",  "10", "11", "12", "13", "14", "15",
                                 "16", "17", "18", "24", "36", "48", "72"};
 // "Bold " keeps its trailing blank: it is the list's own text.
-const QStringList kFontStyles = {"Regular", "Bold ", "Italic", "Bold and Italic"};
+const QStringList kFontStyles = {
+    QT_TRANSLATE_NOOP("TDesignerPanel", "Regular"), QT_TRANSLATE_NOOP("TDesignerPanel", "Bold "),
+    QT_TRANSLATE_NOOP("TDesignerPanel", "Italic"), QT_TRANSLATE_NOOP("TDesignerPanel", "Bold and Italic")};
 // The sample lines, as the font panel's title names the one it edits.
-const QStringList kLineNames = {"headline", "author", "date", "text", "link"};
+const QStringList kLineNames = {QT_TRANSLATE_NOOP("TDesignerPanel", "headline"),
+                                QT_TRANSLATE_NOOP("TDesignerPanel", "author"),
+                                QT_TRANSLATE_NOOP("TDesignerPanel", "date"),
+                                QT_TRANSLATE_NOOP("TDesignerPanel", "text"),
+                                QT_TRANSLATE_NOOP("TDesignerPanel", "link")};
 const QStringList kPictureSuffixes = {"jpg", "jpeg", "png", "gif", "bmp"};
-const QStringList kFeedsChoices = {"Read by the server (PHP loader)",
-                                   "Copied when publishing (any web host)"};
-const char* const kImageFilter = "All Images (*.png *.jpg *.jpeg *.gif *.bmp);;PNG Images (*.png);;"
-                                 "JPEG Images (*.jpg *.jpeg);;GIF Images (*.gif);;Bitmap Images (*.bmp);;"
-                                 "Any File (*)";
+const QStringList kFeedsChoices = {
+    QT_TRANSLATE_NOOP("TDesignerPanel", "Read by the server (PHP loader)"),
+    QT_TRANSLATE_NOOP("TDesignerPanel", "Copied when publishing (any web host)")};
+const char* const kImageFilter = QT_TRANSLATE_NOOP(
+    "TDesignerPanel", "All Images (*.png *.jpg *.jpeg *.gif *.bmp);;PNG Images (*.png);;"
+                      "JPEG Images (*.jpg *.jpeg);;GIF Images (*.gif);;Bitmap Images (*.bmp);;"
+                      "Any File (*)");
 // How the player reads the two track bars (kept in step with the player's own timing notes).
-const char* const kSpeedHint =
-    "The entries move 1200 / S pixels per second, where S is the \"Scroll Speed:\" value "
-    "from 10 (Fast, 120 pixels per second) to 100 (Slow, 12 pixels per second)";
-const char* const kPauseHint =
-    "Each headline stops for P / 20 seconds, where P is the \"Headline Pause:\" value "
-    "from 0 (Short, no stop) to 300 (Long, 15 seconds)";
+const char* const kSpeedHint = QT_TRANSLATE_NOOP(
+    "TDesignerPanel", "The entries move 1200 / S pixels per second, where S is the \"Scroll Speed:\" value "
+                      "from 10 (Fast, 120 pixels per second) to 100 (Slow, 12 pixels per second)");
+const char* const kPauseHint = QT_TRANSLATE_NOOP(
+    "TDesignerPanel", "Each headline stops for P / 20 seconds, where P is the \"Headline Pause:\" value "
+                      "from 0 (Short, no stop) to 300 (Long, 15 seconds)");
 
 QSpinBox* makeSpin(const QString& name, int min, int max)
 {
@@ -68,7 +81,8 @@ QComboBox* makeList(const QString& name, const QStringList& items)
 {
     auto* list = new QComboBox;
     list->setObjectName(name);
-    list->addItems(items);
+    for (const QString& item : items)
+        list->addItem(QCoreApplication::translate("TDesignerPanel", item.toUtf8().constData()));
     return list;
 }
 
@@ -79,10 +93,11 @@ QCheckBox* makeCheck(const QString& name, const QString& caption)
     return check;
 }
 
-ColorPicker* makePicker(const QString& name)
+ColorPicker* makePicker(const QString& name, const QString& subject)
 {
     auto* picker = new ColorPicker;
     picker->setObjectName(name);
+    picker->setSubject(subject);
     // Its height is its size hint's: a page squeezed to its smallest would flatten it.
     picker->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return picker;
@@ -104,7 +119,10 @@ QWidget* captioned(const QString& caption, QWidget* control)
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
-    layout->addWidget(new QLabel(caption));
+    auto* label = new QLabel(caption);
+    // Names the control for assistive tools and gives it the caption's mnemonic.
+    label->setBuddy(control);
+    layout->addWidget(label);
     layout->addWidget(control);
     return box;
 }
@@ -143,28 +161,29 @@ const QHash<QString, QString>& controlHints()
 // The names of the controls' changes in the Edit menu, as the captions call them.
 const QHash<QString, QString>& stepNames()
 {
-    static const QHash<QString, QString> names = {{"widthSpinEdit", "Width"},
-                                                  {"heightSpinEdit", "Height"},
-                                                  {"styleComboBox", "Style"},
-                                                  {"bkColorPicker", "Background Color"},
-                                                  {"gradientColor1Picker", "Gradient Color"},
-                                                  {"gradientColor2Picker", "Gradient Color"},
-                                                  {"browseImageButton", "Background Image"},
-                                                  {"transparencySpinEdit", "Transparency"},
-                                                  {"showBorderCheckBox", "Show Border"},
-                                                  {"dashedCheckBox", "Dashed"},
-                                                  {"borderColorPicker", "Border Color"},
-                                                  {"scrollDirectionComboBox", "Scroll Direction"},
-                                                  {"transitionColorPicker", "Transition Color"},
-                                                  {"onlyHeadlinesCheckBox", "Only Show Headlines"},
-                                                  {"scrollSpeedTrackBar", "Scroll Speed"},
-                                                  {"headlinePauseTrackBar", "Headline Pause"},
-                                                  {"playerComboBox", "Player"},
-                                                  {"feedsComboBox", "Feeds"},
-                                                  {"fontFaceComboBox", "Font Face"},
-                                                  {"fontColorPicker", "Font Color"},
-                                                  {"fontSizeComboBox", "Font Size"},
-                                                  {"fontStyleComboBox", "Font Style"}};
+    static const QHash<QString, QString> names = {
+        {"widthSpinEdit", QT_TRANSLATE_NOOP("TDesignerPanel", "Width")},
+        {"heightSpinEdit", QT_TRANSLATE_NOOP("TDesignerPanel", "Height")},
+        {"styleComboBox", QT_TRANSLATE_NOOP("TDesignerPanel", "Style")},
+        {"bkColorPicker", QT_TRANSLATE_NOOP("TDesignerPanel", "Background Color")},
+        {"gradientColor1Picker", QT_TRANSLATE_NOOP("TDesignerPanel", "Gradient Color")},
+        {"gradientColor2Picker", QT_TRANSLATE_NOOP("TDesignerPanel", "Gradient Color")},
+        {"browseImageButton", QT_TRANSLATE_NOOP("TDesignerPanel", "Background Image")},
+        {"transparencySpinEdit", QT_TRANSLATE_NOOP("TDesignerPanel", "Transparency")},
+        {"showBorderCheckBox", QT_TRANSLATE_NOOP("TDesignerPanel", "Show Border")},
+        {"dashedCheckBox", QT_TRANSLATE_NOOP("TDesignerPanel", "Dashed")},
+        {"borderColorPicker", QT_TRANSLATE_NOOP("TDesignerPanel", "Border Color")},
+        {"scrollDirectionComboBox", QT_TRANSLATE_NOOP("TDesignerPanel", "Scroll Direction")},
+        {"transitionColorPicker", QT_TRANSLATE_NOOP("TDesignerPanel", "Transition Color")},
+        {"onlyHeadlinesCheckBox", QT_TRANSLATE_NOOP("TDesignerPanel", "Only Show Headlines")},
+        {"scrollSpeedTrackBar", QT_TRANSLATE_NOOP("TDesignerPanel", "Scroll Speed")},
+        {"headlinePauseTrackBar", QT_TRANSLATE_NOOP("TDesignerPanel", "Headline Pause")},
+        {"playerComboBox", QT_TRANSLATE_NOOP("TDesignerPanel", "Player")},
+        {"feedsComboBox", QT_TRANSLATE_NOOP("TDesignerPanel", "Feeds")},
+        {"fontFaceComboBox", QT_TRANSLATE_NOOP("TDesignerPanel", "Font Face")},
+        {"fontColorPicker", QT_TRANSLATE_NOOP("TDesignerPanel", "Font Color")},
+        {"fontSizeComboBox", QT_TRANSLATE_NOOP("TDesignerPanel", "Font Size")},
+        {"fontStyleComboBox", QT_TRANSLATE_NOOP("TDesignerPanel", "Font Style")}};
     return names;
 }
 
@@ -189,6 +208,7 @@ TDesignerPanel::TDesignerPanel(QWidget* parent) : QWidget(parent)
     auto* scroll = new QScrollArea;
     m_pageScroll = scroll;
     scroll->setObjectName("settingsScrollArea");
+    scroll->setAccessibleName(tr("Settings"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -198,7 +218,7 @@ TDesignerPanel::TDesignerPanel(QWidget* parent) : QWidget(parent)
     connect(m_pageScrollBar, &QScrollBar::rangeChanged, this, [this] { revealFontPanel(); });
     // Once the user scrolls, the page stays where they put it.
     connect(m_pageScrollBar, &QScrollBar::actionTriggered, this, [this] { m_revealFontPanel = false; });
-    m_pages->addTab(scroll, "Settings");
+    m_pages->addTab(scroll, tr("Settings"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
@@ -228,42 +248,45 @@ QWidget* TDesignerPanel::buildSettingsPanel()
     m_width = makeSpin("widthSpinEdit", 0, 1000);
     m_height = makeSpin("heightSpinEdit", 0, 5000);
     auto* size = new QHBoxLayout;
-    size->addWidget(captioned("Width:", m_width));
-    size->addWidget(captioned("Height:", m_height));
+    size->addWidget(captioned(tr("Width:"), m_width));
+    size->addWidget(captioned(tr("Height:"), m_height));
     form->addLayout(size);
 
     m_style = makeList("styleComboBox", kStyles);
-    form->addWidget(captioned("Style:", m_style));
+    form->addWidget(captioned(tr("Style:"), m_style));
     form->addWidget(buildStyleSubPanels());
 
     m_transparency = makeSpin("transparencySpinEdit", 0, 100);
     m_transparency->setSuffix(" %");
-    form->addWidget(captioned("Transparency:", m_transparency));
-    m_showBorder = makeCheck("showBorderCheckBox", "Show Border:");
-    m_showBorder->setLayoutDirection(Qt::RightToLeft);
-    m_dashed = makeCheck("dashedCheckBox", "Dashed:");
-    m_dashed->setLayoutDirection(Qt::RightToLeft);
+    form->addWidget(captioned(tr("Transparency:"), m_transparency));
+    m_showBorder = makeCheck("showBorderCheckBox", tr("Show Border:"));
+    m_showBorder->setLayoutDirection(QGuiApplication::isRightToLeft() ? Qt::LeftToRight : Qt::RightToLeft);
+    m_dashed = makeCheck("dashedCheckBox", tr("Dashed:"));
+    m_dashed->setLayoutDirection(QGuiApplication::isRightToLeft() ? Qt::LeftToRight : Qt::RightToLeft);
     auto* border = new QHBoxLayout;
     border->addWidget(m_showBorder);
     border->addWidget(m_dashed);
     form->addLayout(border);
-    m_borderColor = makePicker("borderColorPicker");
-    form->addWidget(captioned("Border Color:", m_borderColor));
+    m_borderColor = makePicker("borderColorPicker", tr("Border Color"));
+    form->addWidget(captioned(tr("Border Color:"), m_borderColor));
 
     m_scrollDirection = makeList("scrollDirectionComboBox", kDirections);
-    form->addWidget(captioned("Scroll Direction:", m_scrollDirection));
-    m_transitionColor = makePicker("transitionColorPicker");
-    form->addWidget(captioned("Transition Color:", m_transitionColor));
-    m_onlyHeadlines = makeCheck("onlyHeadlinesCheckBox", "Only Show Headlines");
+    form->addWidget(captioned(tr("Scroll Direction:"), m_scrollDirection));
+    m_transitionColor = makePicker("transitionColorPicker", tr("Transition Color"));
+    form->addWidget(captioned(tr("Transition Color:"), m_transitionColor));
+    m_onlyHeadlines = makeCheck("onlyHeadlinesCheckBox", tr("Only Show Headlines"));
     form->addWidget(m_onlyHeadlines);
-    m_scrollSpeed = makeTrackBar("scrollSpeedTrackBar", 10, 100, kSpeedHint);
-    form->addWidget(captioned("Scroll Speed:", buildTrackBar(m_scrollSpeed, "Fast", "Slow")));
-    m_headlinePause = makeTrackBar("headlinePauseTrackBar", 0, 300, kPauseHint);
-    form->addWidget(captioned("Headline Pause:", buildTrackBar(m_headlinePause, "Short", "Long")));
+    m_scrollSpeed = makeTrackBar("scrollSpeedTrackBar", 10, 100, tr(kSpeedHint));
+    m_scrollSpeed->setAccessibleName(tr("Scroll Speed"));
+    form->addWidget(captioned(tr("Scroll Speed:"), buildTrackBar(m_scrollSpeed, tr("Fast"), tr("Slow"))));
+    m_headlinePause = makeTrackBar("headlinePauseTrackBar", 0, 300, tr(kPauseHint));
+    m_headlinePause->setAccessibleName(tr("Headline Pause"));
+    form->addWidget(
+        captioned(tr("Headline Pause:"), buildTrackBar(m_headlinePause, tr("Short"), tr("Long"))));
     m_player = makeList("playerComboBox", {"HTML5", "Flash"});
-    form->addWidget(captioned("Player:", m_player));
+    form->addWidget(captioned(tr("Player:"), m_player));
     m_feeds = makeList("feedsComboBox", kFeedsChoices);
-    form->addWidget(captioned("Feeds:", m_feeds));
+    form->addWidget(captioned(tr("Feeds:"), m_feeds));
 
     m_controls = {{"mainwidth", m_width},
                   {"mainheight", m_height},
@@ -290,35 +313,35 @@ QWidget* TDesignerPanel::buildStyleSubPanels()
 {
     auto* stack = new QStackedWidget;
     stack->setObjectName("styleSubPanels");
-    m_bkColor = makePicker("bkColorPicker");
-    m_solidPanel = captioned("Background Color:", m_bkColor);
+    m_bkColor = makePicker("bkColorPicker", tr("Background Color"));
+    m_solidPanel = captioned(tr("Background Color:"), m_bkColor);
     m_solidPanel->setObjectName("solidPanel");
 
-    m_gradient1 = makePicker("gradientColor1Picker");
-    m_gradient2 = makePicker("gradientColor2Picker");
+    m_gradient1 = makePicker("gradientColor1Picker", tr("First Gradient Color"));
+    m_gradient2 = makePicker("gradientColor2Picker", tr("Second Gradient Color"));
     auto* pair = new QWidget;
     auto* pairLayout = new QHBoxLayout(pair);
     pairLayout->setContentsMargins(0, 0, 0, 0);
     pairLayout->addWidget(m_gradient1);
     pairLayout->addWidget(m_gradient2);
-    m_gradientPanel = captioned("Gradient Colors:", pair);
+    m_gradientPanel = captioned(tr("Gradient Colors:"), pair);
     m_gradientPanel->setObjectName("gradientPanel");
 
-    m_browseImage = new QPushButton("Browse...");
+    m_browseImage = new QPushButton(tr("Browse..."));
     m_browseImage->setObjectName("browseImageButton");
     // The chosen picture's file name, beside the button that chooses it.
     m_imageName = new QLineEdit;
     m_imageName->setObjectName("imageNameEdit");
     m_imageName->setReadOnly(true);
     m_imageName->setFrame(false);
-    m_imageName->setPlaceholderText("(none)");
+    m_imageName->setPlaceholderText(tr("(none)"));
     m_imageName->setFocusPolicy(Qt::ClickFocus);
     auto* imageRow = new QWidget;
     auto* imageLayout = new QHBoxLayout(imageRow);
     imageLayout->setContentsMargins(0, 0, 0, 0);
     imageLayout->addWidget(m_browseImage);
     imageLayout->addWidget(m_imageName, 1);
-    m_imagePanel = captioned("Image:", imageRow);
+    m_imagePanel = captioned(tr("Image:"), imageRow);
     m_imagePanel->setObjectName("imagePanel");
     m_imagePanel->setAcceptDrops(true);
     m_imagePanel->installEventFilter(this);
@@ -363,14 +386,14 @@ QWidget* TDesignerPanel::buildFontPanel()
     m_fontFace->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_fontFace->setMinimumContentsLength(10);
     fillFontFaces();
-    form->addWidget(captioned("Font Face:", m_fontFace));
-    m_fontColor = makePicker("fontColorPicker");
-    form->addWidget(captioned("Font Color:", m_fontColor));
+    form->addWidget(captioned(tr("Font Face:"), m_fontFace));
+    m_fontColor = makePicker("fontColorPicker", tr("Font Color"));
+    form->addWidget(captioned(tr("Font Color:"), m_fontColor));
     m_fontSize = makeList("fontSizeComboBox", kFontSizes);
     m_fontStyle = makeList("fontStyleComboBox", kFontStyles);
     auto* row = new QHBoxLayout;
-    row->addWidget(captioned("Font Size:", m_fontSize));
-    row->addWidget(captioned("Font Style:", m_fontStyle));
+    row->addWidget(captioned(tr("Font Size:"), m_fontSize));
+    row->addWidget(captioned(tr("Font Style:"), m_fontStyle));
     form->addLayout(row);
     return panel;
 }
@@ -537,9 +560,9 @@ void TDesignerPanel::browseImageButtonClick()
     if (!m_document)
         return;
     Dialogs::FileDialogOptions options;
-    options.title = "Choose a Background Picture";
+    options.title = tr("Choose a Background Picture");
     options.folder = Folders().BackgroundsFolder;
-    options.filter = kImageFilter;
+    options.filter = tr(kImageFilter);
     const QString path = Dialogs::openFileName(this, options);
     if (path.isEmpty())
         return;
@@ -556,7 +579,7 @@ void TDesignerPanel::useDroppedPicture(const QString& path)
     const QString copy = dropped::CopyIntoFolder(path, folder);
     if (copy.isEmpty()) {
         Dialogs::warning(this, QString(),
-                         QString("The picture \"%1\" could not be copied into the folder \"%2\".")
+                         tr("The picture \"%1\" could not be copied into the folder \"%2\".")
                              .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(folder)));
         return;
     }
@@ -578,7 +601,7 @@ void TDesignerPanel::FillFontPanel(int fontIndex)
         return;
     const QScopedValueRollback<bool> filling(m_filling, true);
     if (fontIndex >= 1 && fontIndex <= 5)
-        m_fontTitle->setText(QString("Font of the %1 line").arg(kLineNames.at(fontIndex - 1)));
+        m_fontTitle->setText(tr("Font of the %1 line").arg(tr(qPrintable(kLineNames.at(fontIndex - 1)))));
     const EntryFontData font = m_document->EntryFont(fontIndex);
     showFace(font.face);
     showSize(font.pointSize);
@@ -653,7 +676,8 @@ QString TDesignerPanel::stepText(QWidget* control) const
 {
     if (!control)
         return QString();
-    const QString name = stepNames().value(control->objectName(), control->objectName());
+    const QString name =
+        tr(stepNames().value(control->objectName(), control->objectName()).toUtf8().constData());
     if (auto* spin = qobject_cast<QSpinBox*>(control))
         return name + ' ' + QString::number(spin->value());
     if (auto* slider = qobject_cast<QSlider*>(control))
@@ -661,7 +685,7 @@ QString TDesignerPanel::stepText(QWidget* control) const
     if (auto* list = qobject_cast<QComboBox*>(control))
         return name + ' ' + list->currentText().trimmed();
     if (auto* check = qobject_cast<QCheckBox*>(control))
-        return name + (check->isChecked() ? " On" : " Off");
+        return name + (check->isChecked() ? tr(" On") : tr(" Off"));
     if (auto* picker = qobject_cast<ColorPicker*>(control))
         return name + ' ' + ToQColor(picker->selectedColor()).name().toUpper();
     return name;

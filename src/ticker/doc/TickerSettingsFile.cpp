@@ -5,6 +5,7 @@
 #include "mynews/doc/FblogDocument.h"
 #include "platform/XmlDocument.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -118,7 +119,8 @@ void TickerDocument::ReadSettingsFile(const QString& path)
     } catch (const TickerineError& error) {
         // Never leave a half-read ticker that a later Save would write over the user's file.
         ResetToNew();
-        const QString message = QStringLiteral("Could not open \"%1\": %2").arg(path, error.message());
+        const QString message =
+            QCoreApplication::translate("Errors", "Could not open \"%1\": %2").arg(path, error.message());
         m_host->reportProblem(message);
         throw IoError(message);
     }

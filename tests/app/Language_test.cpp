@@ -1,0 +1,193 @@
+#include "app/AppTestWorld.h"
+#include "app/TwMain.h"
+#include "app/UiLanguage.h"
+#include "platform/Clock.h"
+#include "platform/gui/Dialogs.h"
+#include "ticker/Fmovie.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <map>
+#include <memory>
+
+void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// Each test runs in a language of its own and leaves the application in English.
+class LanguageTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        use(QLocale(QLocale::English, QLocale::UnitedStates));
+        QLocale::setDefault(QLocale::c());
+    }
+    static QString use(const QLocale& locale)
+    {
+        QLocale::setDefault(locale);
+        return UiLanguage::install(*qApp, locale);
+    }
+    static QStringList menuTitles(const TwMain& main)
+    {
+        QStringList titles;
+        for (const QAction* menu : main.menuBar()->actions())
+            titles << menu->text();
+        return titles;
+    }
+};
+
+TEST_F(LanguageTest, EachShippedLanguageTranslatesTheWindowsAndQtsOwnTexts)
+{
+    struct Case {
+        const char* locale;
+        const char* language;
+        const char* fileMenu;
+        const char* qtCancel; // Qt's own button text, from qtbase_XX.qm
+        Qt::LayoutDirection direction;
+    };
+    const Case cases[] = {
+        {"de_DE", "de", "&Datei", "Abbrechen", Qt::LeftToRight},
+        {"fr_FR", "fr", "&Fichier", "Annuler", Qt::LeftToRight},
+        {"es_ES", "es", "&Archivo", "Cancelar", Qt::LeftToRight},
+        {"pt_BR", "pt_BR", "&Arquivo", "Cancelar", Qt::LeftToRight},
+        {"ar_EG", "ar", "&ملف", "ألغِ", Qt::RightToLeft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(use(QLocale(QString::fromLatin1(c.locale))), QString::fromLatin1(c.language));
+        EXPECT_EQ(QCoreApplication::translate("TwMain", "&File"), QString::fromUtf8(c.fileMenu));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.qtCancel));
+        EXPECT_EQ(QGuiApplication::layoutDirection(), c.direction);
+    }
+}
+
+TEST_F(LanguageTest, AnUntranslatedLanguageFallsBackToEnglishLeftToRight)
+{
+    use(QLocale(QLocale::Arabic, QLocale::Egypt));
+    for (const char* name : {"en_US", "ja_JP", "C"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(use(QLocale(QString::fromLatin1(name))), QString());
+        EXPECT_EQ(QCoreApplication::translate("TwMain", "&File"), "&File");
+        EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+    // Installing again replaces the translators instead of stacking them.
+    use(QLocale(QLocale::German, QLocale::Germany));
+    use(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(qApp->findChildren<QTranslator*>().size(), 2);
+}
+
+TEST_F(LanguageTest, TheMainWindowIsBuiltInTheInstalledLanguage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    testsupport::UseOwnProgramFolder(dir.path());
+    use(QLocale(QLocale::German, QLocale::Germany));
+    auto main = std::make_unique<TwMain>();
+    EXPECT_EQ(menuTitles(*main), QStringList({"&Datei", "&Bearbeiten", "&Hilfe"}));
+    EXPECT_EQ(main->findChild<QWidget*>("showBorderCheckBox")->layoutDirection(), Qt::RightToLeft);
+    testsupport::CloseMainWindow(main);
+
+    use(QLocale(QLocale::Arabic, QLocale::Egypt));
+    main = std::make_unique<TwMain>();
+    EXPECT_EQ(main->layoutDirection(), Qt::RightToLeft);
+    // The stored forms of date and time read left to right; the Designer's check boxes, whose
+    // box stands after the caption, mirror with the window.
+    EXPECT_EQ(main->findChild<QWidget*>("timeEdit")->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(main->findChild<QWidget*>("dateEdit")->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(main->findChild<QWidget*>("showBorderCheckBox")->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(main->findChild<QWidget*>("headlineEdit")->layoutDirection(), Qt::RightToLeft);
+    testsupport::CloseMainWindow(main);
+}
+
+// What a save writes: every file of the output set, by name, and the files window's list.
+struct SavedSet {
+    std::map<QString, QByteArray> files;
+    QStringList uploadList;
+};
+
+SavedSet saveTickerWithAnEntry(const QString& root)
+{
+    SavedSet saved;
+    QDir(root).removeRecursively();
+    testsupport::UseOwnProgramFolder(root);
+    auto main = std::make_unique<TwMain>();
+    main->findChild<QToolButton*>("myNewsButton")->click();
+    // A new entry stamped with the fixed clock, its date and time as the editor writes them.
+    EXPECT_TRUE(testsupport::TriggerAction(*main, "newEntryKeyAction"));
+    main->findChild<QLineEdit*>("headlineEdit")->setText("Harbour opens");
+    main->findChild<QPushButton*>("saveEntryButton")->click();
+
+    EXPECT_TRUE(QDir().mkpath(root + "/out"));
+    Dialogs::queueFileName(root + "/out/news.xml");
+    QTimer::singleShot(20, [&saved] {
+        QWidget* files = QApplication::activeModalWidget();
+        if (!files)
+            return;
+        if (auto* list = files->findChild<QListWidget*>("filesListWidget"))
+            for (int i = 0; i < list->count(); ++i)
+                saved.uploadList << list->item(i)->text();
+        files->close();
+    });
+    EXPECT_TRUE(testsupport::TriggerAction(*main, "saveAction"));
+    testsupport::CloseMainWindow(main);
+
+    QDirIterator it(root + "/out", QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        saved.files[QDir(root + "/out").relativeFilePath(path)] = file.readAll();
+    }
+    return saved;
+}
+
+TEST_F(LanguageTest, TheOutputSetIsByteIdenticalInEveryLanguage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Clock::setInstance(std::make_unique<FixedClock>(QDateTime(QDate(2026, 5, 9), QTime(21, 7))));
+    std::map<QString, SavedSet> byLanguage;
+    for (const char* name : {"en_US", "de_DE", "ar_EG"}) {
+        use(QLocale(QString::fromLatin1(name)));
+        byLanguage[QString::fromLatin1(name)] = saveTickerWithAnEntry(dir.path() + "/world");
+    }
+    Clock::setInstance(nullptr);
+
+    const SavedSet& english = byLanguage.at("en_US");
+    ASSERT_TRUE(english.files.count("news.xml"));
+    ASSERT_TRUE(english.files.count("news.txt"));
+    // The entry's date and time in the My News file, as the English program writes them.
+    EXPECT_TRUE(english.files.at("news.txt").contains("09 May 2026"))
+        << english.files.at("news.txt").constData();
+    EXPECT_TRUE(english.files.at("news.txt").contains("9:07 pm"));
+    EXPECT_FALSE(english.uploadList.isEmpty());
+    for (const char* name : {"de_DE", "ar_EG"}) {
+        SCOPED_TRACE(name);
+        const SavedSet& other = byLanguage.at(QString::fromLatin1(name));
+        EXPECT_EQ(other.uploadList, english.uploadList);
+        ASSERT_EQ(other.files.size(), english.files.size());
+        for (const auto& [file, bytes] : english.files) {
+            ASSERT_TRUE(other.files.count(file)) << file.toStdString();
+            EXPECT_EQ(other.files.at(file), bytes) << file.toStdString();
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,1271 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>ColorPicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>'%1' is not a valid colour value</source>
+        <translation>«%1» ليست قيمة لون صالحة</translation>
+    </message>
+    <message>
+        <source>'%1' is out of the colour range</source>
+        <translation>«%1» خارج نطاق الألوان</translation>
+    </message>
+    <message>
+        <source>Could not create "%1": %2</source>
+        <translation>تعذّر إنشاء «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Could not write "%1": %2</source>
+        <translation>تعذّرت كتابة «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 bytes</source>
+        <translation>المستند أكبر من %1 بايت</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>تعذّر فتح %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not open "%1": %2</source>
+        <translation>تعذّر فتح «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Fblog</name>
+    <message>
+        <source>Entry font: %1</source>
+        <translation>خط الإدخال: %1</translation>
+    </message>
+    <message>
+        <source>Tab or the arrow keys go from line to line; Space edits the line's font</source>
+        <translation>ينتقل Tab أو مفاتيح الأسهم بين الأسطر؛ ويحرّر مفتاح المسافة خط السطر</translation>
+    </message>
+</context>
+<context>
+    <name>FeedSnapshotProgress</name>
+    <message>
+        <source>Copying the news feeds for the web host...</source>
+        <translation>جارٍ نسخ الخلاصات لمستضيف الويب...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Feeds</source>
+        <translation>الخلاصات</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteFolderView</name>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 cannot start.
+
+%2</source>
+        <translation>تعذّر تشغيل %1.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>The command failed.
+
+</source>
+        <translation>فشل الأمر.
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>TDesignerPanel</name>
+    <message>
+        <source>Gradient</source>
+        <translation>تدرّج</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>صورة</translation>
+    </message>
+    <message>
+        <source>Left and Right</source>
+        <translation>يمين ويسار</translation>
+    </message>
+    <message>
+        <source>Up and Down</source>
+        <translation>أعلى وأسفل</translation>
+    </message>
+    <message>
+        <source>Bold </source>
+        <translation>عريض </translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>مائل</translation>
+    </message>
+    <message>
+        <source>Bold and Italic</source>
+        <translation>عريض ومائل</translation>
+    </message>
+    <message>
+        <source>Read by the server (PHP loader)</source>
+        <translation>يقرؤها الخادم (مُحمّل PHP)</translation>
+    </message>
+    <message>
+        <source>Copied when publishing (any web host)</source>
+        <translation>تُنسخ عند النشر (أي مستضيف ويب)</translation>
+    </message>
+    <message>
+        <source>All Images (*.jpg *.jpeg *.bmp *.gif);;JPEG Images (*.jpg) (*.jpg *.jpeg);;PNG Images (*.png) (*.png);;GIFImages (*.gif) (*.gif);;Bitmap Images (*.bmp) (*.bmp);;Any File (*.*)</source>
+        <translation>كل الصور (*.jpg *.jpeg *.bmp *.gif);;صور JPEG (*.jpg) (*.jpg *.jpeg);;صور PNG (*.png) (*.png);;صور GIF (*.gif) (*.gif);;صور نقطية (*.bmp) (*.bmp);;أي ملف (*.*)</translation>
+    </message>
+    <message>
+        <source>The entries move 1200 / S pixels per second, where S is the "Scroll Speed:" value from 10 (Fast, 120 pixels per second) to 100 (Slow, 12 pixels per second)</source>
+        <translation>تتحرك الإدخالات 1200 / S بكسل في الثانية، حيث S قيمة «سرعة التمرير:» من 10 (سريع، 120 بكسل في الثانية) إلى 100 (بطيء، 12 بكسل في الثانية)</translation>
+    </message>
+    <message>
+        <source>Each headline stops for P / 20 seconds, where P is the "Headline Pause:" value from 0 (Short, no stop) to 300 (Long, 15 seconds)</source>
+        <translation>يتوقف كل عنوان P / 20 ثانية، حيث P قيمة «توقف العنوان:» من 0 (قصير، بلا توقف) إلى 300 (طويل، 15 ثانية)</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>العرض</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>الارتفاع</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>النمط</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>لون الخلفية</translation>
+    </message>
+    <message>
+        <source>Gradient Color</source>
+        <translation>لون التدرّج</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>صورة الخلفية</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>الشفافية</translation>
+    </message>
+    <message>
+        <source>Show Border</source>
+        <translation>إظهار الحد</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>متقطع</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>لون الحد</translation>
+    </message>
+    <message>
+        <source>Scroll Direction</source>
+        <translation>اتجاه التمرير</translation>
+    </message>
+    <message>
+        <source>Transition Color</source>
+        <translation>لون الانتقال</translation>
+    </message>
+    <message>
+        <source>Only Show Headlines</source>
+        <translation>إظهار العناوين فقط</translation>
+    </message>
+    <message>
+        <source>Scroll Speed</source>
+        <translation>سرعة التمرير</translation>
+    </message>
+    <message>
+        <source>Headline Pause</source>
+        <translation>توقف العنوان</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>المشغّل</translation>
+    </message>
+    <message>
+        <source>Feeds</source>
+        <translation>الخلاصات</translation>
+    </message>
+    <message>
+        <source>Font Face</source>
+        <translation>نوع الخط</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>لون الخط</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>حجم الخط</translation>
+    </message>
+    <message>
+        <source>Font Style</source>
+        <translation>نمط الخط</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>العرض:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>الارتفاع:</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>النمط:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>الشفافية:</translation>
+    </message>
+    <message>
+        <source>Show Border:</source>
+        <translation>إظهار الحد:</translation>
+    </message>
+    <message>
+        <source>Dashed:</source>
+        <translation>متقطع:</translation>
+    </message>
+    <message>
+        <source>Border Color:</source>
+        <translation>لون الحد:</translation>
+    </message>
+    <message>
+        <source>Scroll Direction:</source>
+        <translation>اتجاه التمرير:</translation>
+    </message>
+    <message>
+        <source>Transition Color:</source>
+        <translation>لون الانتقال:</translation>
+    </message>
+    <message>
+        <source>Scroll Speed:</source>
+        <translation>سرعة التمرير:</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>سريع</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>بطيء</translation>
+    </message>
+    <message>
+        <source>Headline Pause:</source>
+        <translation>توقف العنوان:</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>قصير</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>طويل</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>المشغّل:</translation>
+    </message>
+    <message>
+        <source>Feeds:</source>
+        <translation>الخلاصات:</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>لون الخلفية:</translation>
+    </message>
+    <message>
+        <source>First Gradient Color</source>
+        <translation>لون التدرّج الأول</translation>
+    </message>
+    <message>
+        <source>Second Gradient Color</source>
+        <translation>لون التدرّج الثاني</translation>
+    </message>
+    <message>
+        <source>Gradient Colors:</source>
+        <translation>ألوان التدرّج:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>استعراض...</translation>
+    </message>
+    <message>
+        <source>Image:</source>
+        <translation>الصورة:</translation>
+    </message>
+    <message>
+        <source>Font Face:</source>
+        <translation>نوع الخط:</translation>
+    </message>
+    <message>
+        <source>Font Color:</source>
+        <translation>لون الخط:</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>حجم الخط:</translation>
+    </message>
+    <message>
+        <source>Font Style:</source>
+        <translation>نمط الخط:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>The picture "%1" could not be copied into the folder "%2".</source>
+        <translation>تعذّر نسخ الصورة «%1» إلى المجلد «%2».</translation>
+    </message>
+    <message>
+        <source> On</source>
+        <translation> مفعّل</translation>
+    </message>
+    <message>
+        <source> Off</source>
+        <translation> معطّل</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>لون واحد</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>عادي</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Files</source>
+        <translation>الملفات</translation>
+    </message>
+    <message>
+        <source>Files to Upload</source>
+        <translation>الملفات المطلوب رفعها</translation>
+    </message>
+    <message>
+        <source>Required Files</source>
+        <translation>الملفات المطلوبة</translation>
+    </message>
+    <message>
+        <source>When you put your news online you need to upload all of the files listed below:</source>
+        <translation>لنشر أخبارك على الإنترنت يجب رفع كل الملفات المذكورة أدناه:</translation>
+    </message>
+    <message>
+        <source>These files are located in:</source>
+        <translation>توجد هذه الملفات في:</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>You must copy and paste this code on every page you want your Tickerine to appear.</source>
+        <translation>انسخ هذا الرمز والصقه في كل صفحة تريد أن يظهر فيها Tickerine.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>ارفع الآن</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>نسخ إلى الحافظة</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Server Profile Wizard</source>
+        <translation>معالج ملف تعريف الخادم</translation>
+    </message>
+    <message>
+        <source>Server Profile Name</source>
+        <translation>اسم ملف تعريف الخادم</translation>
+    </message>
+    <message>
+        <source>What would you like to name this server profile?</source>
+        <translation>ما الاسم الذي تريده لملف تعريف الخادم هذا؟</translation>
+    </message>
+    <message>
+        <source>Username and Password</source>
+        <translation>اسم المستخدم وكلمة المرور</translation>
+    </message>
+    <message>
+        <source>What is your username and password used to connect to this server?</source>
+        <translation>ما اسم المستخدم وكلمة المرور للاتصال بهذا الخادم؟</translation>
+    </message>
+    <message>
+        <source>Hostname</source>
+        <translation>اسم المضيف</translation>
+    </message>
+    <message>
+        <source>What is the default Hostname for this server?</source>
+        <translation>ما اسم المضيف الافتراضي لهذا الخادم؟</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>إعدادات متقدمة</translation>
+    </message>
+    <message>
+        <source>Do you use a proxy or socks server to access the internet?</source>
+        <translation>هل تستخدم خادم وكيل أو SOCKS للوصول إلى الإنترنت؟</translation>
+    </message>
+    <message>
+        <source>Congratulations, you have sucessfully completed the server setup.</source>
+        <translation>تهانينا، اكتمل إعداد الخادم بنجاح.</translation>
+    </message>
+    <message>
+        <source>Server Profile Wizard (Step %1 of 5)</source>
+        <translation>معالج ملف تعريف الخادم (الخطوة %1 من 5)</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; السابق</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>التالي &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Profile Name: (example: My Home Site)</source>
+        <translation>اسم الملف التعريفي: (مثال: موقعي الشخصي)</translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>اسم الملف التعريفي</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>مجهول</translation>
+    </message>
+    <message>
+        <source>Save Password</source>
+        <translation>حفظ كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>اسم المستخدم:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Hostname: (ftp.example.com)</source>
+        <translation>اسم المضيف: (ftp.example.com)</translation>
+    </message>
+    <message>
+        <source>Default folder on host: (optional)</source>
+        <translation>المجلد الافتراضي على المضيف: (اختياري)</translation>
+    </message>
+    <message>
+        <source>Default folder on host</source>
+        <translation>المجلد الافتراضي على المضيف</translation>
+    </message>
+    <message>
+        <source>No, I don't even  know what that is.</source>
+        <translation>لا، لا أعرف ما هذا.</translation>
+    </message>
+    <message>
+        <source>Yes, I use a proxy or socks server.</source>
+        <translation>نعم، أستخدم خادم وكيل أو SOCKS.</translation>
+    </message>
+</context>
+<context>
+    <name>TaddFeedWin</name>
+    <message>
+        <source>Ok</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Add News Feed</source>
+        <translation>إضافة خلاصة</translation>
+    </message>
+    <message>
+        <source>News Feed Info</source>
+        <translation>معلومات الخلاصة</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>العنوان:</translation>
+    </message>
+    <message>
+        <source>Feed URL:</source>
+        <translation>رابط الخلاصة:</translation>
+    </message>
+    <message>
+        <source>You must add a name to your News Feed.</source>
+        <translation>يجب إضافة اسم للخلاصة.</translation>
+    </message>
+    <message>
+        <source>You must add a Feed URL to your News Feed.</source>
+        <translation>يجب إضافة رابط للخلاصة.</translation>
+    </message>
+</context>
+<context>
+    <name>Tfeedinfowin</name>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>News Feed</source>
+        <translation>الخلاصة</translation>
+    </message>
+    <message>
+        <source>News Feed Info</source>
+        <translation>معلومات الخلاصة</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>العنوان:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>الوصف:</translation>
+    </message>
+    <message>
+        <source>Feed URL:</source>
+        <translation>رابط الخلاصة:</translation>
+    </message>
+    <message>
+        <source>Site URL:</source>
+        <translation>رابط الموقع:</translation>
+    </message>
+</context>
+<context>
+    <name>ThtmlWindow</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Required HTML</source>
+        <translation>HTML المطلوب</translation>
+    </message>
+    <message>
+        <source>You will need to put this html in the page you want your news to appear. Press the Copy button to copy it to the clipboard, then open your web page and paste it where you want the news to appear.</source>
+        <translation>ضع رمز HTML هذا في الصفحة التي تريد أن تظهر فيها أخبارك. اضغط زر النسخ لنسخه إلى الحافظة، ثم افتح صفحتك والصقه حيث تريد أن تظهر الأخبار.</translation>
+    </message>
+    <message>
+        <source>Copy HTML to Clipboard</source>
+        <translation>نسخ HTML إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>TlinkWindow</name>
+    <message>
+        <source>Page Default (none)</source>
+        <translation>افتراضي الصفحة (بلا)</translation>
+    </message>
+    <message>
+        <source>Same Frame (TARGET=_self)</source>
+        <translation>الإطار نفسه (TARGET=_self)</translation>
+    </message>
+    <message>
+        <source>Whole Page (TARGET=_top)</source>
+        <translation>الصفحة كاملة (TARGET=_top)</translation>
+    </message>
+    <message>
+        <source>New Browser Window (TARGET=_blank)</source>
+        <translation>نافذة متصفح جديدة (TARGET=_blank)</translation>
+    </message>
+    <message>
+        <source>Parent Frame (TARGET=_parent)</source>
+        <translation>الإطار الأب (TARGET=_parent)</translation>
+    </message>
+    <message>
+        <source>Insert Link</source>
+        <translation>إدراج رابط</translation>
+    </message>
+    <message>
+        <source>Link Text</source>
+        <translation>نص الرابط</translation>
+    </message>
+    <message>
+        <source>Link Options</source>
+        <translation>خيارات الرابط</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>الرابط:</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>الهدف:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>TnewsEditor</name>
+    <message>
+        <source>My News</source>
+        <translation>أخباري</translation>
+    </message>
+    <message>
+        <source>News History</source>
+        <translation>سجل الأخبار</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>ع</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>عريض</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>م</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>مائل</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>ت</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>تسطير</translation>
+    </message>
+    <message>
+        <source>Save Entry</source>
+        <translation>حفظ الإدخال</translation>
+    </message>
+    <message>
+        <source>Add Link</source>
+        <translation>إضافة رابط</translation>
+    </message>
+    <message>
+        <source>Headline:</source>
+        <translation>العنوان الرئيسي:</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>الكاتب:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>التاريخ:</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Choose Date</source>
+        <translation>اختيار التاريخ</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Here are your news entries. Click on one to edit or delete it.</source>
+        <translation>هذه إدخالات أخبارك. انقر على إدخال لتحريره أو حذفه.</translation>
+    </message>
+    <message>
+        <source>Delete Entry</source>
+        <translation>حذف الإدخال</translation>
+    </message>
+    <message>
+        <source>Delete the Selected Blog Entry</source>
+        <translation>حذف الإدخال المحدد</translation>
+    </message>
+    <message>
+        <source>Edit Entry</source>
+        <translation>تحرير الإدخال</translation>
+    </message>
+    <message>
+        <source>Edit the Selected Blog Entry</source>
+        <translation>تحرير الإدخال المحدد</translation>
+    </message>
+    <message>
+        <source>Entry Title:</source>
+        <translation>عنوان الإدخال:</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>الكاتب</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>النص</translation>
+    </message>
+    <message>
+        <source>Save?</source>
+        <translation>حفظ؟</translation>
+    </message>
+    <message>
+        <source>Would you like to save changes to the current entry?</source>
+        <translation>هل تريد حفظ التغييرات على الإدخال الحالي؟</translation>
+    </message>
+    <message>
+        <source>The date of this entry ("%1") could not be read; today's date is shown in its place.</source>
+        <translation>تعذّرت قراءة تاريخ هذا الإدخال («%1»)؛ يظهر تاريخ اليوم مكانه.</translation>
+    </message>
+    <message>
+        <source>The time of this entry ("%1") could not be read; the current time is shown in its place.</source>
+        <translation>تعذّرت قراءة وقت هذا الإدخال («%1»)؛ يظهر الوقت الحالي مكانه.</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>حذف؟</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this entry?</source>
+        <translation>هل تريد حقًا حذف هذا الإدخال؟</translation>
+    </message>
+</context>
+<context>
+    <name>TnewsSourcePanel</name>
+    <message>
+        <source>Select the Site you want to get your news from:</source>
+        <translation>اختر الموقع الذي تريد أخذ أخبارك منه:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>News Feeds</source>
+        <translation>الخلاصات</translation>
+    </message>
+    <message>
+        <source>Your custom news sources file could not be read. It was kept as "%1" before the new list was saved.</source>
+        <translation>تعذّرت قراءة ملف مصادر الأخبار الخاص بك. حُفظ باسم «%1» قبل حفظ القائمة الجديدة.</translation>
+    </message>
+    <message>
+        <source>You must select a Feed to view its info.</source>
+        <translation>يجب اختيار خلاصة لعرض معلوماتها.</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>حذف؟</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected News Feed?</source>
+        <translation>هل تريد حقًا حذف الخلاصة المحددة؟</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>OPML Files (*.opml)</source>
+        <translation>ملفات OPML (*.opml)</translation>
+    </message>
+    <message>
+        <source>Import Complete.</source>
+        <translation>اكتمل الاستيراد.</translation>
+    </message>
+    <message>
+        <source>Successfully Updated News Sources!</source>
+        <translation>تم تحديث مصادر الأخبار بنجاح!</translation>
+    </message>
+    <message>
+        <source>Error: Could not download News Sources!</source>
+        <translation>خطأ: تعذّر تنزيل مصادر الأخبار!</translation>
+    </message>
+</context>
+<context>
+    <name>TpreviewWindow</name>
+    <message>
+        <source>The preview's browser (%1) cannot be loaded: %2</source>
+        <translation>تعذّر تحميل متصفح المعاينة (%1): %2</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>معاينة</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Maximize</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;مساعدة</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+</context>
+<context>
+    <name>TserversWindow</name>
+    <message>
+        <source>My Sites</source>
+        <translation>مواقعي</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>عام</translation>
+    </message>
+    <message>
+        <source>Proxy Setup</source>
+        <translation>إعداد الوكيل</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>اتصال</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>مجهول</translation>
+    </message>
+    <message>
+        <source>Passive Mode</source>
+        <translation>الوضع الخامل</translation>
+    </message>
+    <message>
+        <source>Save Password</source>
+        <translation>حفظ كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Stay Connected</source>
+        <translation>البقاء متصلًا</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>استعراض</translation>
+    </message>
+    <message>
+        <source>Initial Local Folder</source>
+        <translation>المجلد المحلي الأولي</translation>
+    </message>
+    <message>
+        <source>Host Name</source>
+        <translation>اسم المضيف</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>المنفذ</translation>
+    </message>
+    <message>
+        <source>Timeout (secs)</source>
+        <translation>المهلة (ثوانٍ)</translation>
+    </message>
+    <message>
+        <source>Connection Type:</source>
+        <translation>نوع الاتصال:</translation>
+    </message>
+    <message>
+        <source>Initial Host Folder</source>
+        <translation>المجلد الأولي على المضيف</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>تعليق</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the site profile %1?</source>
+        <translation>هل تريد حقًا حذف ملف تعريف الموقع %1؟</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>حذف؟</translation>
+    </message>
+</context>
+<context>
+    <name>TwMain</name>
+    <message>
+        <source>Save changes to current file?</source>
+        <translation>هل تريد حفظ التغييرات على الملف الحالي؟</translation>
+    </message>
+    <message>
+        <source>Tickerine Files (*.settings *.xml)</source>
+        <translation>ملفات Tickerine (*.settings *.xml)</translation>
+    </message>
+    <message>
+        <source>Tickerine Files (*.xml)</source>
+        <translation>ملفات Tickerine (*.xml)</translation>
+    </message>
+    <message>
+        <source>Create and Upload</source>
+        <translation>إنشاء ورفع</translation>
+    </message>
+    <message>
+        <source>Designer</source>
+        <translation>المصمم</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;حفظ...</translation>
+    </message>
+    <message>
+        <source>Save Tickerine</source>
+        <translation>حفظ Tickerine</translation>
+    </message>
+    <message>
+        <source>P&amp;ublish</source>
+        <translation>&amp;نشر</translation>
+    </message>
+    <message>
+        <source>Publish to the Web</source>
+        <translation>النشر على الويب</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;معاينة</translation>
+    </message>
+    <message>
+        <source>Preview your Tickerine</source>
+        <translation>معاينة Tickerine</translation>
+    </message>
+    <message>
+        <source>Get Co&amp;de</source>
+        <translation>الحصول على ال&amp;رمز</translation>
+    </message>
+    <message>
+        <source>Get the HTML Code for this Tickerine</source>
+        <translation>الحصول على رمز HTML لهذا Tickerine</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;جديد</translation>
+    </message>
+    <message>
+        <source>Create a New Tickerine</source>
+        <translation>إنشاء Tickerine جديد</translation>
+    </message>
+    <message>
+        <source>&amp;Open ...</source>
+        <translation>&amp;فتح ...</translation>
+    </message>
+    <message>
+        <source>Open a Tickerine</source>
+        <translation>فتح Tickerine</translation>
+    </message>
+    <message>
+        <source>News Feeds</source>
+        <translation>الخلاصات</translation>
+    </message>
+    <message>
+        <source>My News</source>
+        <translation>أخباري</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>بلا عنوان</translation>
+    </message>
+    <message>
+        <source>%1 — modified</source>
+        <translation>%1 — معدَّل</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;ملف</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>إعادة الفتح</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;فتح...</translation>
+    </message>
+    <message>
+        <source>Import OPML File...</source>
+        <translation>استيراد ملف OPML...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;مساعدة</translation>
+    </message>
+    <message>
+        <source>Show Tips on Startup</source>
+        <translation>إظهار النصائح عند البدء</translation>
+    </message>
+    <message>
+        <source>Download Latest News Sources</source>
+        <translation>تنزيل أحدث مصادر الأخبار</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>ت&amp;حرير</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>ت&amp;راجع</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>إ&amp;عادة</translation>
+    </message>
+    <message>
+        <source>Tick %1</source>
+        <translation>تحديد %1</translation>
+    </message>
+    <message>
+        <source>Untick %1</source>
+        <translation>إلغاء تحديد %1</translation>
+    </message>
+    <message>
+        <source>Loading the news sources</source>
+        <translation>تحميل مصادر الأخبار</translation>
+    </message>
+    <message>
+        <source>Size %1 x %2</source>
+        <translation>الحجم %1 × %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>%1 failed.
+
+%2</source>
+        <translation>فشل: %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save?</source>
+        <translation>حفظ؟</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>You must check a News Feed or Tickerine wont work!</source>
+        <translation>يجب تحديد خلاصة وإلا فلن يعمل Tickerine!</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>معاينة</translation>
+    </message>
+    <message>
+        <source>Get Code</source>
+        <translation>الحصول على الرمز</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>نشر</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>المساعدة على الإنترنت</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>اتصل بنا</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation>شريط الأخبار</translation>
+    </message>
+</context>
+<context>
+    <name>TwTips</name>
+    <message>
+        <source>Quick Tips</source>
+        <translation>نصائح سريعة</translation>
+    </message>
+    <message>
+        <source>Tip of the Day</source>
+        <translation>نصيحة اليوم</translation>
+    </message>
+    <message>
+        <source>Show Tips on Startup</source>
+        <translation>إظهار النصائح عند البدء</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>TwinAbout</name>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>TwindowProxy</name>
+    <message>
+        <source>Proxy Server</source>
+        <translation>الخادم الوكيل</translation>
+    </message>
+    <message>
+        <source>Proxy Hostname:</source>
+        <translation>اسم مضيف الوكيل:</translation>
+    </message>
+    <message>
+        <source>Proxy Login:</source>
+        <translation>اسم دخول الوكيل:</translation>
+    </message>
+    <message>
+        <source>Proxy Password:</source>
+        <translation>كلمة مرور الوكيل:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>المنفذ:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>النوع:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>product</name>
+    <message>
+        <source>Note: current web browsers no longer play Flash. Choose "Player: HTML5" in the Designer to show this ticker in every browser.</source>
+        <translation>ملاحظة: لم تعد متصفحات الويب الحالية تشغّل Flash. اختر «المشغّل: HTML5» في المصمم لعرض شريط الأخبار هذا في كل المتصفحات.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1271 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ColorPicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>'%1' is not a valid colour value</source>
+        <translation>„%1“ ist kein gültiger Farbwert</translation>
+    </message>
+    <message>
+        <source>'%1' is out of the colour range</source>
+        <translation>„%1“ liegt außerhalb des Farbbereichs</translation>
+    </message>
+    <message>
+        <source>Could not create "%1": %2</source>
+        <translation>„%1“ konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not write "%1": %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 bytes</source>
+        <translation>Das Dokument ist größer als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not open "%1": %2</source>
+        <translation>„%1“ konnte nicht geöffnet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Fblog</name>
+    <message>
+        <source>Entry font: %1</source>
+        <translation>Schrift des Eintrags: %1</translation>
+    </message>
+    <message>
+        <source>Tab or the arrow keys go from line to line; Space edits the line's font</source>
+        <translation>Tab oder die Pfeiltasten wechseln die Zeile; die Leertaste bearbeitet ihre Schrift</translation>
+    </message>
+</context>
+<context>
+    <name>FeedSnapshotProgress</name>
+    <message>
+        <source>Copying the news feeds for the web host...</source>
+        <translation>Die Feeds werden für den Webhost kopiert...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Feeds</source>
+        <translation>Feeds</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteFolderView</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 cannot start.
+
+%2</source>
+        <translation>%1 kann nicht starten.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>The command failed.
+
+</source>
+        <translation>Der Befehl ist fehlgeschlagen.
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>TDesignerPanel</name>
+    <message>
+        <source>Gradient</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Left and Right</source>
+        <translation>Links und rechts</translation>
+    </message>
+    <message>
+        <source>Up and Down</source>
+        <translation>Hoch und runter</translation>
+    </message>
+    <message>
+        <source>Bold </source>
+        <translation>Fett </translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Bold and Italic</source>
+        <translation>Fett und kursiv</translation>
+    </message>
+    <message>
+        <source>Read by the server (PHP loader)</source>
+        <translation>Vom Server gelesen (PHP-Lader)</translation>
+    </message>
+    <message>
+        <source>Copied when publishing (any web host)</source>
+        <translation>Beim Veröffentlichen kopiert (jeder Webhost)</translation>
+    </message>
+    <message>
+        <source>All Images (*.jpg *.jpeg *.bmp *.gif);;JPEG Images (*.jpg) (*.jpg *.jpeg);;PNG Images (*.png) (*.png);;GIFImages (*.gif) (*.gif);;Bitmap Images (*.bmp) (*.bmp);;Any File (*.*)</source>
+        <translation>Alle Bilder (*.jpg *.jpeg *.bmp *.gif);;JPEG-Bilder (*.jpg) (*.jpg *.jpeg);;PNG-Bilder (*.png) (*.png);;GIF-Bilder (*.gif) (*.gif);;Bitmap-Bilder (*.bmp) (*.bmp);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>The entries move 1200 / S pixels per second, where S is the "Scroll Speed:" value from 10 (Fast, 120 pixels per second) to 100 (Slow, 12 pixels per second)</source>
+        <translation>Die Einträge bewegen sich mit 1200 / S Pixeln pro Sekunde; S ist der Wert von „Laufgeschwindigkeit:“ von 10 (Schnell, 120 Pixel pro Sekunde) bis 100 (Langsam, 12 Pixel pro Sekunde)</translation>
+    </message>
+    <message>
+        <source>Each headline stops for P / 20 seconds, where P is the "Headline Pause:" value from 0 (Short, no stop) to 300 (Long, 15 seconds)</source>
+        <translation>Jede Schlagzeile hält P / 20 Sekunden an; P ist der Wert von „Pause je Schlagzeile:“ von 0 (Kurz, kein Halt) bis 300 (Lang, 15 Sekunden)</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Gradient Color</source>
+        <translation>Verlaufsfarbe</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>Show Border</source>
+        <translation>Rahmen zeigen</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Gestrichelt</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Rahmenfarbe</translation>
+    </message>
+    <message>
+        <source>Scroll Direction</source>
+        <translation>Laufrichtung</translation>
+    </message>
+    <message>
+        <source>Transition Color</source>
+        <translation>Übergangsfarbe</translation>
+    </message>
+    <message>
+        <source>Only Show Headlines</source>
+        <translation>Nur Schlagzeilen zeigen</translation>
+    </message>
+    <message>
+        <source>Scroll Speed</source>
+        <translation>Laufgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Headline Pause</source>
+        <translation>Pause je Schlagzeile</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Feeds</source>
+        <translation>Feeds</translation>
+    </message>
+    <message>
+        <source>Font Face</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Schriftfarbe</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Font Style</source>
+        <translation>Schriftschnitt</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Stil:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparenz:</translation>
+    </message>
+    <message>
+        <source>Show Border:</source>
+        <translation>Rahmen zeigen:</translation>
+    </message>
+    <message>
+        <source>Dashed:</source>
+        <translation>Gestrichelt:</translation>
+    </message>
+    <message>
+        <source>Border Color:</source>
+        <translation>Rahmenfarbe:</translation>
+    </message>
+    <message>
+        <source>Scroll Direction:</source>
+        <translation>Laufrichtung:</translation>
+    </message>
+    <message>
+        <source>Transition Color:</source>
+        <translation>Übergangsfarbe:</translation>
+    </message>
+    <message>
+        <source>Scroll Speed:</source>
+        <translation>Laufgeschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Headline Pause:</source>
+        <translation>Pause je Schlagzeile:</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Kurz</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Lang</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Player:</translation>
+    </message>
+    <message>
+        <source>Feeds:</source>
+        <translation>Feeds:</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Hintergrundfarbe:</translation>
+    </message>
+    <message>
+        <source>First Gradient Color</source>
+        <translation>Erste Verlaufsfarbe</translation>
+    </message>
+    <message>
+        <source>Second Gradient Color</source>
+        <translation>Zweite Verlaufsfarbe</translation>
+    </message>
+    <message>
+        <source>Gradient Colors:</source>
+        <translation>Verlaufsfarben:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Image:</source>
+        <translation>Bild:</translation>
+    </message>
+    <message>
+        <source>Font Face:</source>
+        <translation>Schriftart:</translation>
+    </message>
+    <message>
+        <source>Font Color:</source>
+        <translation>Schriftfarbe:</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Schriftgröße:</translation>
+    </message>
+    <message>
+        <source>Font Style:</source>
+        <translation>Schriftschnitt:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>The picture "%1" could not be copied into the folder "%2".</source>
+        <translation>Das Bild „%1“ konnte nicht in den Ordner „%2“ kopiert werden.</translation>
+    </message>
+    <message>
+        <source> On</source>
+        <translation> ein</translation>
+    </message>
+    <message>
+        <source> Off</source>
+        <translation> aus</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Einfarbig</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Files to Upload</source>
+        <translation>Hochzuladende Dateien</translation>
+    </message>
+    <message>
+        <source>Required Files</source>
+        <translation>Benötigte Dateien</translation>
+    </message>
+    <message>
+        <source>When you put your news online you need to upload all of the files listed below:</source>
+        <translation>Um Ihre Nachrichten online zu stellen, laden Sie alle unten aufgeführten Dateien hoch:</translation>
+    </message>
+    <message>
+        <source>These files are located in:</source>
+        <translation>Diese Dateien liegen in:</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>You must copy and paste this code on every page you want your Tickerine to appear.</source>
+        <translation>Kopieren Sie diesen Code in jede Seite, auf der Ihr Tickerine erscheinen soll.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Jetzt hochladen</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Server Profile Wizard</source>
+        <translation>Assistent für Serverprofile</translation>
+    </message>
+    <message>
+        <source>Server Profile Name</source>
+        <translation>Name des Serverprofils</translation>
+    </message>
+    <message>
+        <source>What would you like to name this server profile?</source>
+        <translation>Wie soll dieses Serverprofil heißen?</translation>
+    </message>
+    <message>
+        <source>Username and Password</source>
+        <translation>Benutzername und Passwort</translation>
+    </message>
+    <message>
+        <source>What is your username and password used to connect to this server?</source>
+        <translation>Mit welchem Benutzernamen und Passwort verbinden Sie sich mit diesem Server?</translation>
+    </message>
+    <message>
+        <source>Hostname</source>
+        <translation>Hostname</translation>
+    </message>
+    <message>
+        <source>What is the default Hostname for this server?</source>
+        <translation>Wie lautet der Hostname dieses Servers?</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Do you use a proxy or socks server to access the internet?</source>
+        <translation>Verwenden Sie einen Proxy- oder SOCKS-Server für den Internetzugang?</translation>
+    </message>
+    <message>
+        <source>Congratulations, you have sucessfully completed the server setup.</source>
+        <translation>Glückwunsch, die Servereinrichtung ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Server Profile Wizard (Step %1 of 5)</source>
+        <translation>Assistent für Serverprofile (Schritt %1 von 5)</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Zurück</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Weiter &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Profile Name: (example: My Home Site)</source>
+        <translation>Profilname: (Beispiel: Meine Website)</translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>Profilname</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonym</translation>
+    </message>
+    <message>
+        <source>Save Password</source>
+        <translation>Passwort speichern</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Hostname: (ftp.example.com)</source>
+        <translation>Hostname: (ftp.example.com)</translation>
+    </message>
+    <message>
+        <source>Default folder on host: (optional)</source>
+        <translation>Standardordner auf dem Host: (optional)</translation>
+    </message>
+    <message>
+        <source>Default folder on host</source>
+        <translation>Standardordner auf dem Host</translation>
+    </message>
+    <message>
+        <source>No, I don't even  know what that is.</source>
+        <translation>Nein, ich weiß nicht einmal, was das ist.</translation>
+    </message>
+    <message>
+        <source>Yes, I use a proxy or socks server.</source>
+        <translation>Ja, ich verwende einen Proxy- oder SOCKS-Server.</translation>
+    </message>
+</context>
+<context>
+    <name>TaddFeedWin</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add News Feed</source>
+        <translation>Feed hinzufügen</translation>
+    </message>
+    <message>
+        <source>News Feed Info</source>
+        <translation>Feed-Angaben</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Feed URL:</source>
+        <translation>Feed-URL:</translation>
+    </message>
+    <message>
+        <source>You must add a name to your News Feed.</source>
+        <translation>Geben Sie Ihrem Feed einen Namen.</translation>
+    </message>
+    <message>
+        <source>You must add a Feed URL to your News Feed.</source>
+        <translation>Geben Sie die URL Ihres Feeds an.</translation>
+    </message>
+</context>
+<context>
+    <name>Tfeedinfowin</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>News Feed</source>
+        <translation>Feed</translation>
+    </message>
+    <message>
+        <source>News Feed Info</source>
+        <translation>Feed-Angaben</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Feed URL:</source>
+        <translation>Feed-URL:</translation>
+    </message>
+    <message>
+        <source>Site URL:</source>
+        <translation>Site-URL:</translation>
+    </message>
+</context>
+<context>
+    <name>ThtmlWindow</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Required HTML</source>
+        <translation>Benötigtes HTML</translation>
+    </message>
+    <message>
+        <source>You will need to put this html in the page you want your news to appear. Press the Copy button to copy it to the clipboard, then open your web page and paste it where you want the news to appear.</source>
+        <translation>Fügen Sie dieses HTML in die Seite ein, auf der Ihre Nachrichten erscheinen sollen. Kopieren Sie es mit der Schaltfläche in die Zwischenablage, öffnen Sie Ihre Webseite und fügen Sie es dort ein, wo die Nachrichten erscheinen sollen.</translation>
+    </message>
+    <message>
+        <source>Copy HTML to Clipboard</source>
+        <translation>HTML in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TlinkWindow</name>
+    <message>
+        <source>Page Default (none)</source>
+        <translation>Standard der Seite (keines)</translation>
+    </message>
+    <message>
+        <source>Same Frame (TARGET=_self)</source>
+        <translation>Gleicher Rahmen (TARGET=_self)</translation>
+    </message>
+    <message>
+        <source>Whole Page (TARGET=_top)</source>
+        <translation>Ganze Seite (TARGET=_top)</translation>
+    </message>
+    <message>
+        <source>New Browser Window (TARGET=_blank)</source>
+        <translation>Neues Browserfenster (TARGET=_blank)</translation>
+    </message>
+    <message>
+        <source>Parent Frame (TARGET=_parent)</source>
+        <translation>Übergeordneter Rahmen (TARGET=_parent)</translation>
+    </message>
+    <message>
+        <source>Insert Link</source>
+        <translation>Link einfügen</translation>
+    </message>
+    <message>
+        <source>Link Text</source>
+        <translation>Linktext</translation>
+    </message>
+    <message>
+        <source>Link Options</source>
+        <translation>Linkoptionen</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Ziel:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TnewsEditor</name>
+    <message>
+        <source>My News</source>
+        <translation>Meine Nachrichten</translation>
+    </message>
+    <message>
+        <source>News History</source>
+        <translation>Nachrichtenverlauf</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Save Entry</source>
+        <translation>Eintrag speichern</translation>
+    </message>
+    <message>
+        <source>Add Link</source>
+        <translation>Link hinzufügen</translation>
+    </message>
+    <message>
+        <source>Headline:</source>
+        <translation>Schlagzeile:</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Choose Date</source>
+        <translation>Datum wählen</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Here are your news entries. Click on one to edit or delete it.</source>
+        <translation>Hier sind Ihre Einträge. Klicken Sie auf einen, um ihn zu bearbeiten oder zu löschen.</translation>
+    </message>
+    <message>
+        <source>Delete Entry</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Delete the Selected Blog Entry</source>
+        <translation>Den gewählten Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Edit Entry</source>
+        <translation>Eintrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit the Selected Blog Entry</source>
+        <translation>Den gewählten Eintrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Entry Title:</source>
+        <translation>Titel des Eintrags:</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Save?</source>
+        <translation>Speichern?</translation>
+    </message>
+    <message>
+        <source>Would you like to save changes to the current entry?</source>
+        <translation>Möchten Sie die Änderungen am aktuellen Eintrag speichern?</translation>
+    </message>
+    <message>
+        <source>The date of this entry ("%1") could not be read; today's date is shown in its place.</source>
+        <translation>Das Datum dieses Eintrags („%1“) ist nicht lesbar; stattdessen wird das heutige Datum gezeigt.</translation>
+    </message>
+    <message>
+        <source>The time of this entry ("%1") could not be read; the current time is shown in its place.</source>
+        <translation>Die Uhrzeit dieses Eintrags („%1“) ist nicht lesbar; stattdessen wird die aktuelle Uhrzeit gezeigt.</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>Löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this entry?</source>
+        <translation>Möchten Sie diesen Eintrag wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>TnewsSourcePanel</name>
+    <message>
+        <source>Select the Site you want to get your news from:</source>
+        <translation>Wählen Sie die Site, von der Ihre Nachrichten kommen sollen:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>News Feeds</source>
+        <translation>Feeds</translation>
+    </message>
+    <message>
+        <source>Your custom news sources file could not be read. It was kept as "%1" before the new list was saved.</source>
+        <translation>Ihre Datei mit eigenen Nachrichtenquellen war nicht lesbar. Sie wurde als „%1“ aufbewahrt, bevor die neue Liste gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>You must select a Feed to view its info.</source>
+        <translation>Wählen Sie einen Feed, um seine Angaben zu sehen.</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>Löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected News Feed?</source>
+        <translation>Möchten Sie den gewählten Feed wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>OPML Files (*.opml)</source>
+        <translation>OPML-Dateien (*.opml)</translation>
+    </message>
+    <message>
+        <source>Import Complete.</source>
+        <translation>Import abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Successfully Updated News Sources!</source>
+        <translation>Nachrichtenquellen aktualisiert!</translation>
+    </message>
+    <message>
+        <source>Error: Could not download News Sources!</source>
+        <translation>Fehler: Die Nachrichtenquellen konnten nicht geladen werden!</translation>
+    </message>
+</context>
+<context>
+    <name>TpreviewWindow</name>
+    <message>
+        <source>The preview's browser (%1) cannot be loaded: %2</source>
+        <translation>Der Browser der Vorschau (%1) kann nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>TserversWindow</name>
+    <message>
+        <source>My Sites</source>
+        <translation>Meine Sites</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Proxy Setup</source>
+        <translation>Proxy einrichten</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonym</translation>
+    </message>
+    <message>
+        <source>Passive Mode</source>
+        <translation>Passiver Modus</translation>
+    </message>
+    <message>
+        <source>Save Password</source>
+        <translation>Passwort speichern</translation>
+    </message>
+    <message>
+        <source>Stay Connected</source>
+        <translation>Verbunden bleiben</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Initial Local Folder</source>
+        <translation>Lokaler Startordner</translation>
+    </message>
+    <message>
+        <source>Host Name</source>
+        <translation>Hostname</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Timeout (secs)</source>
+        <translation>Zeitlimit (s)</translation>
+    </message>
+    <message>
+        <source>Connection Type:</source>
+        <translation>Verbindungsart:</translation>
+    </message>
+    <message>
+        <source>Initial Host Folder</source>
+        <translation>Startordner auf dem Host</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the site profile %1?</source>
+        <translation>Möchten Sie das Site-Profil %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>Löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>TwMain</name>
+    <message>
+        <source>Save changes to current file?</source>
+        <translation>Änderungen an der aktuellen Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Tickerine Files (*.settings *.xml)</source>
+        <translation>Tickerine-Dateien (*.settings *.xml)</translation>
+    </message>
+    <message>
+        <source>Tickerine Files (*.xml)</source>
+        <translation>Tickerine-Dateien (*.xml)</translation>
+    </message>
+    <message>
+        <source>Create and Upload</source>
+        <translation>Erstellen und hochladen</translation>
+    </message>
+    <message>
+        <source>Designer</source>
+        <translation>Designer</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+    <message>
+        <source>Save Tickerine</source>
+        <translation>Tickerine speichern</translation>
+    </message>
+    <message>
+        <source>P&amp;ublish</source>
+        <translation>&amp;Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Publish to the Web</source>
+        <translation>Im Web veröffentlichen</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>Vor&amp;schau</translation>
+    </message>
+    <message>
+        <source>Preview your Tickerine</source>
+        <translation>Vorschau Ihres Tickerine</translation>
+    </message>
+    <message>
+        <source>Get Co&amp;de</source>
+        <translation>&amp;Code holen</translation>
+    </message>
+    <message>
+        <source>Get the HTML Code for this Tickerine</source>
+        <translation>Den HTML-Code für dieses Tickerine holen</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Create a New Tickerine</source>
+        <translation>Ein neues Tickerine erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Open ...</source>
+        <translation>Ö&amp;ffnen ...</translation>
+    </message>
+    <message>
+        <source>Open a Tickerine</source>
+        <translation>Ein Tickerine öffnen</translation>
+    </message>
+    <message>
+        <source>News Feeds</source>
+        <translation>Feeds</translation>
+    </message>
+    <message>
+        <source>My News</source>
+        <translation>Meine Nachrichten</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>%1 — modified</source>
+        <translation>%1 — geändert</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Erneut öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Import OPML File...</source>
+        <translation>OPML-Datei importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Show Tips on Startup</source>
+        <translation>Tipps beim Start zeigen</translation>
+    </message>
+    <message>
+        <source>Download Latest News Sources</source>
+        <translation>Neueste Nachrichtenquellen herunterladen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Tick %1</source>
+        <translation>%1 angehakt</translation>
+    </message>
+    <message>
+        <source>Untick %1</source>
+        <translation>%1 abgehakt</translation>
+    </message>
+    <message>
+        <source>Loading the news sources</source>
+        <translation>Laden der Nachrichtenquellen</translation>
+    </message>
+    <message>
+        <source>Size %1 x %2</source>
+        <translation>Größe %1 x %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>%1 failed.
+
+%2</source>
+        <translation>%1 ist fehlgeschlagen.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save?</source>
+        <translation>Speichern?</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>You must check a News Feed or Tickerine wont work!</source>
+        <translation>Haken Sie einen Feed an, sonst funktioniert Tickerine nicht!</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Get Code</source>
+        <translation>Code holen</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation>Ticker</translation>
+    </message>
+</context>
+<context>
+    <name>TwTips</name>
+    <message>
+        <source>Quick Tips</source>
+        <translation>Kurztipps</translation>
+    </message>
+    <message>
+        <source>Tip of the Day</source>
+        <translation>Tipp des Tages</translation>
+    </message>
+    <message>
+        <source>Show Tips on Startup</source>
+        <translation>Tipps beim Start zeigen</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TwinAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TwindowProxy</name>
+    <message>
+        <source>Proxy Server</source>
+        <translation>Proxyserver</translation>
+    </message>
+    <message>
+        <source>Proxy Hostname:</source>
+        <translation>Proxy-Hostname:</translation>
+    </message>
+    <message>
+        <source>Proxy Login:</source>
+        <translation>Proxy-Anmeldung:</translation>
+    </message>
+    <message>
+        <source>Proxy Password:</source>
+        <translation>Proxy-Passwort:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>product</name>
+    <message>
+        <source>Note: current web browsers no longer play Flash. Choose "Player: HTML5" in the Designer to show this ticker in every browser.</source>
+        <translation>Hinweis: Aktuelle Webbrowser spielen kein Flash mehr ab. Wählen Sie im Designer „Player: HTML5“, damit dieser Ticker in jedem Browser läuft.</translation>
+    </message>
+</context>
+</TS>

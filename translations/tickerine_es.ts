@@ -1,0 +1,1271 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>ColorPicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>'%1' is not a valid colour value</source>
+        <translation>«%1» no es un valor de color válido</translation>
+    </message>
+    <message>
+        <source>'%1' is out of the colour range</source>
+        <translation>«%1» está fuera del rango de colores</translation>
+    </message>
+    <message>
+        <source>Could not create "%1": %2</source>
+        <translation>No se pudo crear «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Could not write "%1": %2</source>
+        <translation>No se pudo escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 bytes</source>
+        <translation>El documento supera los %1 bytes</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not open "%1": %2</source>
+        <translation>No se pudo abrir «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Fblog</name>
+    <message>
+        <source>Entry font: %1</source>
+        <translation>Fuente de la entrada: %1</translation>
+    </message>
+    <message>
+        <source>Tab or the arrow keys go from line to line; Space edits the line's font</source>
+        <translation>Tab o las flechas pasan de línea en línea; Espacio edita la fuente de la línea</translation>
+    </message>
+</context>
+<context>
+    <name>FeedSnapshotProgress</name>
+    <message>
+        <source>Copying the news feeds for the web host...</source>
+        <translation>Copiando los feeds para el alojamiento web...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Feeds</source>
+        <translation>Feeds</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteFolderView</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 cannot start.
+
+%2</source>
+        <translation>%1 no puede iniciarse.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>The command failed.
+
+</source>
+        <translation>La orden ha fallado.
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>TDesignerPanel</name>
+    <message>
+        <source>Gradient</source>
+        <translation>Degradado</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Left and Right</source>
+        <translation>Izquierda y derecha</translation>
+    </message>
+    <message>
+        <source>Up and Down</source>
+        <translation>Arriba y abajo</translation>
+    </message>
+    <message>
+        <source>Bold </source>
+        <translation>Negrita </translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Bold and Italic</source>
+        <translation>Negrita y cursiva</translation>
+    </message>
+    <message>
+        <source>Read by the server (PHP loader)</source>
+        <translation>Leídos por el servidor (cargador PHP)</translation>
+    </message>
+    <message>
+        <source>Copied when publishing (any web host)</source>
+        <translation>Copiados al publicar (cualquier alojamiento)</translation>
+    </message>
+    <message>
+        <source>All Images (*.jpg *.jpeg *.bmp *.gif);;JPEG Images (*.jpg) (*.jpg *.jpeg);;PNG Images (*.png) (*.png);;GIFImages (*.gif) (*.gif);;Bitmap Images (*.bmp) (*.bmp);;Any File (*.*)</source>
+        <translation>Todas las imágenes (*.jpg *.jpeg *.bmp *.gif);;Imágenes JPEG (*.jpg) (*.jpg *.jpeg);;Imágenes PNG (*.png) (*.png);;Imágenes GIF (*.gif) (*.gif);;Imágenes de mapa de bits (*.bmp) (*.bmp);;Cualquier archivo (*.*)</translation>
+    </message>
+    <message>
+        <source>The entries move 1200 / S pixels per second, where S is the "Scroll Speed:" value from 10 (Fast, 120 pixels per second) to 100 (Slow, 12 pixels per second)</source>
+        <translation>Las entradas avanzan 1200 / S píxeles por segundo, donde S es el valor de «Velocidad de desplazamiento:» de 10 (Rápido, 120 píxeles por segundo) a 100 (Lento, 12 píxeles por segundo)</translation>
+    </message>
+    <message>
+        <source>Each headline stops for P / 20 seconds, where P is the "Headline Pause:" value from 0 (Short, no stop) to 300 (Long, 15 seconds)</source>
+        <translation>Cada titular se detiene P / 20 segundos, donde P es el valor de «Pausa del titular:» de 0 (Corta, sin parada) a 300 (Larga, 15 segundos)</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Gradient Color</source>
+        <translation>Color del degradado</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>Imagen de fondo</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>Show Border</source>
+        <translation>Mostrar borde</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Discontinuo</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Color del borde</translation>
+    </message>
+    <message>
+        <source>Scroll Direction</source>
+        <translation>Dirección de desplazamiento</translation>
+    </message>
+    <message>
+        <source>Transition Color</source>
+        <translation>Color de transición</translation>
+    </message>
+    <message>
+        <source>Only Show Headlines</source>
+        <translation>Mostrar solo titulares</translation>
+    </message>
+    <message>
+        <source>Scroll Speed</source>
+        <translation>Velocidad de desplazamiento</translation>
+    </message>
+    <message>
+        <source>Headline Pause</source>
+        <translation>Pausa del titular</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Reproductor</translation>
+    </message>
+    <message>
+        <source>Feeds</source>
+        <translation>Feeds</translation>
+    </message>
+    <message>
+        <source>Font Face</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Color de la fuente</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Tamaño de la fuente</translation>
+    </message>
+    <message>
+        <source>Font Style</source>
+        <translation>Estilo de la fuente</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Alto:</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Estilo:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparencia:</translation>
+    </message>
+    <message>
+        <source>Show Border:</source>
+        <translation>Mostrar borde:</translation>
+    </message>
+    <message>
+        <source>Dashed:</source>
+        <translation>Discontinuo:</translation>
+    </message>
+    <message>
+        <source>Border Color:</source>
+        <translation>Color del borde:</translation>
+    </message>
+    <message>
+        <source>Scroll Direction:</source>
+        <translation>Dirección de desplazamiento:</translation>
+    </message>
+    <message>
+        <source>Transition Color:</source>
+        <translation>Color de transición:</translation>
+    </message>
+    <message>
+        <source>Scroll Speed:</source>
+        <translation>Velocidad de desplazamiento:</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Headline Pause:</source>
+        <translation>Pausa del titular:</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Corta</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Larga</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Reproductor:</translation>
+    </message>
+    <message>
+        <source>Feeds:</source>
+        <translation>Feeds:</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Color de fondo:</translation>
+    </message>
+    <message>
+        <source>First Gradient Color</source>
+        <translation>Primer color del degradado</translation>
+    </message>
+    <message>
+        <source>Second Gradient Color</source>
+        <translation>Segundo color del degradado</translation>
+    </message>
+    <message>
+        <source>Gradient Colors:</source>
+        <translation>Colores del degradado:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Image:</source>
+        <translation>Imagen:</translation>
+    </message>
+    <message>
+        <source>Font Face:</source>
+        <translation>Fuente:</translation>
+    </message>
+    <message>
+        <source>Font Color:</source>
+        <translation>Color de la fuente:</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Font Style:</source>
+        <translation>Estilo:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>The picture "%1" could not be copied into the folder "%2".</source>
+        <translation>No se pudo copiar la imagen «%1» en la carpeta «%2».</translation>
+    </message>
+    <message>
+        <source> On</source>
+        <translation> activado</translation>
+    </message>
+    <message>
+        <source> Off</source>
+        <translation> desactivado</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólido</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Files to Upload</source>
+        <translation>Archivos para subir</translation>
+    </message>
+    <message>
+        <source>Required Files</source>
+        <translation>Archivos necesarios</translation>
+    </message>
+    <message>
+        <source>When you put your news online you need to upload all of the files listed below:</source>
+        <translation>Para publicar sus noticias en línea debe subir todos los archivos siguientes:</translation>
+    </message>
+    <message>
+        <source>These files are located in:</source>
+        <translation>Estos archivos están en:</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>You must copy and paste this code on every page you want your Tickerine to appear.</source>
+        <translation>Copie y pegue este código en cada página donde quiera que aparezca su Tickerine.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Subir ahora</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Server Profile Wizard</source>
+        <translation>Asistente de perfil de servidor</translation>
+    </message>
+    <message>
+        <source>Server Profile Name</source>
+        <translation>Nombre del perfil de servidor</translation>
+    </message>
+    <message>
+        <source>What would you like to name this server profile?</source>
+        <translation>¿Qué nombre quiere dar a este perfil de servidor?</translation>
+    </message>
+    <message>
+        <source>Username and Password</source>
+        <translation>Usuario y contraseña</translation>
+    </message>
+    <message>
+        <source>What is your username and password used to connect to this server?</source>
+        <translation>¿Qué usuario y contraseña usa para conectarse a este servidor?</translation>
+    </message>
+    <message>
+        <source>Hostname</source>
+        <translation>Nombre de host</translation>
+    </message>
+    <message>
+        <source>What is the default Hostname for this server?</source>
+        <translation>¿Cuál es el nombre de host predeterminado de este servidor?</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Ajustes avanzados</translation>
+    </message>
+    <message>
+        <source>Do you use a proxy or socks server to access the internet?</source>
+        <translation>¿Usa un servidor proxy o SOCKS para acceder a Internet?</translation>
+    </message>
+    <message>
+        <source>Congratulations, you have sucessfully completed the server setup.</source>
+        <translation>Enhorabuena, ha completado la configuración del servidor.</translation>
+    </message>
+    <message>
+        <source>Server Profile Wizard (Step %1 of 5)</source>
+        <translation>Asistente de perfil de servidor (paso %1 de 5)</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Atrás</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Siguiente &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Profile Name: (example: My Home Site)</source>
+        <translation>Nombre del perfil: (ejemplo: Mi sitio personal)</translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>Nombre del perfil</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anónimo</translation>
+    </message>
+    <message>
+        <source>Save Password</source>
+        <translation>Guardar contraseña</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Hostname: (ftp.example.com)</source>
+        <translation>Nombre de host: (ftp.example.com)</translation>
+    </message>
+    <message>
+        <source>Default folder on host: (optional)</source>
+        <translation>Carpeta predeterminada en el host: (opcional)</translation>
+    </message>
+    <message>
+        <source>Default folder on host</source>
+        <translation>Carpeta predeterminada en el host</translation>
+    </message>
+    <message>
+        <source>No, I don't even  know what that is.</source>
+        <translation>No, ni siquiera sé qué es eso.</translation>
+    </message>
+    <message>
+        <source>Yes, I use a proxy or socks server.</source>
+        <translation>Sí, uso un servidor proxy o SOCKS.</translation>
+    </message>
+</context>
+<context>
+    <name>TaddFeedWin</name>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add News Feed</source>
+        <translation>Añadir feed</translation>
+    </message>
+    <message>
+        <source>News Feed Info</source>
+        <translation>Información del feed</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Feed URL:</source>
+        <translation>URL del feed:</translation>
+    </message>
+    <message>
+        <source>You must add a name to your News Feed.</source>
+        <translation>Debe dar un nombre a su feed.</translation>
+    </message>
+    <message>
+        <source>You must add a Feed URL to your News Feed.</source>
+        <translation>Debe indicar la URL de su feed.</translation>
+    </message>
+</context>
+<context>
+    <name>Tfeedinfowin</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>News Feed</source>
+        <translation>Feed</translation>
+    </message>
+    <message>
+        <source>News Feed Info</source>
+        <translation>Información del feed</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Feed URL:</source>
+        <translation>URL del feed:</translation>
+    </message>
+    <message>
+        <source>Site URL:</source>
+        <translation>URL del sitio:</translation>
+    </message>
+</context>
+<context>
+    <name>ThtmlWindow</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Required HTML</source>
+        <translation>HTML necesario</translation>
+    </message>
+    <message>
+        <source>You will need to put this html in the page you want your news to appear. Press the Copy button to copy it to the clipboard, then open your web page and paste it where you want the news to appear.</source>
+        <translation>Debe poner este HTML en la página donde quiera que aparezcan sus noticias. Pulse el botón de copiar para copiarlo al portapapeles, abra su página web y péguelo donde quiera que aparezcan las noticias.</translation>
+    </message>
+    <message>
+        <source>Copy HTML to Clipboard</source>
+        <translation>Copiar HTML al portapapeles</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TlinkWindow</name>
+    <message>
+        <source>Page Default (none)</source>
+        <translation>Predeterminado de la página (ninguno)</translation>
+    </message>
+    <message>
+        <source>Same Frame (TARGET=_self)</source>
+        <translation>Mismo marco (TARGET=_self)</translation>
+    </message>
+    <message>
+        <source>Whole Page (TARGET=_top)</source>
+        <translation>Página completa (TARGET=_top)</translation>
+    </message>
+    <message>
+        <source>New Browser Window (TARGET=_blank)</source>
+        <translation>Nueva ventana del navegador (TARGET=_blank)</translation>
+    </message>
+    <message>
+        <source>Parent Frame (TARGET=_parent)</source>
+        <translation>Marco padre (TARGET=_parent)</translation>
+    </message>
+    <message>
+        <source>Insert Link</source>
+        <translation>Insertar enlace</translation>
+    </message>
+    <message>
+        <source>Link Text</source>
+        <translation>Texto del enlace</translation>
+    </message>
+    <message>
+        <source>Link Options</source>
+        <translation>Opciones del enlace</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Destino:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TnewsEditor</name>
+    <message>
+        <source>My News</source>
+        <translation>Mis noticias</translation>
+    </message>
+    <message>
+        <source>News History</source>
+        <translation>Historial de noticias</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Save Entry</source>
+        <translation>Guardar entrada</translation>
+    </message>
+    <message>
+        <source>Add Link</source>
+        <translation>Añadir enlace</translation>
+    </message>
+    <message>
+        <source>Headline:</source>
+        <translation>Titular:</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Choose Date</source>
+        <translation>Elegir fecha</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Here are your news entries. Click on one to edit or delete it.</source>
+        <translation>Estas son sus entradas. Haga clic en una para editarla o eliminarla.</translation>
+    </message>
+    <message>
+        <source>Delete Entry</source>
+        <translation>Eliminar entrada</translation>
+    </message>
+    <message>
+        <source>Delete the Selected Blog Entry</source>
+        <translation>Eliminar la entrada seleccionada</translation>
+    </message>
+    <message>
+        <source>Edit Entry</source>
+        <translation>Editar entrada</translation>
+    </message>
+    <message>
+        <source>Edit the Selected Blog Entry</source>
+        <translation>Editar la entrada seleccionada</translation>
+    </message>
+    <message>
+        <source>Entry Title:</source>
+        <translation>Título de la entrada:</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Save?</source>
+        <translation>¿Guardar?</translation>
+    </message>
+    <message>
+        <source>Would you like to save changes to the current entry?</source>
+        <translation>¿Desea guardar los cambios de la entrada actual?</translation>
+    </message>
+    <message>
+        <source>The date of this entry ("%1") could not be read; today's date is shown in its place.</source>
+        <translation>No se pudo leer la fecha de esta entrada («%1»); se muestra la fecha de hoy en su lugar.</translation>
+    </message>
+    <message>
+        <source>The time of this entry ("%1") could not be read; the current time is shown in its place.</source>
+        <translation>No se pudo leer la hora de esta entrada («%1»); se muestra la hora actual en su lugar.</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>¿Eliminar?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this entry?</source>
+        <translation>¿Seguro que quiere eliminar esta entrada?</translation>
+    </message>
+</context>
+<context>
+    <name>TnewsSourcePanel</name>
+    <message>
+        <source>Select the Site you want to get your news from:</source>
+        <translation>Elija el sitio del que quiere obtener sus noticias:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>News Feeds</source>
+        <translation>Feeds</translation>
+    </message>
+    <message>
+        <source>Your custom news sources file could not be read. It was kept as "%1" before the new list was saved.</source>
+        <translation>No se pudo leer su archivo de fuentes de noticias propias. Se guardó como «%1» antes de guardar la nueva lista.</translation>
+    </message>
+    <message>
+        <source>You must select a Feed to view its info.</source>
+        <translation>Debe elegir un feed para ver su información.</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>¿Eliminar?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected News Feed?</source>
+        <translation>¿Seguro que quiere eliminar el feed seleccionado?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>OPML Files (*.opml)</source>
+        <translation>Archivos OPML (*.opml)</translation>
+    </message>
+    <message>
+        <source>Import Complete.</source>
+        <translation>Importación completada.</translation>
+    </message>
+    <message>
+        <source>Successfully Updated News Sources!</source>
+        <translation>¡Fuentes de noticias actualizadas!</translation>
+    </message>
+    <message>
+        <source>Error: Could not download News Sources!</source>
+        <translation>Error: ¡no se pudieron descargar las fuentes de noticias!</translation>
+    </message>
+</context>
+<context>
+    <name>TpreviewWindow</name>
+    <message>
+        <source>The preview's browser (%1) cannot be loaded: %2</source>
+        <translation>No se puede cargar el navegador de la vista previa (%1): %2</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>TserversWindow</name>
+    <message>
+        <source>My Sites</source>
+        <translation>Mis sitios</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Proxy Setup</source>
+        <translation>Configurar proxy</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anónimo</translation>
+    </message>
+    <message>
+        <source>Passive Mode</source>
+        <translation>Modo pasivo</translation>
+    </message>
+    <message>
+        <source>Save Password</source>
+        <translation>Guardar contraseña</translation>
+    </message>
+    <message>
+        <source>Stay Connected</source>
+        <translation>Mantener conexión</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Initial Local Folder</source>
+        <translation>Carpeta local inicial</translation>
+    </message>
+    <message>
+        <source>Host Name</source>
+        <translation>Nombre de host</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Timeout (secs)</source>
+        <translation>Tiempo de espera (s)</translation>
+    </message>
+    <message>
+        <source>Connection Type:</source>
+        <translation>Tipo de conexión:</translation>
+    </message>
+    <message>
+        <source>Initial Host Folder</source>
+        <translation>Carpeta inicial en el host</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the site profile %1?</source>
+        <translation>¿Seguro que quiere eliminar el perfil de sitio %1?</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>¿Eliminar?</translation>
+    </message>
+</context>
+<context>
+    <name>TwMain</name>
+    <message>
+        <source>Save changes to current file?</source>
+        <translation>¿Guardar los cambios del archivo actual?</translation>
+    </message>
+    <message>
+        <source>Tickerine Files (*.settings *.xml)</source>
+        <translation>Archivos de Tickerine (*.settings *.xml)</translation>
+    </message>
+    <message>
+        <source>Tickerine Files (*.xml)</source>
+        <translation>Archivos de Tickerine (*.xml)</translation>
+    </message>
+    <message>
+        <source>Create and Upload</source>
+        <translation>Crear y subir</translation>
+    </message>
+    <message>
+        <source>Designer</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Guardar...</translation>
+    </message>
+    <message>
+        <source>Save Tickerine</source>
+        <translation>Guardar Tickerine</translation>
+    </message>
+    <message>
+        <source>P&amp;ublish</source>
+        <translation>P&amp;ublicar</translation>
+    </message>
+    <message>
+        <source>Publish to the Web</source>
+        <translation>Publicar en la Web</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vista previa</translation>
+    </message>
+    <message>
+        <source>Preview your Tickerine</source>
+        <translation>Vista previa de su Tickerine</translation>
+    </message>
+    <message>
+        <source>Get Co&amp;de</source>
+        <translation>Obtener có&amp;digo</translation>
+    </message>
+    <message>
+        <source>Get the HTML Code for this Tickerine</source>
+        <translation>Obtener el código HTML de este Tickerine</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Create a New Tickerine</source>
+        <translation>Crear un Tickerine nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open ...</source>
+        <translation>&amp;Abrir ...</translation>
+    </message>
+    <message>
+        <source>Open a Tickerine</source>
+        <translation>Abrir un Tickerine</translation>
+    </message>
+    <message>
+        <source>News Feeds</source>
+        <translation>Feeds</translation>
+    </message>
+    <message>
+        <source>My News</source>
+        <translation>Mis noticias</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>%1 — modified</source>
+        <translation>%1 — modificado</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Reabrir</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Import OPML File...</source>
+        <translation>Importar archivo OPML...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Show Tips on Startup</source>
+        <translation>Mostrar consejos al iniciar</translation>
+    </message>
+    <message>
+        <source>Download Latest News Sources</source>
+        <translation>Descargar las últimas fuentes de noticias</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Tick %1</source>
+        <translation>Marcar %1</translation>
+    </message>
+    <message>
+        <source>Untick %1</source>
+        <translation>Desmarcar %1</translation>
+    </message>
+    <message>
+        <source>Loading the news sources</source>
+        <translation>La carga de las fuentes de noticias</translation>
+    </message>
+    <message>
+        <source>Size %1 x %2</source>
+        <translation>Tamaño %1 x %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1 failed.
+
+%2</source>
+        <translation>%1: ha fallado.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save?</source>
+        <translation>¿Guardar?</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>You must check a News Feed or Tickerine wont work!</source>
+        <translation>¡Debe marcar un feed o Tickerine no funcionará!</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Get Code</source>
+        <translation>Obtener código</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publicar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Ayuda en línea</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation>Teletipo</translation>
+    </message>
+</context>
+<context>
+    <name>TwTips</name>
+    <message>
+        <source>Quick Tips</source>
+        <translation>Consejos rápidos</translation>
+    </message>
+    <message>
+        <source>Tip of the Day</source>
+        <translation>Consejo del día</translation>
+    </message>
+    <message>
+        <source>Show Tips on Startup</source>
+        <translation>Mostrar consejos al iniciar</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TwinAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TwindowProxy</name>
+    <message>
+        <source>Proxy Server</source>
+        <translation>Servidor proxy</translation>
+    </message>
+    <message>
+        <source>Proxy Hostname:</source>
+        <translation>Nombre de host del proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy Login:</source>
+        <translation>Usuario del proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy Password:</source>
+        <translation>Contraseña del proxy:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>product</name>
+    <message>
+        <source>Note: current web browsers no longer play Flash. Choose "Player: HTML5" in the Designer to show this ticker in every browser.</source>
+        <translation>Nota: los navegadores actuales ya no reproducen Flash. Elija «Reproductor: HTML5» en el diseño para mostrar este teletipo en todos los navegadores.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1271 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>ColorPicker</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>'%1' is not a valid colour value</source>
+        <translation>"%1" não é um valor de cor válido</translation>
+    </message>
+    <message>
+        <source>'%1' is out of the colour range</source>
+        <translation>"%1" está fora do intervalo de cores</translation>
+    </message>
+    <message>
+        <source>Could not create "%1": %2</source>
+        <translation>Não foi possível criar "%1": %2</translation>
+    </message>
+    <message>
+        <source>Could not write "%1": %2</source>
+        <translation>Não foi possível gravar "%1": %2</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 bytes</source>
+        <translation>O documento tem mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Não é possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not open "%1": %2</source>
+        <translation>Não foi possível abrir "%1": %2</translation>
+    </message>
+</context>
+<context>
+    <name>Fblog</name>
+    <message>
+        <source>Entry font: %1</source>
+        <translation>Fonte da entrada: %1</translation>
+    </message>
+    <message>
+        <source>Tab or the arrow keys go from line to line; Space edits the line's font</source>
+        <translation>Tab ou as setas passam de linha em linha; Espaço edita a fonte da linha</translation>
+    </message>
+</context>
+<context>
+    <name>FeedSnapshotProgress</name>
+    <message>
+        <source>Copying the news feeds for the web host...</source>
+        <translation>Copiando os feeds para a hospedagem web...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Feeds</source>
+        <translation>Feeds</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteFolderView</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>%1 cannot start.
+
+%2</source>
+        <translation>%1 não pode ser iniciado.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>The command failed.
+
+</source>
+        <translation>O comando falhou.
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>TDesignerPanel</name>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradiente</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Left and Right</source>
+        <translation>Esquerda e direita</translation>
+    </message>
+    <message>
+        <source>Up and Down</source>
+        <translation>Cima e baixo</translation>
+    </message>
+    <message>
+        <source>Bold </source>
+        <translation>Negrito </translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>Bold and Italic</source>
+        <translation>Negrito e itálico</translation>
+    </message>
+    <message>
+        <source>Read by the server (PHP loader)</source>
+        <translation>Lidos pelo servidor (carregador PHP)</translation>
+    </message>
+    <message>
+        <source>Copied when publishing (any web host)</source>
+        <translation>Copiados ao publicar (qualquer hospedagem)</translation>
+    </message>
+    <message>
+        <source>All Images (*.jpg *.jpeg *.bmp *.gif);;JPEG Images (*.jpg) (*.jpg *.jpeg);;PNG Images (*.png) (*.png);;GIFImages (*.gif) (*.gif);;Bitmap Images (*.bmp) (*.bmp);;Any File (*.*)</source>
+        <translation>Todas as imagens (*.jpg *.jpeg *.bmp *.gif);;Imagens JPEG (*.jpg) (*.jpg *.jpeg);;Imagens PNG (*.png) (*.png);;Imagens GIF (*.gif) (*.gif);;Imagens bitmap (*.bmp) (*.bmp);;Qualquer arquivo (*.*)</translation>
+    </message>
+    <message>
+        <source>The entries move 1200 / S pixels per second, where S is the "Scroll Speed:" value from 10 (Fast, 120 pixels per second) to 100 (Slow, 12 pixels per second)</source>
+        <translation>As entradas se movem 1200 / S pixels por segundo, onde S é o valor de "Velocidade de rolagem:" de 10 (Rápido, 120 pixels por segundo) a 100 (Lento, 12 pixels por segundo)</translation>
+    </message>
+    <message>
+        <source>Each headline stops for P / 20 seconds, where P is the "Headline Pause:" value from 0 (Short, no stop) to 300 (Long, 15 seconds)</source>
+        <translation>Cada manchete para por P / 20 segundos, onde P é o valor de "Pausa da manchete:" de 0 (Curta, sem parada) a 300 (Longa, 15 segundos)</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Gradient Color</source>
+        <translation>Cor do gradiente</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>Imagem de fundo</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparência</translation>
+    </message>
+    <message>
+        <source>Show Border</source>
+        <translation>Mostrar borda</translation>
+    </message>
+    <message>
+        <source>Dashed</source>
+        <translation>Tracejada</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Cor da borda</translation>
+    </message>
+    <message>
+        <source>Scroll Direction</source>
+        <translation>Direção de rolagem</translation>
+    </message>
+    <message>
+        <source>Transition Color</source>
+        <translation>Cor de transição</translation>
+    </message>
+    <message>
+        <source>Only Show Headlines</source>
+        <translation>Mostrar só manchetes</translation>
+    </message>
+    <message>
+        <source>Scroll Speed</source>
+        <translation>Velocidade de rolagem</translation>
+    </message>
+    <message>
+        <source>Headline Pause</source>
+        <translation>Pausa da manchete</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Reprodutor</translation>
+    </message>
+    <message>
+        <source>Feeds</source>
+        <translation>Feeds</translation>
+    </message>
+    <message>
+        <source>Font Face</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Cor da fonte</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Tamanho da fonte</translation>
+    </message>
+    <message>
+        <source>Font Style</source>
+        <translation>Estilo da fonte</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largura:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Estilo:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparência:</translation>
+    </message>
+    <message>
+        <source>Show Border:</source>
+        <translation>Mostrar borda:</translation>
+    </message>
+    <message>
+        <source>Dashed:</source>
+        <translation>Tracejada:</translation>
+    </message>
+    <message>
+        <source>Border Color:</source>
+        <translation>Cor da borda:</translation>
+    </message>
+    <message>
+        <source>Scroll Direction:</source>
+        <translation>Direção de rolagem:</translation>
+    </message>
+    <message>
+        <source>Transition Color:</source>
+        <translation>Cor de transição:</translation>
+    </message>
+    <message>
+        <source>Scroll Speed:</source>
+        <translation>Velocidade de rolagem:</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Headline Pause:</source>
+        <translation>Pausa da manchete:</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Curta</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Longa</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Reprodutor:</translation>
+    </message>
+    <message>
+        <source>Feeds:</source>
+        <translation>Feeds:</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Cor de fundo:</translation>
+    </message>
+    <message>
+        <source>First Gradient Color</source>
+        <translation>Primeira cor do gradiente</translation>
+    </message>
+    <message>
+        <source>Second Gradient Color</source>
+        <translation>Segunda cor do gradiente</translation>
+    </message>
+    <message>
+        <source>Gradient Colors:</source>
+        <translation>Cores do gradiente:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Procurar...</translation>
+    </message>
+    <message>
+        <source>Image:</source>
+        <translation>Imagem:</translation>
+    </message>
+    <message>
+        <source>Font Face:</source>
+        <translation>Fonte:</translation>
+    </message>
+    <message>
+        <source>Font Color:</source>
+        <translation>Cor da fonte:</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>Font Style:</source>
+        <translation>Estilo:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>The picture "%1" could not be copied into the folder "%2".</source>
+        <translation>Não foi possível copiar a imagem "%1" para a pasta "%2".</translation>
+    </message>
+    <message>
+        <source> On</source>
+        <translation> ligado</translation>
+    </message>
+    <message>
+        <source> Off</source>
+        <translation> desligado</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólido</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>Files to Upload</source>
+        <translation>Arquivos para enviar</translation>
+    </message>
+    <message>
+        <source>Required Files</source>
+        <translation>Arquivos necessários</translation>
+    </message>
+    <message>
+        <source>When you put your news online you need to upload all of the files listed below:</source>
+        <translation>Para colocar suas notícias on-line, envie todos os arquivos abaixo:</translation>
+    </message>
+    <message>
+        <source>These files are located in:</source>
+        <translation>Estes arquivos estão em:</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>You must copy and paste this code on every page you want your Tickerine to appear.</source>
+        <translation>Copie e cole este código em cada página onde o seu Tickerine deve aparecer.</translation>
+    </message>
+    <message>
+        <source>Upload Now</source>
+        <translation>Enviar agora</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar para a área de transferência</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Server Profile Wizard</source>
+        <translation>Assistente de perfil de servidor</translation>
+    </message>
+    <message>
+        <source>Server Profile Name</source>
+        <translation>Nome do perfil de servidor</translation>
+    </message>
+    <message>
+        <source>What would you like to name this server profile?</source>
+        <translation>Que nome deseja dar a este perfil de servidor?</translation>
+    </message>
+    <message>
+        <source>Username and Password</source>
+        <translation>Usuário e senha</translation>
+    </message>
+    <message>
+        <source>What is your username and password used to connect to this server?</source>
+        <translation>Qual usuário e senha você usa para se conectar a este servidor?</translation>
+    </message>
+    <message>
+        <source>Hostname</source>
+        <translation>Nome do host</translation>
+    </message>
+    <message>
+        <source>What is the default Hostname for this server?</source>
+        <translation>Qual é o nome do host padrão deste servidor?</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Configurações avançadas</translation>
+    </message>
+    <message>
+        <source>Do you use a proxy or socks server to access the internet?</source>
+        <translation>Você usa um servidor proxy ou SOCKS para acessar a internet?</translation>
+    </message>
+    <message>
+        <source>Congratulations, you have sucessfully completed the server setup.</source>
+        <translation>Parabéns, a configuração do servidor foi concluída.</translation>
+    </message>
+    <message>
+        <source>Server Profile Wizard (Step %1 of 5)</source>
+        <translation>Assistente de perfil de servidor (etapa %1 de 5)</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Voltar</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Avançar &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Concluir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Profile Name: (example: My Home Site)</source>
+        <translation>Nome do perfil: (exemplo: Meu site pessoal)</translation>
+    </message>
+    <message>
+        <source>Profile Name</source>
+        <translation>Nome do perfil</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anônimo</translation>
+    </message>
+    <message>
+        <source>Save Password</source>
+        <translation>Salvar senha</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Usuário:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Senha:</translation>
+    </message>
+    <message>
+        <source>Hostname: (ftp.example.com)</source>
+        <translation>Nome do host: (ftp.example.com)</translation>
+    </message>
+    <message>
+        <source>Default folder on host: (optional)</source>
+        <translation>Pasta padrão no host: (opcional)</translation>
+    </message>
+    <message>
+        <source>Default folder on host</source>
+        <translation>Pasta padrão no host</translation>
+    </message>
+    <message>
+        <source>No, I don't even  know what that is.</source>
+        <translation>Não, nem sei o que é isso.</translation>
+    </message>
+    <message>
+        <source>Yes, I use a proxy or socks server.</source>
+        <translation>Sim, uso um servidor proxy ou SOCKS.</translation>
+    </message>
+</context>
+<context>
+    <name>TaddFeedWin</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add News Feed</source>
+        <translation>Adicionar feed</translation>
+    </message>
+    <message>
+        <source>News Feed Info</source>
+        <translation>Informações do feed</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Feed URL:</source>
+        <translation>URL do feed:</translation>
+    </message>
+    <message>
+        <source>You must add a name to your News Feed.</source>
+        <translation>Você deve dar um nome ao seu feed.</translation>
+    </message>
+    <message>
+        <source>You must add a Feed URL to your News Feed.</source>
+        <translation>Você deve informar a URL do seu feed.</translation>
+    </message>
+</context>
+<context>
+    <name>Tfeedinfowin</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>News Feed</source>
+        <translation>Feed</translation>
+    </message>
+    <message>
+        <source>News Feed Info</source>
+        <translation>Informações do feed</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>Feed URL:</source>
+        <translation>URL do feed:</translation>
+    </message>
+    <message>
+        <source>Site URL:</source>
+        <translation>URL do site:</translation>
+    </message>
+</context>
+<context>
+    <name>ThtmlWindow</name>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Required HTML</source>
+        <translation>HTML necessário</translation>
+    </message>
+    <message>
+        <source>You will need to put this html in the page you want your news to appear. Press the Copy button to copy it to the clipboard, then open your web page and paste it where you want the news to appear.</source>
+        <translation>Coloque este HTML na página onde suas notícias devem aparecer. Clique no botão de copiar para copiá-lo para a área de transferência, abra sua página web e cole-o onde as notícias devem aparecer.</translation>
+    </message>
+    <message>
+        <source>Copy HTML to Clipboard</source>
+        <translation>Copiar HTML para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>TlinkWindow</name>
+    <message>
+        <source>Page Default (none)</source>
+        <translation>Padrão da página (nenhum)</translation>
+    </message>
+    <message>
+        <source>Same Frame (TARGET=_self)</source>
+        <translation>Mesmo quadro (TARGET=_self)</translation>
+    </message>
+    <message>
+        <source>Whole Page (TARGET=_top)</source>
+        <translation>Página inteira (TARGET=_top)</translation>
+    </message>
+    <message>
+        <source>New Browser Window (TARGET=_blank)</source>
+        <translation>Nova janela do navegador (TARGET=_blank)</translation>
+    </message>
+    <message>
+        <source>Parent Frame (TARGET=_parent)</source>
+        <translation>Quadro pai (TARGET=_parent)</translation>
+    </message>
+    <message>
+        <source>Insert Link</source>
+        <translation>Inserir link</translation>
+    </message>
+    <message>
+        <source>Link Text</source>
+        <translation>Texto do link</translation>
+    </message>
+    <message>
+        <source>Link Options</source>
+        <translation>Opções do link</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Destino:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TnewsEditor</name>
+    <message>
+        <source>My News</source>
+        <translation>Minhas notícias</translation>
+    </message>
+    <message>
+        <source>News History</source>
+        <translation>Histórico de notícias</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sublinhado</translation>
+    </message>
+    <message>
+        <source>Save Entry</source>
+        <translation>Salvar entrada</translation>
+    </message>
+    <message>
+        <source>Add Link</source>
+        <translation>Adicionar link</translation>
+    </message>
+    <message>
+        <source>Headline:</source>
+        <translation>Manchete:</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Choose Date</source>
+        <translation>Escolher data</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Here are your news entries. Click on one to edit or delete it.</source>
+        <translation>Estas são suas entradas. Clique em uma para editá-la ou excluí-la.</translation>
+    </message>
+    <message>
+        <source>Delete Entry</source>
+        <translation>Excluir entrada</translation>
+    </message>
+    <message>
+        <source>Delete the Selected Blog Entry</source>
+        <translation>Excluir a entrada selecionada</translation>
+    </message>
+    <message>
+        <source>Edit Entry</source>
+        <translation>Editar entrada</translation>
+    </message>
+    <message>
+        <source>Edit the Selected Blog Entry</source>
+        <translation>Editar a entrada selecionada</translation>
+    </message>
+    <message>
+        <source>Entry Title:</source>
+        <translation>Título da entrada:</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Save?</source>
+        <translation>Salvar?</translation>
+    </message>
+    <message>
+        <source>Would you like to save changes to the current entry?</source>
+        <translation>Deseja salvar as alterações da entrada atual?</translation>
+    </message>
+    <message>
+        <source>The date of this entry ("%1") could not be read; today's date is shown in its place.</source>
+        <translation>Não foi possível ler a data desta entrada ("%1"); a data de hoje é mostrada no lugar.</translation>
+    </message>
+    <message>
+        <source>The time of this entry ("%1") could not be read; the current time is shown in its place.</source>
+        <translation>Não foi possível ler a hora desta entrada ("%1"); a hora atual é mostrada no lugar.</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>Excluir?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this entry?</source>
+        <translation>Tem certeza de que deseja excluir esta entrada?</translation>
+    </message>
+</context>
+<context>
+    <name>TnewsSourcePanel</name>
+    <message>
+        <source>Select the Site you want to get your news from:</source>
+        <translation>Escolha o site de onde virão suas notícias:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>News Feeds</source>
+        <translation>Feeds</translation>
+    </message>
+    <message>
+        <source>Your custom news sources file could not be read. It was kept as "%1" before the new list was saved.</source>
+        <translation>Não foi possível ler seu arquivo de fontes de notícias próprias. Ele foi mantido como "%1" antes de a nova lista ser salva.</translation>
+    </message>
+    <message>
+        <source>You must select a Feed to view its info.</source>
+        <translation>Você deve escolher um feed para ver suas informações.</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>Excluir?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected News Feed?</source>
+        <translation>Tem certeza de que deseja excluir o feed selecionado?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>OPML Files (*.opml)</source>
+        <translation>Arquivos OPML (*.opml)</translation>
+    </message>
+    <message>
+        <source>Import Complete.</source>
+        <translation>Importação concluída.</translation>
+    </message>
+    <message>
+        <source>Successfully Updated News Sources!</source>
+        <translation>Fontes de notícias atualizadas!</translation>
+    </message>
+    <message>
+        <source>Error: Could not download News Sources!</source>
+        <translation>Erro: não foi possível baixar as fontes de notícias!</translation>
+    </message>
+</context>
+<context>
+    <name>TpreviewWindow</name>
+    <message>
+        <source>The preview's browser (%1) cannot be loaded: %2</source>
+        <translation>Não foi possível carregar o navegador da pré-visualização (%1): %2</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pré-visualizar</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+</context>
+<context>
+    <name>TserversWindow</name>
+    <message>
+        <source>My Sites</source>
+        <translation>Meus sites</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Proxy Setup</source>
+        <translation>Configurar proxy</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anônimo</translation>
+    </message>
+    <message>
+        <source>Passive Mode</source>
+        <translation>Modo passivo</translation>
+    </message>
+    <message>
+        <source>Save Password</source>
+        <translation>Salvar senha</translation>
+    </message>
+    <message>
+        <source>Stay Connected</source>
+        <translation>Manter conectado</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Initial Local Folder</source>
+        <translation>Pasta local inicial</translation>
+    </message>
+    <message>
+        <source>Host Name</source>
+        <translation>Nome do host</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Usuário</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Timeout (secs)</source>
+        <translation>Tempo limite (s)</translation>
+    </message>
+    <message>
+        <source>Connection Type:</source>
+        <translation>Tipo de conexão:</translation>
+    </message>
+    <message>
+        <source>Initial Host Folder</source>
+        <translation>Pasta inicial no host</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentário</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the site profile %1?</source>
+        <translation>Tem certeza de que deseja excluir o perfil de site %1?</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>Excluir?</translation>
+    </message>
+</context>
+<context>
+    <name>TwMain</name>
+    <message>
+        <source>Save changes to current file?</source>
+        <translation>Salvar as alterações do arquivo atual?</translation>
+    </message>
+    <message>
+        <source>Tickerine Files (*.settings *.xml)</source>
+        <translation>Arquivos do Tickerine (*.settings *.xml)</translation>
+    </message>
+    <message>
+        <source>Tickerine Files (*.xml)</source>
+        <translation>Arquivos do Tickerine (*.xml)</translation>
+    </message>
+    <message>
+        <source>Create and Upload</source>
+        <translation>Criar e enviar</translation>
+    </message>
+    <message>
+        <source>Designer</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Salvar...</translation>
+    </message>
+    <message>
+        <source>Save Tickerine</source>
+        <translation>Salvar Tickerine</translation>
+    </message>
+    <message>
+        <source>P&amp;ublish</source>
+        <translation>P&amp;ublicar</translation>
+    </message>
+    <message>
+        <source>Publish to the Web</source>
+        <translation>Publicar na Web</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Pré-visualizar</translation>
+    </message>
+    <message>
+        <source>Preview your Tickerine</source>
+        <translation>Pré-visualizar o seu Tickerine</translation>
+    </message>
+    <message>
+        <source>Get Co&amp;de</source>
+        <translation>Obter có&amp;digo</translation>
+    </message>
+    <message>
+        <source>Get the HTML Code for this Tickerine</source>
+        <translation>Obter o código HTML deste Tickerine</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>Create a New Tickerine</source>
+        <translation>Criar um novo Tickerine</translation>
+    </message>
+    <message>
+        <source>&amp;Open ...</source>
+        <translation>&amp;Abrir ...</translation>
+    </message>
+    <message>
+        <source>Open a Tickerine</source>
+        <translation>Abrir um Tickerine</translation>
+    </message>
+    <message>
+        <source>News Feeds</source>
+        <translation>Feeds</translation>
+    </message>
+    <message>
+        <source>My News</source>
+        <translation>Minhas notícias</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sem título</translation>
+    </message>
+    <message>
+        <source>%1 — modified</source>
+        <translation>%1 — modificado</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>Reabrir</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Import OPML File...</source>
+        <translation>Importar arquivo OPML...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>Show Tips on Startup</source>
+        <translation>Mostrar dicas ao iniciar</translation>
+    </message>
+    <message>
+        <source>Download Latest News Sources</source>
+        <translation>Baixar as fontes de notícias mais recentes</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Tick %1</source>
+        <translation>Marcar %1</translation>
+    </message>
+    <message>
+        <source>Untick %1</source>
+        <translation>Desmarcar %1</translation>
+    </message>
+    <message>
+        <source>Loading the news sources</source>
+        <translation>O carregamento das fontes de notícias</translation>
+    </message>
+    <message>
+        <source>Size %1 x %2</source>
+        <translation>Tamanho %1 x %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>%1 failed.
+
+%2</source>
+        <translation>%1: falhou.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Save?</source>
+        <translation>Salvar?</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>You must check a News Feed or Tickerine wont work!</source>
+        <translation>Você deve marcar um feed ou o Tickerine não funcionará!</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pré-visualizar</translation>
+    </message>
+    <message>
+        <source>Get Code</source>
+        <translation>Obter código</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publicar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>Online Help</source>
+        <translation>Ajuda on-line</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Fale conosco</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation>Letreiro</translation>
+    </message>
+</context>
+<context>
+    <name>TwTips</name>
+    <message>
+        <source>Quick Tips</source>
+        <translation>Dicas rápidas</translation>
+    </message>
+    <message>
+        <source>Tip of the Day</source>
+        <translation>Dica do dia</translation>
+    </message>
+    <message>
+        <source>Show Tips on Startup</source>
+        <translation>Mostrar dicas ao iniciar</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próxima</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>TwinAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>TwindowProxy</name>
+    <message>
+        <source>Proxy Server</source>
+        <translation>Servidor proxy</translation>
+    </message>
+    <message>
+        <source>Proxy Hostname:</source>
+        <translation>Nome do host do proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy Login:</source>
+        <translation>Login do proxy:</translation>
+    </message>
+    <message>
+        <source>Proxy Password:</source>
+        <translation>Senha do proxy:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>product</name>
+    <message>
+        <source>Note: current web browsers no longer play Flash. Choose "Player: HTML5" in the Designer to show this ticker in every browser.</source>
+        <translation>Observação: os navegadores atuais não reproduzem mais Flash. Escolha "Reprodutor: HTML5" no Design para mostrar este letreiro em todos os navegadores.</translation>
+    </message>
+</context>
+</TS>
