@@ -413,8 +413,14 @@ void FtpWorker::debugLine(int type, const QByteArray& data)
             Q_EMIT command(line);
         } else if (type == CURLINFO_HEADER_IN) {
             const auto code = quint16(line.left(3).toUInt());
-            if (code >= 400 && !m_cleaning && !isProbeCommand(m_lastCommand))
+            if (code >= 400 && !m_cleaning && !isProbeCommand(m_lastCommand)) {
                 m_errorReply = line;
+                m_refusedCommand = m_lastCommand;
+            }
+            // The last line of a reply ("250 ...", not "250-...") ends the command.
+            const bool last = line.size() == 3 || line.at(3) == ' ';
+            if (last && code >= 200 && code < 300 && m_lastCommand.startsWith(QLatin1String("RNTO ")))
+                ++m_renamed;
             Q_EMIT reply(m_lastCommand, code, line);
         } else if (type == CURLINFO_TEXT && isSftp() && !isCurlHousekeeping(line)) {
             // SFTP has no text conversation; libcurl's account of its steps stands in.
@@ -535,6 +541,11 @@ void FtpWorker::disconnectNow()
 
 void FtpWorker::list(const QString& folder)
 {
+    if (!m_open) {
+        // Asked for before a disconnect that came first: it must not log in again.
+        Q_EMIT listed(int(FtpComponent::NotConnectedError), QStringLiteral("Not connected."), folder, {});
+        return;
+    }
     QByteArray listing;
     m_errorReply.clear();
     applyBase();
@@ -600,14 +611,21 @@ int FtpWorker::upload(QFile& file, const QString& folder, const QString& tempora
 int FtpWorker::placeOne(const QString& folder, const QString& temporary, const QString& remoteName)
 {
     const QString renameReply = m_errorReply;
+    bool sourceRefused = !renameReply.isEmpty() && m_refusedCommand.startsWith(QLatin1String("RNFR "));
     m_errorReply.clear();
     int code = CURLE_QUOTE_ERROR;
     if (renameReply.isEmpty()) {
         code = runQuote(folder, renameCommands(folder, temporary, remoteName));
         if (code != CURLE_QUOTE_ERROR)
             return code;
+        sourceRefused = m_refusedCommand.startsWith(QLatin1String("RNFR "));
     }
     const QString refused = renameReply.isEmpty() ? m_errorReply : renameReply;
+    if (sourceRefused) {
+        // The temporary file cannot be renamed at all (it is not there): the old file stays.
+        m_errorReply = refused;
+        return CURLE_QUOTE_ERROR;
+    }
     m_errorReply.clear();
     code =
         runQuote(folder, deleteCommands(folder, remoteName) + renameCommands(folder, temporary, remoteName));
@@ -662,16 +680,37 @@ void FtpWorker::place(const QString& folder, const QStringList& remoteNames)
         Q_EMIT done(code, m_open ? QStringLiteral("Stopped.") : QStringLiteral("Not connected."), false);
         return;
     }
-    for (const QString& name : remoteNames) {
+    qsizetype next = 0;
+    while (next < remoteNames.size()) {
         m_errorReply.clear();
-        const int code = placeOne(folder, TemporaryUploadName(name), name);
+        // FTP: every rename left goes in one request, back to back on the session's connection;
+        // the replies counted say where a refusal stopped it. That name gets placeOne's
+        // fallback, and the batch goes on after it. SFTP names no refused command, so each
+        // of its renames is a request of its own.
+        qsizetype refused = next;
+        int code = CURLE_QUOTE_ERROR;
+        if (!isSftp()) {
+            QStringList commands;
+            for (qsizetype i = next; i < remoteNames.size(); ++i)
+                commands << renameCommands(folder, TemporaryUploadName(remoteNames.at(i)), remoteNames.at(i));
+            m_renamed = 0;
+            code = runQuote(folder, commands);
+            if (code == CURLE_OK)
+                break;
+            refused = std::min(next + m_renamed, remoteNames.size() - 1);
+        }
+        if (code == CURLE_QUOTE_ERROR) {
+            const QString& name = remoteNames.at(refused);
+            code = placeOne(folder, TemporaryUploadName(name), name);
+            next = refused + 1;
+        }
         if (code != CURLE_OK) {
             const bool lost = connectionLost(code);
             if (lost) {
                 closeSession();
                 m_open = false;
             }
-            Q_EMIT done(code, name + ": " + failureText(code), lost);
+            Q_EMIT done(code, remoteNames.at(refused) + ": " + failureText(code), lost);
             return;
         }
     }

@@ -103,10 +103,12 @@ private:
     QStringList deleteCommands(const QString& folder, const QString& name) const;
 
     std::shared_ptr<std::atomic<FtpStop>> m_stop;
-    bool m_open = false;     // logged in, and not disconnected or lost since
-    bool m_cleaning = false; // removing a failed upload's temporary file
-    bool m_activity = false; // libcurl's last step sent, received or reported something
-    QString m_errorReply;    // the server's last error reply during the current upload
+    bool m_open = false;      // logged in, and not disconnected or lost since
+    bool m_cleaning = false;  // removing a failed upload's temporary file
+    bool m_activity = false;  // libcurl's last step sent, received or reported something
+    QString m_errorReply;     // the server's last error reply during the current upload
+    QString m_refusedCommand; // the command m_errorReply answered
+    int m_renamed = 0;        // renames the server confirmed (RNTO answered 2xx) in this request
     CURL* m_curl = nullptr;
     CURLM* m_multi = nullptr; // replaced on the worker's thread only, under m_multiLock
     std::mutex m_multiLock;

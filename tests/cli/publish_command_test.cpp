@@ -104,6 +104,10 @@ TEST_F(PublishCommandTest, FailsWithTheReason)
     EXPECT_TRUE(errors.contains("set TICKERINE_PASSWORD")) << errors.toStdString();
     EXPECT_FALSE(output.contains("USER")) << output.toStdString();
     qputenv("TICKERINE_PASSWORD", "secret");
+    // A Host Name that names no server ends the command at once (the outcome comes before the
+    // command waits for one).
+    EXPECT_EQ(run({out.path() + "/t.xml", "--host", "ftp://"}), 1);
+    EXPECT_TRUE(errors.contains("is not a server name")) << errors.toStdString();
     EXPECT_EQ(run({out.path() + "/t.xml", "--host", "h", "--password", "x"}), 2);
     EXPECT_EQ(run({out.path() + "/t.xml"}), 2);
 }

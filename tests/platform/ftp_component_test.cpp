@@ -269,6 +269,59 @@ TEST(FtpComponent, DisconnectStopsTheTransferAndWhatWasQueued)
     EXPECT_EQ(QDir(server.root()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
+// A set's temporary files go in place in the order given: on a server that will not rename
+// onto an old file, the old one goes first; a refused file is named, the files before it are
+// in place and the ones after it stay temporary.
+TEST(FtpComponent, PlacesTemporaryFilesInOrderAndStopsAtTheRefusedOne)
+{
+    struct Case {
+        const char* name;
+        TestFtpServer::Kind kind;
+        bool noOverwriteRename;
+        const char* missing; // a temporary file that is not there
+        QStringList expected;
+    };
+    const QStringList all = {"a.txt", "b.txt", "c.txt"};
+    const QStringList oneMissing = {"a.txt", "b.txt", "c.txt", "c.txt.tickerine-part"};
+    const Case cases[] = {
+        {"ftp", TestFtpServer::Ftp, false, "", all},
+        {"ftp, no rename onto a file", TestFtpServer::Ftp, true, "", all},
+        {"ftp, one missing", TestFtpServer::Ftp, false, "b.txt", oneMissing},
+        {"sftp", TestFtpServer::Sftp, false, "", all},
+    };
+    for (const Case& c : cases) {
+        TestFtpServer::Options options{c.kind};
+        options.noOverwriteRename = c.noOverwriteRename;
+        TestFtpServer server(options);
+        ASSERT_TRUE(server.start()) << server.error().toStdString();
+        for (const QString& name : all) {
+            testsupport::writeFile(server.root() + '/' + name, "old");
+            if (name != QLatin1String(c.missing))
+                testsupport::writeFile(server.root() + '/' + TemporaryUploadName(name),
+                                       "new " + name.toUtf8());
+        }
+        Session session(server);
+        ASSERT_EQ(session.connect(), 0) << c.name;
+        QSignalSpy done(&session.ftp, &FtpComponent::OnDone);
+        session.ftp.PlaceFiles(all);
+        ASSERT_TRUE(done.wait(30000)) << c.name;
+        const bool fails = *c.missing != 0;
+        EXPECT_EQ(done.first().at(0).toInt() != 0, fails) << c.name;
+        if (fails) {
+            EXPECT_TRUE(done.first().at(1).toString().startsWith(QLatin1String(c.missing) + ": "))
+                << c.name << ": " << done.first().at(1).toString().toStdString();
+        }
+        EXPECT_EQ(QDir(server.root()).entryList(QDir::Files, QDir::Name), c.expected) << c.name;
+        for (const QString& name : all) {
+            const bool placed = name < QLatin1String(fails ? c.missing : "z");
+            EXPECT_EQ(testsupport::readFile(server.root() + '/' + name),
+                      placed ? "new " + name.toUtf8() : "old")
+                << c.name << ' ' << name.toStdString();
+        }
+        EXPECT_EQ(session.ftp.State(), FtpComponent::Connected) << c.name;
+    }
+}
+
 // The fingerprints a user may paste: the key's, or the certificate's as openssl prints it.
 TEST(FtpComponent, NormalizesTypedFingerprints)
 {

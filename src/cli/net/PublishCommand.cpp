@@ -151,52 +151,69 @@ ServerProfileData profileFor(const PublishOptions& o)
     return p;
 }
 
-// The ticker of the command line, as the publish session sees it.
+// The ticker of the command line, as the publish session sees it; the session asks for the set
+// only once the job has it (PublishJob::run).
 class DocumentTarget : public PublishTarget {
 public:
-    explicit DocumentTarget(TickerDocument& ticker) : m_ticker(ticker) {}
-    QStringList UploadFileList() const override { return m_ticker.UploadFileList(); }
+    void setTicker(TickerDocument& ticker) { m_ticker = &ticker; }
+    QStringList UploadFileList() const override { return m_ticker->UploadFileList(); }
     void RecordPublished(const QString& siteName, const QString& remoteFolder) override
     {
-        m_ticker.RecordPublished(siteName, remoteFolder);
+        m_ticker->RecordPublished(siteName, remoteFolder);
     }
 
 private:
-    TickerDocument& m_ticker;
+    TickerDocument* m_ticker = nullptr;
 };
 
 // Runs one publish session to its end, printing the conversation as the Remote Server
-// window logs it and the outcome's message on standard error when it fails.
+// window logs it and the outcome's message on standard error when it fails. The login runs
+// while the caller saves the set (between connect() and run()); the upload starts once both
+// are done.
 class PublishJob {
 public:
-    PublishJob(CliContext& context, TickerDocument& ticker, const ServerProfileData& profile,
-               const QStringList& trust)
-        : m_out(context.out), m_err(context.err), m_target(ticker), m_session(m_target), m_profile(profile),
-          m_trust(trust)
+    PublishJob(CliContext& context, const ServerProfileData& profile, const QStringList& trust)
+        : m_out(context.out), m_err(context.err), m_session(m_target), m_profile(profile), m_trust(trust)
     {
         QObject::connect(&m_session, &PublishSession::logLine,
                          [this](const QString& text, PublishSession::LogKind) { line(text); });
         QObject::connect(&m_session, &PublishSession::connectFinished,
                          [this](PublishSession::Outcome outcome, const QString& message) {
-                             connectFinished(outcome, message);
+                             if (m_ticker) {
+                                 connectFinished(outcome, message);
+                                 return;
+                             }
+                             m_pending = true;
+                             m_pendingOutcome = outcome;
+                             m_pendingMessage = message;
                          });
         QObject::connect(&m_session, &PublishSession::uploadFinished,
                          [this](PublishSession::Outcome outcome, const QString& message) {
                              if (outcome == PublishSession::Outcome::Published) {
                                  line(message);
                                  m_session.cancel();
-                                 m_loop.exit(0);
+                                 finish(0);
                              } else {
                                  fail(message, 1);
                              }
                          });
     }
 
-    int run()
+    void connect()
     {
         line("Connecting to " + m_profile.HostName);
         m_session.connectTo(m_profile, m_trust);
-        return m_loop.exec();
+    }
+
+    // The set is saved: uploads it once logged in, and returns the exit status.
+    int run(TickerDocument& ticker)
+    {
+        m_target.setTicker(ticker);
+        m_ticker = &ticker;
+        if (m_pending)
+            connectFinished(m_pendingOutcome, m_pendingMessage);
+        // An outcome that came before the loop runs would not end it.
+        return m_finished ? m_exitCode : m_loop.exec();
     }
 
 private:
@@ -210,6 +227,12 @@ private:
         m_err << reason << '\n';
         m_err.flush();
         m_session.cancel();
+        finish(exitCode);
+    }
+    void finish(int exitCode)
+    {
+        m_finished = true;
+        m_exitCode = exitCode;
         m_loop.exit(exitCode);
     }
     void connectFinished(PublishSession::Outcome outcome, const QString& message)
@@ -257,6 +280,12 @@ private:
     ServerProfileData m_profile;
     QStringList m_trust;
     QEventLoop m_loop;
+    TickerDocument* m_ticker = nullptr; // the saved set, once there is one
+    bool m_pending = false;             // logged in (or failed) before the set was saved
+    PublishSession::Outcome m_pendingOutcome = PublishSession::Outcome::NotConnected;
+    QString m_pendingMessage;
+    bool m_finished = false;
+    int m_exitCode = 0;
 };
 
 } // namespace
@@ -274,10 +303,13 @@ int RunPublish(CliContext& context, const QStringList& args)
     // Uploads go through the proxy the program's Proxy Setup stored.
     if (!loadProxySettings(UserStore::instance()))
         throw TickerineError(QString::fromLatin1(OpenProxyError));
-    auto ticker = OpenTicker(context, parsed.settings);
+    // The login and the save take turns waiting (on the server, on the disk): they run side by side.
+    std::unique_ptr<TickerDocument> ticker; // outlives the job, whose target it is
+    PublishJob job(context, profile, options.trust);
+    job.connect();
+    ticker = OpenTicker(context, parsed.settings);
     MakeOutputFolder(parsed.positional.first());
     ticker->SetOutputNames(QFileInfo(parsed.positional.first()).absoluteFilePath());
     ticker->SaveAllFiles(QString(), QString());
-    PublishJob job(context, *ticker, profile, options.trust);
-    return job.run();
+    return job.run(*ticker);
 }

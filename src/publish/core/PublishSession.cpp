@@ -424,7 +424,8 @@ void PublishSession::finishUpload(Outcome outcome, const QString& message)
     Q_EMIT logLine(outcome == Outcome::Published ? QStringLiteral("Done.") : message.section('\n', 0, 0),
                    outcome == Outcome::Published ? LogKind::Plain : LogKind::Failure);
     Q_EMIT uploadFinished(outcome, message);
-    if (stillConnected)
+    // The folder as it is now, unless whoever heard the outcome ended the session with it.
+    if (m_phase == Phase::Connected && m_ftp->State() == FtpComponent::Connected)
         m_ftp->Refresh();
 }
 
