@@ -418,7 +418,7 @@ void FtpWorker::debugLine(int type, const QByteArray& data)
                 m_refusedCommand = m_lastCommand;
             }
             // The last line of a reply ("250 ...", not "250-...") ends the command.
-            const bool last = line.size() == 3 || line.at(3) == ' ';
+            const bool last = line.size() <= 3 || line.at(3) == ' ';
             if (last && code >= 200 && code < 300 && m_lastCommand.startsWith(QLatin1String("RNTO ")))
                 ++m_renamed;
             Q_EMIT reply(m_lastCommand, code, line);
