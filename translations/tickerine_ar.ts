@@ -38,6 +38,26 @@
         <source>Could not open "%1": %2</source>
         <translation>تعذّر فتح «%1»: %2</translation>
     </message>
+    <message>
+        <source>Could not save into "%1": %2</source>
+        <translation>تعذّر الحفظ في «%1»: %2</translation>
+    </message>
+    <message>
+        <source>another save into this folder has not ended</source>
+        <translation>لم ينتهِ حفظ آخر في هذا المجلد بعد</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>لا يمكن الكتابة في المجلد</translation>
+    </message>
+    <message>
+        <source>the folder cannot be locked</source>
+        <translation>لا يمكن قفل المجلد</translation>
+    </message>
+    <message>
+        <source>a folder is in the way</source>
+        <translation>يوجد مجلد في مكانه</translation>
+    </message>
 </context>
 <context>
     <name>Fblog</name>

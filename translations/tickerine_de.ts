@@ -38,6 +38,26 @@
         <source>Could not open "%1": %2</source>
         <translation>„%1“ konnte nicht geöffnet werden: %2</translation>
     </message>
+    <message>
+        <source>Could not save into "%1": %2</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>another save into this folder has not ended</source>
+        <translation>ein anderes Speichern in diesen Ordner ist noch nicht beendet</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>in den Ordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the folder cannot be locked</source>
+        <translation>der Ordner kann nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>a folder is in the way</source>
+        <translation>ein Ordner steht an seiner Stelle</translation>
+    </message>
 </context>
 <context>
     <name>Fblog</name>

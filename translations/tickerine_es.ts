@@ -38,6 +38,26 @@
         <source>Could not open "%1": %2</source>
         <translation>No se pudo abrir «%1»: %2</translation>
     </message>
+    <message>
+        <source>Could not save into "%1": %2</source>
+        <translation>No se pudo guardar en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>another save into this folder has not ended</source>
+        <translation>otro guardado en esta carpeta no ha terminado</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>no se puede escribir en la carpeta</translation>
+    </message>
+    <message>
+        <source>the folder cannot be locked</source>
+        <translation>no se puede bloquear la carpeta</translation>
+    </message>
+    <message>
+        <source>a folder is in the way</source>
+        <translation>hay una carpeta en su lugar</translation>
+    </message>
 </context>
 <context>
     <name>Fblog</name>

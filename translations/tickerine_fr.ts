@@ -38,6 +38,26 @@
         <source>Could not open "%1": %2</source>
         <translation>Impossible d'ouvrir « %1 » : %2</translation>
     </message>
+    <message>
+        <source>Could not save into "%1": %2</source>
+        <translation>Impossible d'enregistrer dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>another save into this folder has not ended</source>
+        <translation>un autre enregistrement dans ce dossier n'est pas terminé</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>le dossier n'est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>the folder cannot be locked</source>
+        <translation>le dossier ne peut pas être verrouillé</translation>
+    </message>
+    <message>
+        <source>a folder is in the way</source>
+        <translation>un dossier occupe sa place</translation>
+    </message>
 </context>
 <context>
     <name>Fblog</name>

@@ -38,6 +38,26 @@
         <source>Could not open "%1": %2</source>
         <translation>Não foi possível abrir "%1": %2</translation>
     </message>
+    <message>
+        <source>Could not save into "%1": %2</source>
+        <translation>Não foi possível salvar em “%1”: %2</translation>
+    </message>
+    <message>
+        <source>another save into this folder has not ended</source>
+        <translation>outro salvamento nesta pasta ainda não terminou</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>não é possível gravar na pasta</translation>
+    </message>
+    <message>
+        <source>the folder cannot be locked</source>
+        <translation>não é possível bloquear a pasta</translation>
+    </message>
+    <message>
+        <source>a folder is in the way</source>
+        <translation>há uma pasta no lugar</translation>
+    </message>
 </context>
 <context>
     <name>Fblog</name>

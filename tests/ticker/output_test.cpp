@@ -379,7 +379,8 @@ TEST_F(OutputSet, MyNewsPreviewWithoutEntriesShowsWhatVisitorsSee)
     ticker.Document().SavePreviewFiles();
     EXPECT_FALSE(readFile(Folders().TempFolder + "temp.xml").contains("newsurl"));
     EXPECT_FALSE(ticker.Document().WriteSettingsXml().contains("newsurl"));
-    ticker.Document().NewsDocument().AddEntry("First", QString(), QString(), QString(), "01 Jan 2026", QString());
+    ticker.Document().NewsDocument().AddEntry("First", QString(), QString(), QString(), "01 Jan 2026",
+                                              QString());
     ticker.Document().SavePreviewFiles();
     EXPECT_TRUE(readFile(Folders().TempFolder + "temp.xml").contains(" newsurl1=\"mynews.txt\"\r\n"));
     EXPECT_TRUE(ticker.Document().WriteSettingsXml().contains(" newsurl1=\"mynews.txt\"\r\n"));
@@ -390,17 +391,23 @@ TEST_F(OutputSet, MyNewsPreviewWithoutEntriesShowsWhatVisitorsSee)
     EXPECT_FALSE(readFile(Folders().TempFolder + "temp.xml").contains("newsurl"));
 }
 
-TEST_F(OutputSet, FailedWriteRaisesAndStopsAtThatStep)
+// Nothing of the set goes live unless all of it can: a page that cannot be put in place (a
+// folder stands there) leaves the previous settings file and adds no file, not even a
+// temporary one.
+TEST_F(OutputSet, FailedWriteRaisesAndLeavesThePreviousSet)
 {
     Fmovie ticker;
     ticker.Document().SetOutputNames(outDir + "my.xml");
-    // A folder where the page should go: the page cannot be written.
+    ticker.Document().NewsDocument().AddEntry("T", "", "", "", "09 Dec 2026", "A");
     ASSERT_TRUE(QDir().mkpath(outDir + "my.html"));
     ASSERT_TRUE(writeFile(outDir + "my.xml", "PREVIOUS"));
     EXPECT_THROW(ticker.SaveAllFiles("", "", false), IoError);
-    EXPECT_EQ(readFile(outDir + "my.xml"), fixture("default.xml")); // written before the page
-    EXPECT_FALSE(QFileInfo::exists(outDir + "my.js"));              // after it: not reached
+    EXPECT_EQ(readFile(outDir + "my.xml"), "PREVIOUS");
+    EXPECT_FALSE(QFileInfo::exists(outDir + "my.js"));
+    EXPECT_FALSE(QFileInfo::exists(outDir + "my.txt"));
     EXPECT_TRUE(QFileInfo(outDir + "my.html").isDir());
+    EXPECT_EQ(QDir(outDir).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"my.xml"});
+    EXPECT_TRUE(ticker.Document().PublishedFolder.isEmpty()) << "no set was published";
     EXPECT_THROW(ticker.Document().SaveXMLFile(outDir + "missing/", "a.xml"), IoError);
 }
 

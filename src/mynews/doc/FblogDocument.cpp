@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/Regex.h"
 #include "platform/SafeWrite.h"
+#include "platform/StagedFileSet.h"
 #include "platform/XmlDocument.h"
 
 #include <QCoreApplication>
@@ -233,11 +234,6 @@ QString imageReference(const QString& tag)
     return element;
 }
 
-bool copyIfPresent(const QString& from, const QString& to)
-{
-    return QFileInfo::exists(from) && QFile::copy(from, to);
-}
-
 } // namespace
 
 // --- FblogItem ---------------------------------------------------------------------------
@@ -440,13 +436,32 @@ void FblogDocument::WriteRssFile(const QString& folder, const QString& name, boo
         throw IoError(QCoreApplication::translate("Errors", "Could not write \"%1\": %2")
                           .arg(path, file.errorString()));
     };
-    // Written in pieces of whole items, so that ten thousand entries never sit in memory
-    // twice over as one text and one byte array.
-    const auto write = [&](QString& text) {
-        const QByteArray bytes = text.toUtf8();
+    streamRss(preview, [&](const QByteArray& bytes) {
         if (file.write(bytes) != bytes.size()) {
             fail();
         }
+    });
+    if (!file.commit()) {
+        fail();
+    }
+}
+
+void FblogDocument::StageRssFile(StagedFileSet& set, const QString& name, bool preview) const
+{
+    QFile& file = set.create(name);
+    streamRss(preview, [&](const QByteArray& bytes) {
+        if (file.write(bytes) != bytes.size()) {
+            set.fail(name, file);
+        }
+    });
+}
+
+void FblogDocument::streamRss(bool preview, const std::function<void(const QByteArray&)>& sink) const
+{
+    // Written in pieces of whole items, so that ten thousand entries never sit in memory
+    // twice over as one text and one byte array.
+    const auto write = [&](QString& text) {
+        sink(text.toUtf8());
         text.clear();
     };
     constexpr qsizetype Piece = qsizetype{32} * 1024;
@@ -458,9 +473,6 @@ void FblogDocument::WriteRssFile(const QString& folder, const QString& name, boo
         }
     });
     write(text);
-    if (!file.commit()) {
-        fail();
-    }
 }
 
 void FblogDocument::ReadRssFile(const QString& path)
@@ -582,20 +594,30 @@ QStringList FblogDocument::ListEntryImages() const
     return images;
 }
 
-void FblogDocument::CopyEntryImages(const QString& sourceFolder, const QString& outputFolder) const
+QList<QPair<QString, QString>> FblogDocument::EntryImageCopies(const QString& sourceFolder,
+                                                               const QString& outputFolder) const
 {
     const QString tempFolder = Folders().TempFolder;
+    QList<QPair<QString, QString>> copies;
     for (const QString& image : ListEntryImages()) {
-        const QString target = outputFolder + image;
-        if (QFileInfo::exists(target)) {
+        if (QFileInfo::exists(outputFolder + image)) {
             continue;
         }
         // A symbolic link must not carry a file from elsewhere into the output set.
-        if (blogtext::ResolvesInside(sourceFolder, image)) {
-            copyIfPresent(sourceFolder + image, target);
-        } else if (!tempFolder.isEmpty() && blogtext::ResolvesInside(tempFolder, image)) {
-            copyIfPresent(tempFolder + image, target);
+        if (blogtext::ResolvesInside(sourceFolder, image) && QFileInfo::exists(sourceFolder + image)) {
+            copies.append({sourceFolder + image, image});
+        } else if (!tempFolder.isEmpty() && blogtext::ResolvesInside(tempFolder, image) &&
+                   QFileInfo::exists(tempFolder + image)) {
+            copies.append({tempFolder + image, image});
         }
+    }
+    return copies;
+}
+
+void FblogDocument::CopyEntryImages(const QString& sourceFolder, const QString& outputFolder) const
+{
+    for (const auto& [source, image] : EntryImageCopies(sourceFolder, outputFolder)) {
+        QFile::copy(source, outputFolder + image);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -10,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+class StagedFileSet;
 
 // The six texts of one news entry, carried by value into and out of the document.
 // Date is "dd mmm yyyy" (09 Dec 2026, English month abbreviations whatever the locale),
@@ -78,6 +81,8 @@ public:
     // Writes BuildRssText(preview) as UTF-8 without a byte-order mark to folder + name,
     // atomically: on failure the previous file stays and IoError is raised.
     void WriteRssFile(const QString& folder, const QString& name, bool preview = false) const;
+    // The same text as a file of a staged set (raises IoError as the set does).
+    void StageRssFile(StagedFileSet& set, const QString& name, bool preview = false) const;
     // Adds the entries of the RSS file at path (a missing file adds nothing). Entities the
     // file declares in its internal DTD subset are resolved. Raises XmlError, naming the file
     // and the line and column, when the file is not well-formed or an item's title, author
@@ -90,6 +95,9 @@ public:
     // Copies each listed image that the output folder lacks from sourceFolder, else from the
     // application's temp folder. Never overwrites; failures are passed over.
     void CopyEntryImages(const QString& sourceFolder, const QString& outputFolder) const;
+    // The copies CopyEntryImages makes: the source path and the image's name in the output folder.
+    QList<QPair<QString, QString>> EntryImageCopies(const QString& sourceFolder,
+                                                    const QString& outputFolder) const;
 
     const QString& DefaultAuthor() const { return m_defaultAuthor; }
     void SetDefaultAuthor(const QString& author) { m_defaultAuthor = author; }
@@ -111,6 +119,8 @@ private:
     void insertAll(const std::vector<Pending>& pending);
     // Appends the RSS text to out; itemDone, when set, runs after every item.
     void appendRss(bool preview, QString& out, const std::function<void(QString&)>& itemDone) const;
+    // The RSS text in UTF-8 pieces of whole items.
+    void streamRss(bool preview, const std::function<void(const QByteArray&)>& sink) const;
 
     std::vector<std::unique_ptr<FblogItem>> m_owned;
     QList<FblogItem*> m_entries;

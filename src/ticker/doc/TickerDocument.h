@@ -15,6 +15,7 @@
 #include <memory>
 
 class FblogDocument;
+class StagedFileSet;
 class FblogItem;
 struct FblogData;
 class XmlNode;
@@ -159,8 +160,9 @@ public:
     // from, named as SetOutputNames names it; empty for a ticker not opened from a file.
     QString OpenedPlayerFileName() const;
     // Writes the set into folder (empty: OutputFolder) under its names, or with name under
-    // that name. False when there is no folder to write to. Raises IoError when the
-    // settings, page or feed file cannot be written.
+    // that name, whole or not at all: nothing goes live until every file is written. False
+    // when there is no folder to write to. Raises IoError, leaving the previous set, when a
+    // file cannot be written.
     bool SaveAllFiles(const QString& folder, const QString& name, OutputKind kind = OutputKind::Publish);
     void SaveXMLFile(const QString& folder, const QString& fileName, OutputKind kind = OutputKind::Publish);
     void SaveHTMLFile(const QString& folder, const QString& fileName, OutputKind kind = OutputKind::Publish);
@@ -219,8 +221,9 @@ private:
     // The feed addresses as the settings file numbers them (newsurl1, newsurl2, ...).
     QList<QPair<int, QString>> NumberedFeeds() const;
     void TakeFeedSnapshots(const QString& folder);
-    void CopyImages(const QString& folder) const;
-    void CopyPlayerFiles(const QString& folder, const QString& base, bool preview) const;
+    void StageEntryImages(StagedFileSet& set, const QString& folder) const;
+    void StageImages(StagedFileSet& set, const QString& folder) const;
+    void StagePlayerFiles(StagedFileSet& set, const QString& base, bool preview) const;
 
     DocumentHost* m_host;
     SettingTable m_settings;

@@ -5,6 +5,7 @@
 #include "common/AppState.h"
 #include "mynews/doc/FblogDocument.h"
 #include "platform/SafeWrite.h"
+#include "platform/StagedFileSet.h"
 #include "platform/XmlDocument.h"
 
 #include <QDir>
@@ -91,26 +92,14 @@ QByteArray Html5Page(const QString& code, const QString& fileName)
 
 // Pictures are copied only when they still read as pictures: whatever else a name may point
 // at never goes into the output set.
-void CopyPictureIfMissing(const QString& source, const QString& target)
+void StagePictureIfMissing(StagedFileSet& set, const QString& source, const QString& folder,
+                           const QString& name)
 {
-    if (source.isEmpty() || !QFileInfo(source).isFile() || QFileInfo::exists(target))
+    if (source.isEmpty() || !QFileInfo(source).isFile() || QFileInfo::exists(folder + name) ||
+        set.contains(name))
         return;
     if (QImageReader(source).canRead())
-        QFile::copy(source, target);
-}
-
-// The fresh copy is written beside the target and renamed over it, so the set never lacks
-// its player or loader, not even for a moment. A source that cannot be read leaves the
-// previous copy.
-void ReplaceCopy(const QString& source, const QString& target)
-{
-    QFile file(source);
-    if (!QFileInfo(source).isFile() || !file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return;
-    SaveFileAtomically(target, bytes);
+        set.copy(source, name);
 }
 
 } // namespace
@@ -142,26 +131,30 @@ bool TickerDocument::SaveAllFiles(const QString& folderIn, const QString& nameIn
         return false;
     folder = WithTrailingBackslash(folder);
     const QString name = FileBaseName(nameIn);
-    m_newsDocument->WriteRssFile(folder, MyNewsFileName, kind == OutputKind::Preview);
-    if (name.isEmpty()) {
-        PublishedFolder = folder;
-        CopyEntryImages(folder);
+    const bool ownNames = name.isEmpty();
+    // Every file is staged and all go live together, the settings file and the page last (they
+    // name the others): a failure or a kill leaves the folder's previous set whole. The player
+    // and the loader are replaced by rename, so the set never lacks them.
+    StagedFileSet set(folder);
+    m_newsDocument->StageRssFile(set, MyNewsFileName, kind == OutputKind::Preview);
+    if (ownNames)
         ReportRefusedEntryImages(folder);
-        SaveXMLFile(folder, SettingsFileName);
-        SaveHTMLFile(folder, PageFileName);
-        CopyPlayerFiles(folder, FileBaseName(PlayerFileName), false);
-        ReplaceCopy(Folders().PhpFolder + QStringLiteral("loader.php"), folder + LoaderFileName);
-        CopyImages(folder);
+    StageEntryImages(set, folder);
+    StagePlayerFiles(set, ownNames ? FileBaseName(PlayerFileName) : name, kind == OutputKind::Preview);
+    set.copy(Folders().PhpFolder + QStringLiteral("loader.php"),
+             ownNames ? LoaderFileName : name + QStringLiteral(".php"));
+    StageImages(set, folder);
+    const OutputKind setKind = ownNames ? OutputKind::Publish : kind;
+    const QString settingsName = ownNames ? SettingsFileName : name + QStringLiteral(".xml");
+    set.write(LowerAsciiLetters(settingsName), WriteSettingsXml(setKind).toUtf8());
+    const QString pageName = ownNames ? PageFileName : name + QStringLiteral(".html");
+    set.write(LowerAsciiLetters(pageName), HtmlPage(pageName, setKind));
+    set.commit();
+    if (ownNames) {
+        PublishedFolder = folder;
         if (Feeds() == FeedsKind::Snapshot)
             TakeFeedSnapshots(folder);
-        return true;
     }
-    SaveXMLFile(folder, name + QStringLiteral(".xml"), kind);
-    SaveHTMLFile(folder, name + QStringLiteral(".html"), kind);
-    CopyEntryImages(folder);
-    CopyPlayerFiles(folder, name, kind == OutputKind::Preview);
-    ReplaceCopy(Folders().PhpFolder + QStringLiteral("loader.php"), folder + name + QStringLiteral(".php"));
-    CopyImages(folder);
     return true;
 }
 
@@ -170,15 +163,20 @@ void TickerDocument::CopyEntryImages(const QString& folder) const
     m_newsDocument->CopyEntryImages(PreviousOutputFolder, folder);
 }
 
-void TickerDocument::CopyPlayerFiles(const QString& folder, const QString& base, bool preview) const
+void TickerDocument::StageEntryImages(StagedFileSet& set, const QString& folder) const
+{
+    for (const auto& [source, image] : m_newsDocument->EntryImageCopies(PreviousOutputFolder, folder))
+        if (!set.contains(image))
+            set.copy(source, image);
+}
+
+void TickerDocument::StagePlayerFiles(StagedFileSet& set, const QString& base, bool preview) const
 {
     const QString lowerBase = LowerAsciiLetters(base);
     if (preview || Player() == PlayerKind::Flash)
-        ReplaceCopy(Folders().SwfFolder + QStringLiteral("rovanel.swf"),
-                    folder + lowerBase + QStringLiteral(".swf"));
+        set.copy(Folders().SwfFolder + QStringLiteral("rovanel.swf"), lowerBase + QStringLiteral(".swf"));
     if (preview || Player() == PlayerKind::HTML5)
-        ReplaceCopy(Folders().SwfFolder + QStringLiteral("rovanel.js"),
-                    folder + lowerBase + QStringLiteral(".js"));
+        set.copy(Folders().SwfFolder + QStringLiteral("rovanel.js"), lowerBase + QStringLiteral(".js"));
 }
 
 QList<FeedSnapshotJob> TickerDocument::SnapshotJobs(const QString& folder) const
@@ -202,15 +200,15 @@ void TickerDocument::TakeFeedSnapshots(const QString& folder)
             failures.join(QLatin1Char('\n')));
 }
 
-void TickerDocument::CopyImages(const QString& folder) const
+void TickerDocument::StageImages(StagedFileSet& set, const QString& folder) const
 {
     const EntryStyleModel& style = *m_entryStyle;
     for (const FblogImage* button : {style.NextButton(), style.BackButton()})
         if (IsPlainFileName(button->FileName) && !button->Picture().isNull())
-            CopyPictureIfMissing(button->FullPath, folder + button->FileName);
+            StagePictureIfMissing(set, button->FullPath, folder, button->FileName);
     const QString source = m_entryStyle->BackgroundImageSource();
     if (!source.isEmpty())
-        CopyPictureIfMissing(source, folder + QFileInfo(source).fileName());
+        StagePictureIfMissing(set, source, folder, QFileInfo(source).fileName());
 }
 
 void TickerDocument::SaveXMLFile(const QString& folderIn, const QString& fileNameIn, OutputKind kind)

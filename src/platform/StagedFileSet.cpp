@@ -1,0 +1,242 @@
+#include "platform/StagedFileSet.h"
+
+#include "platform/Errors.h"
+#include "platform/SafeWrite.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const LockName = ".tickerine-save.lock";
+const char* const LedgerName = ".tickerine-save";
+const char* const PartMark = ".tickerine-part-";
+const int RandomLength = 6;
+// A save of the folder by another process is waited for this long.
+const int LockWaitMs = 30000;
+const qint64 CopyChunk = qint64{1} << 20;
+
+QString randomLetters()
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString text;
+    for (int i = 0; i < RandomLength; ++i)
+        text += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof(letters) - 1))]);
+    return text;
+}
+
+// "<name>.tickerine-part-" and six letters or digits, inside the folder: nothing else is ever
+// removed, whatever a ledger says.
+bool isPartName(const QString& relative)
+{
+    if (relative.isEmpty() || QDir::isAbsolutePath(relative) ||
+        relative.split(QLatin1Char('/')).contains(".."))
+        return false;
+    const qsizetype mark = relative.lastIndexOf(QLatin1String(PartMark));
+    if (mark <= 0 || relative.size() - mark - qsizetype(strlen(PartMark)) != RandomLength)
+        return false;
+    const QString random = relative.mid(mark + qsizetype(strlen(PartMark)));
+    return std::all_of(random.begin(), random.end(),
+                       [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+}
+
+QString systemReason()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool renamePath(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// The renames themselves on disk, so a crash after the save never shows the old names.
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+IoError writeError(const QString& path, const QString& reason)
+{
+    return IoError(QCoreApplication::translate("Errors", "Could not write \"%1\": %2").arg(path, reason));
+}
+
+} // namespace
+
+void StagedFileSet::Recover(const QString& folderIn)
+{
+    const QString folder = QDir(folderIn).absolutePath() + QLatin1Char('/');
+    QFile ledger(folder + QLatin1String(LedgerName));
+    if (ledger.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = ledger.readAll().split('\n');
+        ledger.close();
+        const bool committed = lines.contains("C");
+        for (const QByteArray& line : lines) {
+            const QList<QByteArray> fields = line.split('\t');
+            if (fields.size() != 3 || fields[0] != "T")
+                continue;
+            const QString temp = QString::fromUtf8(QByteArray::fromPercentEncoding(fields[1]));
+            const QString target = QString::fromUtf8(QByteArray::fromPercentEncoding(fields[2]));
+            if (!isPartName(temp) || !temp.startsWith(target + QLatin1String(PartMark)) ||
+                !QFileInfo::exists(folder + temp))
+                continue;
+            if (committed)
+                renamePath(folder + temp, folder + target);
+            else
+                QFile::remove(folder + temp);
+        }
+        syncFolder(folder);
+        ledger.remove();
+    }
+    // A temporary the ledger does not name (its line was never written).
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (isPartName(name))
+            QFile::remove(folder + name);
+}
+
+StagedFileSet::StagedFileSet(const QString& folder)
+    : m_folder(QDir(folder).absolutePath() + QLatin1Char('/')), m_lock(m_folder + QLatin1String(LockName))
+{
+    // Only a process that has ended gives up the folder; a long save is no reason.
+    m_lock.setStaleLockTime(0);
+    if (!m_lock.tryLock(LockWaitMs)) {
+        const QString reason =
+            m_lock.error() == QLockFile::LockFailedError
+                ? QCoreApplication::translate("Errors", "another save into this folder has not ended")
+            : m_lock.error() == QLockFile::PermissionError
+                ? QCoreApplication::translate("Errors", "the folder cannot be written")
+                : QCoreApplication::translate("Errors", "the folder cannot be locked");
+        throw IoError(QCoreApplication::translate("Errors", "Could not save into \"%1\": %2")
+                          .arg(QDir::toNativeSeparators(m_folder), reason));
+    }
+    Recover(m_folder);
+    m_ledger.setFileName(m_folder + QLatin1String(LedgerName));
+    if (!m_ledger.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        throw writeError(m_ledger.fileName(), m_ledger.errorString());
+}
+
+StagedFileSet::~StagedFileSet()
+{
+    discard();
+}
+
+void StagedFileSet::discard()
+{
+    for (Staged& staged : m_staged) {
+        staged.temp->close();
+        QFile::remove(staged.temp->fileName());
+    }
+    m_staged.clear();
+    if (m_ledger.isOpen()) {
+        m_ledger.close();
+        m_ledger.remove();
+    }
+}
+
+void StagedFileSet::note(const QByteArray& line)
+{
+    if (m_ledger.write(line) != line.size())
+        throw writeError(m_ledger.fileName(), m_ledger.errorString());
+}
+
+QFile& StagedFileSet::create(const QString& fileName)
+{
+    const QString target = path(fileName);
+    RemoveStaleTemporaries(target); // single-file writes' leftovers of the same target
+    auto temp = std::make_unique<QFile>();
+    for (int attempt = 0; attempt < 20 && !temp->isOpen(); ++attempt) {
+        const QString part = fileName + QLatin1String(PartMark) + randomLetters();
+        // Named in the ledger before it exists, so a kill at any moment leaves nothing unnamed.
+        note("T\t" + part.toUtf8().toPercentEncoding("/") + '\t' + fileName.toUtf8().toPercentEncoding("/") +
+             '\n');
+        temp->setFileName(path(part));
+        if (!temp->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) &&
+            !QFileInfo::exists(temp->fileName()))
+            throw writeError(target, temp->errorString());
+    }
+    if (!temp->isOpen())
+        throw writeError(target, temp->errorString());
+    if (QFileInfo(target).isFile())
+        temp->setPermissions(QFile::permissions(target));
+    m_staged.push_back({fileName, std::move(temp)});
+    return *m_staged.back().temp;
+}
+
+void StagedFileSet::fail(const QString& fileName, const QFile& file) const
+{
+    throw writeError(path(fileName), file.errorString());
+}
+
+void StagedFileSet::write(const QString& fileName, const QByteArray& bytes)
+{
+    QFile& file = create(fileName);
+    if (file.write(bytes) != bytes.size())
+        fail(fileName, file);
+}
+
+bool StagedFileSet::copy(const QString& source, const QString& fileName)
+{
+    QFile in(source);
+    if (!QFileInfo(source).isFile() || !QFileInfo(QFileInfo(path(fileName)).path()).isDir() ||
+        !in.open(QIODevice::ReadOnly))
+        return false;
+    QFile& out = create(fileName);
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(CopyChunk);
+        if (in.error() != QFileDevice::NoError) {
+            // An unreadable source is passed over, as a missing one is.
+            out.close();
+            QFile::remove(out.fileName());
+            m_staged.pop_back();
+            return false;
+        }
+        if (out.write(chunk) != chunk.size())
+            fail(fileName, out);
+    }
+    return true;
+}
+
+bool StagedFileSet::contains(const QString& fileName) const
+{
+    return std::any_of(m_staged.begin(), m_staged.end(),
+                       [&](const Staged& staged) { return staged.fileName == fileName; });
+}
+
+void StagedFileSet::commit()
+{
+    for (Staged& staged : m_staged) {
+        const QFileInfo target(path(staged.fileName));
+        if (target.isDir() && !target.isSymLink())
+            throw writeError(target.filePath(),
+                             QCoreApplication::translate("Errors", "a folder is in the way"));
+        // On disk before the renames, so a crash after them never shows an empty file.
+        if (::fsync(staged.temp->handle()) != 0)
+            throw writeError(target.filePath(), systemReason());
+        staged.temp->close();
+    }
+    note("C\n");
+    ::fsync(m_ledger.handle());
+    for (auto it = m_staged.begin(); it != m_staged.end(); it = m_staged.erase(it)) {
+        if (!renamePath(it->temp->fileName(), path(it->fileName))) {
+            const IoError error = writeError(path(it->fileName), systemReason());
+            // What is left is not put in place: the ledger goes with the temporaries.
+            discard();
+            throw error;
+        }
+    }
+    syncFolder(m_folder);
+    discard();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QLockFile>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// A set of files in one folder that goes live whole or not at all. Every file is first written
+// or copied under a temporary name beside its target ("<name>.tickerine-part-XXXXXX"); commit()
+// then renames them into place in the order they were staged, so the files that name the others
+// are staged last. A set dropped without commit() removes its temporaries and leaves the
+// folder's previous files as they were.
+//
+// Saves into one folder take turns through a lock file (".tickerine-save.lock"). Each set keeps
+// a ledger (".tickerine-save") of the temporaries it made, and marks it once they are all
+// written, before the first rename. A set killed before that mark leaves temporaries that the
+// next set of the folder removes at once; one killed during the renames is completed by the
+// next set, which puts the rest of it in place first. Only names in the ledger, or with the
+// temporary mark in the folder itself, are ever removed.
+class StagedFileSet {
+public:
+    // Raises IoError when the folder cannot be locked (another save that does not end, or a
+    // folder that cannot be written).
+    explicit StagedFileSet(const QString& folder);
+    ~StagedFileSet();
+    StagedFileSet(const StagedFileSet&) = delete;
+    StagedFileSet& operator=(const StagedFileSet&) = delete;
+
+    // A new temporary for fileName (relative to the folder), open for unbuffered writing.
+    // Raises IoError naming the target when it cannot be created.
+    QFile& create(const QString& fileName);
+    // Raises IoError naming the target when the bytes cannot all be written.
+    void write(const QString& fileName, const QByteArray& bytes);
+    // Raises IoError naming the target (file.errorString() as the reason).
+    [[noreturn]] void fail(const QString& fileName, const QFile& file) const;
+    // Stages a byte-for-byte copy of source. False, with nothing staged, when the source cannot
+    // be read or the target's folder does not exist; raises IoError when the copy cannot be
+    // written.
+    bool copy(const QString& source, const QString& fileName);
+    bool contains(const QString& fileName) const;
+
+    // Puts every staged file in place. Raises IoError, with nothing put in place, when a file
+    // cannot be finished or a folder stands where a file goes.
+    void commit();
+
+    // Completes or clears what a killed set left in folder (what the constructor does first).
+    static void Recover(const QString& folder);
+
+private:
+    struct Staged {
+        QString fileName;
+        std::unique_ptr<QFile> temp;
+    };
+    QString path(const QString& fileName) const { return m_folder + fileName; }
+    void note(const QByteArray& line);
+    void discard();
+
+    QString m_folder;
+    QLockFile m_lock;
+    QFile m_ledger;
+    std::vector<Staged> m_staged;
+};
