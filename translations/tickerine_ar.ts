@@ -2,10 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>CatalogueDownload</name>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>حالة HTTP ‏%1</translation>
+    </message>
+    <message>
+        <source>The response is not a news source catalogue</source>
+        <translation>الرد ليس فهرسًا لمصادر الأخبار</translation>
+    </message>
+</context>
+<context>
     <name>ColorPicker</name>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EntryStyleModel</name>
+    <message>
+        <source>The settings file names pictures in other folders; only plain file names beside it are used, so these are left out: %1.</source>
+        <translation>يذكر ملف الإعدادات صورًا في مجلدات أخرى؛ لا تُستخدم إلا أسماء الملفات المجردة الموجودة بجانبه، لذا تُستبعد هذه: %1.</translation>
+    </message>
+    <message>
+        <source>The background image &quot;%1&quot; could not be loaded.</source>
+        <translation>تعذّر تحميل صورة الخلفية «%1».</translation>
+    </message>
+    <message>
+        <source>The button image &quot;%1&quot; could not be loaded.</source>
+        <translation>تعذّر تحميل صورة الزر «%1».</translation>
     </message>
 </context>
 <context>
@@ -37,6 +63,18 @@
     <message>
         <source>Could not open &quot;%1&quot;: %2</source>
         <translation>تعذّر فتح «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1: %2</source>
+        <translation>لا يمكن إنشاء المجلد %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not keep a copy of &quot;%1&quot;, which could not be read, as &quot;%2&quot;: %3. It was not written over.</source>
+        <translation>تعذّر الاحتفاظ بنسخة من «%1»، الذي تعذّرت قراءته، باسم «%2»: %3. لم يُكتب فوقه.</translation>
+    </message>
+    <message>
+        <source>it is not a Tickerine settings file.</source>
+        <translation>ليس ملف إعدادات Tickerine.</translation>
     </message>
 </context>
 <context>
@@ -79,6 +117,13 @@ Copy them into the output set anyway? Choose Yes only if you know these addresse
 
 %1
 هل تنسخها إلى ملفات الإخراج مع ذلك؟ اختر «نعم» فقط إذا كنت تعرف هذه العناوين وتريد نشر ما تجيب به على موقعك.</translation>
+    </message>
+</context>
+<context>
+    <name>Fmovie</name>
+    <message>
+        <source>Size %1 x %2</source>
+        <translation>الحجم %1 × %2</translation>
     </message>
 </context>
 <context>
@@ -693,6 +738,10 @@ No file was put in place: the site keeps its previous files.</source>
         <source>Copy to Clipboard</source>
         <translation>نسخ إلى الحافظة</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -1129,6 +1178,14 @@ No file was put in place: the site keeps its previous files.</source>
     <message>
         <source>Error: Could not download News Sources!</source>
         <translation>خطأ: تعذّر تنزيل مصادر الأخبار!</translation>
+    </message>
+    <message>
+        <source>Tick %1</source>
+        <translation>تحديد %1</translation>
+    </message>
+    <message>
+        <source>Untick %1</source>
+        <translation>إلغاء تحديد %1</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CatalogueDownload</name>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP-Status %1</translation>
+    </message>
+    <message>
+        <source>The response is not a news source catalogue</source>
+        <translation>Die Antwort ist kein Katalog von Nachrichtenquellen</translation>
+    </message>
+</context>
+<context>
     <name>ColorPicker</name>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EntryStyleModel</name>
+    <message>
+        <source>The settings file names pictures in other folders; only plain file names beside it are used, so these are left out: %1.</source>
+        <translation>Die Einstellungsdatei nennt Bilder in anderen Ordnern; verwendet werden nur einfache Dateinamen neben ihr, daher bleiben diese weg: %1.</translation>
+    </message>
+    <message>
+        <source>The background image &quot;%1&quot; could not be loaded.</source>
+        <translation>Das Hintergrundbild „%1“ konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The button image &quot;%1&quot; could not be loaded.</source>
+        <translation>Das Schaltflächenbild „%1“ konnte nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -37,6 +63,18 @@
     <message>
         <source>Could not open &quot;%1&quot;: %2</source>
         <translation>„%1“ konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1: %2</source>
+        <translation>Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not keep a copy of &quot;%1&quot;, which could not be read, as &quot;%2&quot;: %3. It was not written over.</source>
+        <translation>Von der unlesbaren Datei „%1“ konnte keine Kopie als „%2“ angelegt werden: %3. Sie wurde nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>it is not a Tickerine settings file.</source>
+        <translation>Es ist keine Tickerine-Einstellungsdatei.</translation>
     </message>
 </context>
 <context>
@@ -79,6 +117,13 @@ Copy them into the output set anyway? Choose Yes only if you know these addresse
 
 %1
 Trotzdem in die Ausgabedateien kopieren? Wählen Sie Ja nur, wenn Sie diese Adressen kennen und ihre Antworten auf Ihrer Website veröffentlichen wollen.</translation>
+    </message>
+</context>
+<context>
+    <name>Fmovie</name>
+    <message>
+        <source>Size %1 x %2</source>
+        <translation>Größe %1 x %2</translation>
     </message>
 </context>
 <context>
@@ -693,6 +738,10 @@ Keine Datei wurde eingesetzt: Die Site behält ihre bisherigen Dateien.</transla
         <source>Copy to Clipboard</source>
         <translation>In die Zwischenablage kopieren</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -1129,6 +1178,14 @@ Keine Datei wurde eingesetzt: Die Site behält ihre bisherigen Dateien.</transla
     <message>
         <source>Error: Could not download News Sources!</source>
         <translation>Fehler: Die Nachrichtenquellen konnten nicht geladen werden!</translation>
+    </message>
+    <message>
+        <source>Tick %1</source>
+        <translation>%1 anhaken</translation>
+    </message>
+    <message>
+        <source>Untick %1</source>
+        <translation>Haken bei %1 entfernen</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CatalogueDownload</name>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>Estado HTTP %1</translation>
+    </message>
+    <message>
+        <source>The response is not a news source catalogue</source>
+        <translation>La respuesta no es un catálogo de fuentes de noticias</translation>
+    </message>
+</context>
+<context>
     <name>ColorPicker</name>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EntryStyleModel</name>
+    <message>
+        <source>The settings file names pictures in other folders; only plain file names beside it are used, so these are left out: %1.</source>
+        <translation>El archivo de configuración nombra imágenes de otras carpetas; solo se usan nombres de archivo simples junto a él, así que estas se omiten: %1.</translation>
+    </message>
+    <message>
+        <source>The background image &quot;%1&quot; could not be loaded.</source>
+        <translation>No se pudo cargar la imagen de fondo «%1».</translation>
+    </message>
+    <message>
+        <source>The button image &quot;%1&quot; could not be loaded.</source>
+        <translation>No se pudo cargar la imagen del botón «%1».</translation>
     </message>
 </context>
 <context>
@@ -37,6 +63,18 @@
     <message>
         <source>Could not open &quot;%1&quot;: %2</source>
         <translation>No se pudo abrir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1: %2</source>
+        <translation>No se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not keep a copy of &quot;%1&quot;, which could not be read, as &quot;%2&quot;: %3. It was not written over.</source>
+        <translation>No se pudo guardar una copia de «%1», que no se pudo leer, como «%2»: %3. No se sobrescribió.</translation>
+    </message>
+    <message>
+        <source>it is not a Tickerine settings file.</source>
+        <translation>no es un archivo de configuración de Tickerine.</translation>
     </message>
 </context>
 <context>
@@ -79,6 +117,13 @@ Copy them into the output set anyway? Choose Yes only if you know these addresse
 
 %1
 ¿Copiarlos de todos modos en los archivos de salida? Elija Sí solo si conoce estas direcciones y quiere publicar lo que responden en su sitio web.</translation>
+    </message>
+</context>
+<context>
+    <name>Fmovie</name>
+    <message>
+        <source>Size %1 x %2</source>
+        <translation>Tamaño %1 x %2</translation>
     </message>
 </context>
 <context>
@@ -693,6 +738,10 @@ No se colocó ningún archivo: el sitio conserva sus archivos anteriores.</trans
         <source>Copy to Clipboard</source>
         <translation>Copiar al portapapeles</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -1129,6 +1178,14 @@ No se colocó ningún archivo: el sitio conserva sus archivos anteriores.</trans
     <message>
         <source>Error: Could not download News Sources!</source>
         <translation>Error: ¡no se pudieron descargar las fuentes de noticias!</translation>
+    </message>
+    <message>
+        <source>Tick %1</source>
+        <translation>Marcar %1</translation>
+    </message>
+    <message>
+        <source>Untick %1</source>
+        <translation>Desmarcar %1</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CatalogueDownload</name>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>Statut HTTP %1</translation>
+    </message>
+    <message>
+        <source>The response is not a news source catalogue</source>
+        <translation>La réponse n&apos;est pas un catalogue de sources de nouvelles</translation>
+    </message>
+</context>
+<context>
     <name>ColorPicker</name>
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>EntryStyleModel</name>
+    <message>
+        <source>The settings file names pictures in other folders; only plain file names beside it are used, so these are left out: %1.</source>
+        <translation>Le fichier de réglages cite des images d&apos;autres dossiers ; seuls les simples noms de fichiers placés à côté de lui sont utilisés, donc celles-ci sont ignorées : %1.</translation>
+    </message>
+    <message>
+        <source>The background image &quot;%1&quot; could not be loaded.</source>
+        <translation>L&apos;image de fond « %1 » n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>The button image &quot;%1&quot; could not be loaded.</source>
+        <translation>L&apos;image du bouton « %1 » n&apos;a pas pu être chargée.</translation>
     </message>
 </context>
 <context>
@@ -37,6 +63,18 @@
     <message>
         <source>Could not open &quot;%1&quot;: %2</source>
         <translation>Impossible d&apos;ouvrir « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1: %2</source>
+        <translation>Impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not keep a copy of &quot;%1&quot;, which could not be read, as &quot;%2&quot;: %3. It was not written over.</source>
+        <translation>Impossible de garder une copie de « %1 », illisible, sous le nom « %2 » : %3. Le fichier n&apos;a pas été écrasé.</translation>
+    </message>
+    <message>
+        <source>it is not a Tickerine settings file.</source>
+        <translation>ce n&apos;est pas un fichier de réglages Tickerine.</translation>
     </message>
 </context>
 <context>
@@ -79,6 +117,13 @@ Copy them into the output set anyway? Choose Yes only if you know these addresse
 
 %1
 Les copier quand même dans les fichiers de sortie ? Choisissez Oui seulement si vous connaissez ces adresses et voulez publier leurs réponses sur votre site web.</translation>
+    </message>
+</context>
+<context>
+    <name>Fmovie</name>
+    <message>
+        <source>Size %1 x %2</source>
+        <translation>Taille %1 x %2</translation>
     </message>
 </context>
 <context>
@@ -693,6 +738,10 @@ Aucun fichier n&apos;a été mis en place : le site garde ses fichiers précéde
         <source>Copy to Clipboard</source>
         <translation>Copier dans le presse-papiers</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -1129,6 +1178,14 @@ Aucun fichier n&apos;a été mis en place : le site garde ses fichiers précéde
     <message>
         <source>Error: Could not download News Sources!</source>
         <translation>Erreur : impossible de télécharger les sources de nouvelles !</translation>
+    </message>
+    <message>
+        <source>Tick %1</source>
+        <translation>Cocher %1</translation>
+    </message>
+    <message>
+        <source>Untick %1</source>
+        <translation>Décocher %1</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CatalogueDownload</name>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>Status HTTP %1</translation>
+    </message>
+    <message>
+        <source>The response is not a news source catalogue</source>
+        <translation>A resposta não é um catálogo de fontes de notícias</translation>
+    </message>
+</context>
+<context>
     <name>ColorPicker</name>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EntryStyleModel</name>
+    <message>
+        <source>The settings file names pictures in other folders; only plain file names beside it are used, so these are left out: %1.</source>
+        <translation>O arquivo de configurações cita imagens de outras pastas; só nomes de arquivo simples ao lado dele são usados, então estas ficam de fora: %1.</translation>
+    </message>
+    <message>
+        <source>The background image &quot;%1&quot; could not be loaded.</source>
+        <translation>Não foi possível carregar a imagem de fundo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The button image &quot;%1&quot; could not be loaded.</source>
+        <translation>Não foi possível carregar a imagem do botão &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -37,6 +63,18 @@
     <message>
         <source>Could not open &quot;%1&quot;: %2</source>
         <translation>Não foi possível abrir &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create folder %1: %2</source>
+        <translation>Não é possível criar a pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not keep a copy of &quot;%1&quot;, which could not be read, as &quot;%2&quot;: %3. It was not written over.</source>
+        <translation>Não foi possível guardar uma cópia de &quot;%1&quot;, que não pôde ser lido, como &quot;%2&quot;: %3. Ele não foi sobrescrito.</translation>
+    </message>
+    <message>
+        <source>it is not a Tickerine settings file.</source>
+        <translation>não é um arquivo de configurações do Tickerine.</translation>
     </message>
 </context>
 <context>
@@ -79,6 +117,13 @@ Copy them into the output set anyway? Choose Yes only if you know these addresse
 
 %1
 Copiá-los mesmo assim para os arquivos de saída? Escolha Sim somente se você conhece esses endereços e quer publicar o que eles respondem no seu site.</translation>
+    </message>
+</context>
+<context>
+    <name>Fmovie</name>
+    <message>
+        <source>Size %1 x %2</source>
+        <translation>Tamanho %1 x %2</translation>
     </message>
 </context>
 <context>
@@ -693,6 +738,10 @@ Nenhum arquivo foi colocado no lugar: o site mantém seus arquivos anteriores.</
         <source>Copy to Clipboard</source>
         <translation>Copiar para a área de transferência</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -1129,6 +1178,14 @@ Nenhum arquivo foi colocado no lugar: o site mantém seus arquivos anteriores.</
     <message>
         <source>Error: Could not download News Sources!</source>
         <translation>Erro: não foi possível baixar as fontes de notícias!</translation>
+    </message>
+    <message>
+        <source>Tick %1</source>
+        <translation>Marcar %1</translation>
+    </message>
+    <message>
+        <source>Untick %1</source>
+        <translation>Desmarcar %1</translation>
     </message>
 </context>
 <context>

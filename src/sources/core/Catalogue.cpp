@@ -4,6 +4,7 @@
 #include "platform/XmlDocument.h"
 
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -118,7 +119,7 @@ QString KeepUnreadableCatalogue(const QString& path)
     QFile source(path);
     if (!source.copy(copy))
         throw IoError(
-            QStringLiteral("Could not keep a copy of \"%1\", which could not be read, as \"%2\": %3. "
+            QCoreApplication::translate("Errors", "Could not keep a copy of \"%1\", which could not be read, as \"%2\": %3. "
                            "It was not written over.")
                 .arg(path, copy, source.errorString()));
     return copy;
