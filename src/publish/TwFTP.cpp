@@ -27,8 +27,9 @@
 
 namespace {
 
-const char* const EncryptionHint =
-    QT_TRANSLATE_NOOP("TwFTP", "\n\nChoose one of the \"FTP + SSL\" connection types for this site in \"My Sites\" and connect again.");
+const char* const EncryptionHint = QT_TRANSLATE_NOOP(
+    "TwFTP",
+    "\n\nChoose one of the \"FTP + SSL\" connection types for this site in \"My Sites\" and connect again.");
 
 int permille(qint64 done, qint64 total)
 {
@@ -211,8 +212,9 @@ bool TwFTP::connectToProfile(const QString& host, const QString& user, const QSt
     m_log->clear();
     const QLocale locale;
     const QDateTime now = Clock::currentDateTime();
-    addLog(tr("Connecting to %1").arg(host) + QString(9, ' ') + locale.toString(now.date(), QLocale::ShortFormat) +
-           ' ' + locale.toString(now.time(), QLocale::LongFormat));
+    addLog(tr("Connecting to %1").arg(host) + QString(9, ' ') +
+           locale.toString(now.date(), QLocale::ShortFormat) + ' ' +
+           locale.toString(now.time(), QLocale::LongFormat));
     m_session->connectTo(m_profile);
     return true;
 }
@@ -222,11 +224,12 @@ bool TwFTP::connectToProfile(const QString& host, const QString& user, const QSt
 bool TwFTP::askToTrust(bool changed, const QString& message)
 {
     const QString question =
-        message + (changed ? tr("\n\nSomeone may be posing as your server. Connect only if your hosting "
-                             "provider told you the key changed and gave you the new fingerprint. Trust "
-                             "the new key and connect?")
-                           : tr("\n\nTrust it only if this is the fingerprint your hosting provider gave you. "
-                             "Trust this server and connect?"));
+        message + (changed
+                       ? tr("\n\nSomeone may be posing as your server. Connect only if your hosting "
+                            "provider told you the key changed and gave you the new fingerprint. Trust "
+                            "the new key and connect?")
+                       : tr("\n\nTrust it only if this is the fingerprint your hosting provider gave you. "
+                            "Trust this server and connect?"));
     const QString title = changed ? tr("Changed Server Key") : tr("Untrusted Server");
     if (Dialogs::question(this, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=
         QMessageBox::Yes)

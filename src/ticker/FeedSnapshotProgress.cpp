@@ -55,9 +55,11 @@ bool ConfirmPrivateFeeds(const TakeReport& report, QWidget* parent)
                     .arg(report.refused.at(i).number)
                     .arg(report.refused.at(i).address, report.refusedAddresses.at(i));
     const QString text =
-        QCoreApplication::translate("FeedSnapshotProgress", "These feeds lead to an address on a private network or on this computer:\n\n%1\n"
-                       "Copy them into the output set anyway? Choose Yes only if you know these addresses "
-                       "and want what they answer published on your web site.")
+        QCoreApplication::translate(
+            "FeedSnapshotProgress",
+            "These feeds lead to an address on a private network or on this computer:\n\n%1\n"
+            "Copy them into the output set anyway? Choose Yes only if you know these addresses "
+            "and want what they answer published on your web site.")
             .arg(list);
     return Dialogs::question(parent, QString(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
            QMessageBox::Yes;

@@ -23,8 +23,8 @@
 #include <QXmlStreamReader>
 
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 
 void PrintTo(const QString& text, std::ostream* os)
 {

@@ -103,7 +103,7 @@ void PublishSession::connectTo(const ServerProfileData& profile, const QStringLi
         m_phase = Phase::Idle;
         Q_EMIT connectFinished(Outcome::PasswordNeeded,
                                tr("The site \"%1\" has no saved password: enter the password of "
-                                              "the user \"%2\".")
+                                  "the user \"%2\".")
                                    .arg(profile.ItemName, profile.Username));
         return;
     }
@@ -115,8 +115,7 @@ void PublishSession::connectTo(const ServerProfileData& profile, const QStringLi
         return;
     }
     if (proxy.kind != FtpProxy::None)
-        Q_EMIT logLine(tr("Through the proxy %1:%2").arg(proxy.host).arg(proxy.port),
-                       LogKind::Plain);
+        Q_EMIT logLine(tr("Through the proxy %1:%2").arg(proxy.host).arg(proxy.port), LogKind::Plain);
     m_ftp->setProxy(proxy);
     applyProfile(*m_ftp, m_profile.HostName, profile.Username, profile.Password, m_profile.Port, m_profile);
     m_trustedBefore = trustedFingerprints(UserStore::instance(), m_ftp->Hostname(), m_profile.Port);
@@ -223,8 +222,7 @@ QString PublishSession::connectMessage(Outcome outcome, int code, const QString&
     }
     QString reason = m_loginReply.isEmpty() ? text : m_loginReply;
     if (code == FtpComponent::ConnectRefusedError)
-        reason = tr("the server refused the connection (nothing listens on port %1).")
-                     .arg(m_profile.Port);
+        reason = tr("the server refused the connection (nothing listens on port %1).").arg(m_profile.Port);
     else if (code == 28) // libcurl's timeout
         reason = tr("the server did not answer within %1 seconds.")
                      .arg(m_profile.Timeout > 0 ? m_profile.Timeout : 30);
@@ -279,7 +277,7 @@ void PublishSession::handleDone(int code, const QString& text)
         if (code != 0)
             failConnect(Outcome::FolderMissing,
                         tr("The remote folder \"%1\" cannot be opened on %2: %3\nNothing was "
-                                       "uploaded. Check the site's Initial Host Folder.")
+                           "uploaded. Check the site's Initial Host Folder.")
                             .arg(m_profile.HostDirName, m_profile.HostName, text));
         return;
     case Phase::Connected:
@@ -328,11 +326,10 @@ bool PublishSession::upload()
         if (!item.isFolder && at != m_files.cend()) {
             m_keptPlayer = item.name;
             m_files.removeAt(at - m_files.cbegin());
-            Q_EMIT logLine(
-                tr("%1 is on the server already and is kept: the settings and news are "
-                               "published for the Flash page that plays it.")
-                    .arg(item.name),
-                LogKind::Plain);
+            Q_EMIT logLine(tr("%1 is on the server already and is kept: the settings and news are "
+                              "published for the Flash page that plays it.")
+                               .arg(item.name),
+                           LogKind::Plain);
         }
     }
     m_startedMs = QDateTime::currentMSecsSinceEpoch();
@@ -346,9 +343,8 @@ bool PublishSession::upload()
         m_run->start(m_files);
         return true;
     }
-    Q_EMIT logLine(
-        tr("Removing %1 temporary files an earlier upload left behind.").arg(leftovers.size()),
-        LogKind::Plain);
+    Q_EMIT logLine(tr("Removing %1 temporary files an earlier upload left behind.").arg(leftovers.size()),
+                   LogKind::Plain);
     m_phase = Phase::Cleaning;
     m_ftp->RemoveFiles(leftovers);
     return true;
@@ -413,9 +409,8 @@ void PublishSession::placed(int code, const QString& text)
         tr("Published %1 files to %2 at %3")
                 .arg(m_files.size())
                 .arg(m_profile.ItemName, Clock::currentDateTime().toString(QStringLiteral("HH:mm"))) +
-            (m_keptPlayer.isEmpty()
-                 ? QString()
-                 : tr(" (the Flash player %1 on the server was kept)").arg(m_keptPlayer)));
+            (m_keptPlayer.isEmpty() ? QString()
+                                    : tr(" (the Flash player %1 on the server was kept)").arg(m_keptPlayer)));
 }
 
 void PublishSession::finishUpload(Outcome outcome, const QString& message)
