@@ -75,6 +75,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Wayland) and SVG plugin (the tool bar's images), the desktop's opener for the manual, links
 # and folders, and the stand-ins the Designer draws for the web-safe faces a visitor's browser has.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, libqt6svg6, xdg-utils, fonts-liberation2, fonts-dejavu-core")
+# Qt's own translations of its dialogs (file dialog, message box buttons); without them those
+# dialogs stay English while the program's own texts are translated.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # Directories as Debian has them, whatever the umask of the build.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
   WORLD_READ WORLD_EXECUTE)

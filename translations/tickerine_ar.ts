@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>CatalogueDownload</name>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>حالة HTTP ‏%1</translation>
+    </message>
+    <message>
+        <source>The response is not a news source catalogue</source>
+        <translation>الرد ليس فهرسًا لمصادر الأخبار</translation>
+    </message>
+</context>
+<context>
     <name>ColorPicker</name>
     <message>
         <source>%1: %2</source>
@@ -9,21 +20,36 @@
     </message>
 </context>
 <context>
+    <name>EntryStyleModel</name>
+    <message>
+        <source>The settings file names pictures in other folders; only plain file names beside it are used, so these are left out: %1.</source>
+        <translation>يذكر ملف الإعدادات صورًا في مجلدات أخرى؛ لا تُستخدم إلا أسماء الملفات المجردة الموجودة بجانبه، لذا تُستبعد هذه: %1.</translation>
+    </message>
+    <message>
+        <source>The background image &quot;%1&quot; could not be loaded.</source>
+        <translation>تعذّر تحميل صورة الخلفية «%1».</translation>
+    </message>
+    <message>
+        <source>The button image &quot;%1&quot; could not be loaded.</source>
+        <translation>تعذّر تحميل صورة الزر «%1».</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
-        <source>'%1' is not a valid colour value</source>
+        <source>&apos;%1&apos; is not a valid colour value</source>
         <translation>«%1» ليست قيمة لون صالحة</translation>
     </message>
     <message>
-        <source>'%1' is out of the colour range</source>
+        <source>&apos;%1&apos; is out of the colour range</source>
         <translation>«%1» خارج نطاق الألوان</translation>
     </message>
     <message>
-        <source>Could not create "%1": %2</source>
+        <source>Could not create &quot;%1&quot;: %2</source>
         <translation>تعذّر إنشاء «%1»: %2</translation>
     </message>
     <message>
-        <source>Could not write "%1": %2</source>
+        <source>Could not write &quot;%1&quot;: %2</source>
         <translation>تعذّرت كتابة «%1»: %2</translation>
     </message>
     <message>
@@ -35,12 +61,20 @@
         <translation>تعذّر فتح %1: %2</translation>
     </message>
     <message>
-        <source>Could not open "%1": %2</source>
+        <source>Could not open &quot;%1&quot;: %2</source>
         <translation>تعذّر فتح «%1»: %2</translation>
     </message>
     <message>
-        <source>Could not save into "%1": %2</source>
-        <translation>تعذّر الحفظ في «%1»: %2</translation>
+        <source>Cannot create folder %1: %2</source>
+        <translation>لا يمكن إنشاء المجلد %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not keep a copy of &quot;%1&quot;, which could not be read, as &quot;%2&quot;: %3. It was not written over.</source>
+        <translation>تعذّر الاحتفاظ بنسخة من «%1»، الذي تعذّرت قراءته، باسم «%2»: %3. لم يُكتب فوقه.</translation>
+    </message>
+    <message>
+        <source>it is not a Tickerine settings file.</source>
+        <translation>ليس ملف إعدادات Tickerine.</translation>
     </message>
     <message>
         <source>another save into this folder has not ended</source>
@@ -55,6 +89,10 @@
         <translation>لا يمكن قفل المجلد</translation>
     </message>
     <message>
+        <source>Could not save into &quot;%1&quot;: %2</source>
+        <translation>تعذّر الحفظ في «%1»: %2</translation>
+    </message>
+    <message>
         <source>a folder is in the way</source>
         <translation>يوجد مجلد في مكانه</translation>
     </message>
@@ -66,7 +104,7 @@
         <translation>خط الإدخال: %1</translation>
     </message>
     <message>
-        <source>Tab or the arrow keys go from line to line; Space edits the line's font</source>
+        <source>Tab or the arrow keys go from line to line; Space edits the line&apos;s font</source>
         <translation>ينتقل Tab أو مفاتيح الأسهم بين الأسطر؛ ويحرّر مفتاح المسافة خط السطر</translation>
     </message>
 </context>
@@ -83,6 +121,172 @@
     <message>
         <source>Feeds</source>
         <translation>الخلاصات</translation>
+    </message>
+    <message>
+        <source>Feed %1: %2 (%3)
+</source>
+        <translation>الخلاصة %1: %2 (%3)
+</translation>
+    </message>
+    <message>
+        <source>These feeds lead to an address on a private network or on this computer:
+
+%1
+Copy them into the output set anyway? Choose Yes only if you know these addresses and want what they answer published on your web site.</source>
+        <translation>تؤدي هذه الخلاصات إلى عنوان على شبكة خاصة أو على هذا الحاسوب:
+
+%1
+هل تنسخها إلى ملفات الإخراج مع ذلك؟ اختر «نعم» فقط إذا كنت تعرف هذه العناوين وتريد نشر ما تجيب به على موقعك.</translation>
+    </message>
+</context>
+<context>
+    <name>Fmovie</name>
+    <message>
+        <source>Size %1 x %2</source>
+        <translation>الحجم %1 × %2</translation>
+    </message>
+</context>
+<context>
+    <name>PublishSession</name>
+    <message>
+        <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
+        <translation>لم يُعثر على الموقع. تأكد من اتصالك بالإنترنت ومن كتابة اسم المضيف بشكل صحيح.</translation>
+    </message>
+    <message>
+        <source>Login Error: The Username and/or Password supplied are incorrect.
+<byte value="xd"/>Please check your server settings and try again.</source>
+        <translation>خطأ في تسجيل الدخول: اسم المستخدم أو كلمة المرور غير صحيحة.
+<byte value="xd"/>تحقق من إعدادات الخادم وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The server accepts logins only over an encrypted connection (FTP with SSL); the user name and password were not checked.</source>
+        <translation>لا يقبل الخادم تسجيل الدخول إلا عبر اتصال مشفّر (FTP مع SSL)؛ لم يُتحقق من اسم المستخدم وكلمة المرور.</translation>
+    </message>
+    <message>
+        <source>UPLOADING: %1</source>
+        <translation>جارٍ الرفع: %1</translation>
+    </message>
+    <message>
+        <source>FAILED: %1: %2</source>
+        <translation>فشل: %1: %2</translation>
+    </message>
+    <message>
+        <source>The site &quot;%1&quot; has no saved password: enter the password of the user &quot;%2&quot;.</source>
+        <translation>لا توجد كلمة مرور محفوظة للموقع «%1»: أدخل كلمة مرور المستخدم «%2».</translation>
+    </message>
+    <message>
+        <source>Through the proxy %1:%2</source>
+        <translation>عبر الوكيل %1:%2</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>النوع %1</translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>المنفذ %1</translation>
+    </message>
+    <message>
+        <source>folder %1</source>
+        <translation>المجلد %1</translation>
+    </message>
+    <message>
+        <source>The Host Name &quot;%1&quot; gives the server %2, %3.</source>
+        <translation>اسم المضيف «%1» يعطي الخادم %2، %3.</translation>
+    </message>
+    <message>
+        <source>
+
+The server said: %1</source>
+        <translation>
+
+رد الخادم: %1</translation>
+    </message>
+    <message>
+        <source>The server %1 identified itself with a certificate or key that is not trusted yet:
+
+%2</source>
+        <translation>عرّف الخادم %1 نفسه بشهادة أو مفتاح غير موثوق بعد:
+
+%2</translation>
+    </message>
+    <message>
+        <source>This server&apos;s key has changed since you trusted it.
+
+Trusted: %1
+Now: %2</source>
+        <translation>تغيّر مفتاح هذا الخادم منذ أن وثقت به.
+
+الموثوق: %1
+الآن: %2</translation>
+    </message>
+    <message>
+        <source>the server refused the connection (nothing listens on port %1).</source>
+        <translation>رفض الخادم الاتصال (لا شيء يستمع على المنفذ %1).</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds.</source>
+        <translation>لم يُجب الخادم خلال %1 ثانية.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1: %2</source>
+        <translation>تعذّر الاتصال بـ %1: %2</translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation>متصل.</translation>
+    </message>
+    <message>
+        <source>Server fingerprint: %1</source>
+        <translation>بصمة الخادم: %1</translation>
+    </message>
+    <message>
+        <source>The remote folder &quot;%1&quot; cannot be opened on %2: %3
+Nothing was uploaded. Check the site&apos;s Initial Host Folder.</source>
+        <translation>لا يمكن فتح المجلد البعيد «%1» على %2: %3
+لم يُرفع شيء. تحقق من المجلد الأولي على المضيف في إعدادات الموقع.</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>هناك عملية رفع جارية.</translation>
+    </message>
+    <message>
+        <source>Not connected: nothing was uploaded.</source>
+        <translation>غير متصل: لم يُرفع شيء.</translation>
+    </message>
+    <message>
+        <source>%1 is on the server already and is kept: the settings and news are published for the Flash page that plays it.</source>
+        <translation>%1 موجود على الخادم بالفعل ويُحتفظ به: تُنشر الإعدادات والأخبار لصفحة Flash التي تشغّله.</translation>
+    </message>
+    <message>
+        <source>Removing %1 temporary files an earlier upload left behind.</source>
+        <translation>جارٍ حذف %1 من الملفات المؤقتة التي تركتها عملية رفع سابقة.</translation>
+    </message>
+    <message>
+        <source>
+No file was put in place: the site keeps its previous files.</source>
+        <translation>
+لم يوضع أي ملف في مكانه: يحتفظ الموقع بملفاته السابقة.</translation>
+    </message>
+    <message>
+        <source>Putting %1 files in place.</source>
+        <translation>جارٍ وضع %1 من الملفات في أماكنها.</translation>
+    </message>
+    <message>
+        <source>The files were published, but the settings file could not be written: %1</source>
+        <translation>نُشرت الملفات، لكن تعذّرت كتابة ملف الإعدادات: %1</translation>
+    </message>
+    <message>
+        <source>Published %1 files to %2 at %3</source>
+        <translation>نُشر %1 من الملفات إلى %2 في %3</translation>
+    </message>
+    <message>
+        <source> (the Flash player %1 on the server was kept)</source>
+        <translation> (احتُفظ بمشغّل Flash %1 على الخادم)</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>تم.</translation>
     </message>
 </context>
 <context>
@@ -116,6 +320,10 @@
         <translation>تعذّر تشغيل %1.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Close the &quot;%1&quot; window first, then open %2 again.</source>
+        <translation>أغلق نافذة «%1» أولًا، ثم افتح %2 مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -168,15 +376,11 @@
         <translation>تُنسخ عند النشر (أي مستضيف ويب)</translation>
     </message>
     <message>
-        <source>All Images (*.jpg *.jpeg *.bmp *.gif);;JPEG Images (*.jpg) (*.jpg *.jpeg);;PNG Images (*.png) (*.png);;GIFImages (*.gif) (*.gif);;Bitmap Images (*.bmp) (*.bmp);;Any File (*.*)</source>
-        <translation>كل الصور (*.jpg *.jpeg *.bmp *.gif);;صور JPEG (*.jpg) (*.jpg *.jpeg);;صور PNG (*.png) (*.png);;صور GIF (*.gif) (*.gif);;صور نقطية (*.bmp) (*.bmp);;أي ملف (*.*)</translation>
-    </message>
-    <message>
-        <source>The entries move 1200 / S pixels per second, where S is the "Scroll Speed:" value from 10 (Fast, 120 pixels per second) to 100 (Slow, 12 pixels per second)</source>
+        <source>The entries move 1200 / S pixels per second, where S is the &quot;Scroll Speed:&quot; value from 10 (Fast, 120 pixels per second) to 100 (Slow, 12 pixels per second)</source>
         <translation>تتحرك الإدخالات 1200 / S بكسل في الثانية، حيث S قيمة «سرعة التمرير:» من 10 (سريع، 120 بكسل في الثانية) إلى 100 (بطيء، 12 بكسل في الثانية)</translation>
     </message>
     <message>
-        <source>Each headline stops for P / 20 seconds, where P is the "Headline Pause:" value from 0 (Short, no stop) to 300 (Long, 15 seconds)</source>
+        <source>Each headline stops for P / 20 seconds, where P is the &quot;Headline Pause:&quot; value from 0 (Short, no stop) to 300 (Long, 15 seconds)</source>
         <translation>يتوقف كل عنوان P / 20 ثانية، حيث P قيمة «توقف العنوان:» من 0 (قصير، بلا توقف) إلى 300 (طويل، 15 ثانية)</translation>
     </message>
     <message>
@@ -376,11 +580,7 @@
         <translation>نمط الخط:</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>فتح</translation>
-    </message>
-    <message>
-        <source>The picture "%1" could not be copied into the folder "%2".</source>
+        <source>The picture &quot;%1&quot; could not be copied into the folder &quot;%2&quot;.</source>
         <translation>تعذّر نسخ الصورة «%1» إلى المجلد «%2».</translation>
     </message>
     <message>
@@ -398,6 +598,126 @@
     <message>
         <source>Regular</source>
         <translation>عادي</translation>
+    </message>
+    <message>
+        <source>headline</source>
+        <translation>العنوان الرئيسي</translation>
+    </message>
+    <message>
+        <source>author</source>
+        <translation>الكاتب</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>النص</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>الرابط</translation>
+    </message>
+    <message>
+        <source>All Images (*.png *.jpg *.jpeg *.gif *.bmp);;PNG Images (*.png);;JPEG Images (*.jpg *.jpeg);;GIF Images (*.gif);;Bitmap Images (*.bmp);;Any File (*)</source>
+        <translation>كل الصور (*.png *.jpg *.jpeg *.gif *.bmp);;صور PNG (*.png);;صور JPEG (*.jpg *.jpeg);;صور GIF (*.gif);;صور نقطية (*.bmp);;أي ملف (*)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(لا شيء)</translation>
+    </message>
+    <message>
+        <source>Choose a Background Picture</source>
+        <translation>اختر صورة خلفية</translation>
+    </message>
+    <message>
+        <source>Font of the %1 line</source>
+        <translation>خط سطر «%1»</translation>
+    </message>
+    <message>
+        <source>The ticker&apos;s width on the page, in pixels</source>
+        <translation>عرض شريط الأخبار على الصفحة، بالبكسل</translation>
+    </message>
+    <message>
+        <source>The ticker&apos;s height on the page, in pixels</source>
+        <translation>ارتفاع شريط الأخبار على الصفحة، بالبكسل</translation>
+    </message>
+    <message>
+        <source>How the entry box is filled: one colour, a gradient or a tiled picture</source>
+        <translation>طريقة تعبئة مربع الإدخال: لون واحد أو تدرّج أو صورة مكرّرة</translation>
+    </message>
+    <message>
+        <source>The colour of the entry box</source>
+        <translation>لون مربع الإدخال</translation>
+    </message>
+    <message>
+        <source>The gradient&apos;s colour in the top-left corner</source>
+        <translation>لون التدرّج في الزاوية العلوية اليسرى</translation>
+    </message>
+    <message>
+        <source>The gradient&apos;s colour in the bottom-right corner</source>
+        <translation>لون التدرّج في الزاوية السفلية اليمنى</translation>
+    </message>
+    <message>
+        <source>Choose a picture to tile over the entry box (PNG, JPEG, GIF or BMP); you can also drop one here</source>
+        <translation>اختر صورة تُكرَّر فوق مربع الإدخال (PNG أو JPEG أو GIF أو BMP)؛ ويمكنك أيضًا إفلات صورة هنا</translation>
+    </message>
+    <message>
+        <source>The picture tiled over the entry box</source>
+        <translation>الصورة المكرّرة فوق مربع الإدخال</translation>
+    </message>
+    <message>
+        <source>How solid the entry box and its gradient are: 100 % hides what is behind them, 0 % shows only the ticker&apos;s colour</source>
+        <translation>مدى عتامة مربع الإدخال وتدرّجه: ‏100 %‏ تخفي ما خلفهما، و‏0 %‏ تُظهر لون شريط الأخبار فقط</translation>
+    </message>
+    <message>
+        <source>Draw a line around the entry box</source>
+        <translation>ارسم خطًا حول مربع الإدخال</translation>
+    </message>
+    <message>
+        <source>Draw the entry box&apos;s line dotted rather than solid</source>
+        <translation>ارسم خط مربع الإدخال منقّطًا بدلًا من متصل</translation>
+    </message>
+    <message>
+        <source>The colour of the line around the entry box</source>
+        <translation>لون الخط حول مربع الإدخال</translation>
+    </message>
+    <message>
+        <source>Whether the entries move sideways or upwards</source>
+        <translation>هل تتحرك الإدخالات جانبيًا أم إلى أعلى</translation>
+    </message>
+    <message>
+        <source>The ticker&apos;s own colour, seen around and behind the entry box</source>
+        <translation>لون شريط الأخبار نفسه، يظهر حول مربع الإدخال وخلفه</translation>
+    </message>
+    <message>
+        <source>Show each entry&apos;s headline only, without author, date and text</source>
+        <translation>أظهر العنوان الرئيسي لكل إدخال فقط، دون الكاتب والتاريخ والنص</translation>
+    </message>
+    <message>
+        <source>HTML5 plays in every browser; Flash needs the Flash plug-in</source>
+        <translation>يعمل HTML5 في كل متصفح؛ ويحتاج Flash إلى إضافة Flash</translation>
+    </message>
+    <message>
+        <source>Read by the server: the PHP loader fetches the feeds when a visitor comes (needs PHP). Copied when publishing: copies go up with the ticker (any web host)</source>
+        <translation>يقرؤها الخادم: يجلب محمّل PHP الخلاصات عند قدوم زائر (يتطلب PHP). تُنسخ عند النشر: تُرفع النسخ مع شريط الأخبار (أي استضافة ويب)</translation>
+    </message>
+    <message>
+        <source>The typeface of the selected line</source>
+        <translation>نوع خط السطر المحدد</translation>
+    </message>
+    <message>
+        <source>The colour of the selected line</source>
+        <translation>لون السطر المحدد</translation>
+    </message>
+    <message>
+        <source>The size of the selected line, in points</source>
+        <translation>حجم السطر المحدد، بالنقاط</translation>
+    </message>
+    <message>
+        <source>Regular, bold, italic or both for the selected line</source>
+        <translation>عادي أو عريض أو مائل أو كلاهما للسطر المحدد</translation>
     </message>
 </context>
 <context>
@@ -437,6 +757,10 @@
     <message>
         <source>Copy to Clipboard</source>
         <translation>نسخ إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -538,7 +862,7 @@
         <translation>المجلد الافتراضي على المضيف</translation>
     </message>
     <message>
-        <source>No, I don't even  know what that is.</source>
+        <source>No, I don&apos;t even  know what that is.</source>
         <translation>لا، لا أعرف ما هذا.</translation>
     </message>
     <message>
@@ -801,11 +1125,11 @@
         <translation>هل تريد حفظ التغييرات على الإدخال الحالي؟</translation>
     </message>
     <message>
-        <source>The date of this entry ("%1") could not be read; today's date is shown in its place.</source>
+        <source>The date of this entry (&quot;%1&quot;) could not be read; today&apos;s date is shown in its place.</source>
         <translation>تعذّرت قراءة تاريخ هذا الإدخال («%1»)؛ يظهر تاريخ اليوم مكانه.</translation>
     </message>
     <message>
-        <source>The time of this entry ("%1") could not be read; the current time is shown in its place.</source>
+        <source>The time of this entry (&quot;%1&quot;) could not be read; the current time is shown in its place.</source>
         <translation>تعذّرت قراءة وقت هذا الإدخال («%1»)؛ يظهر الوقت الحالي مكانه.</translation>
     </message>
     <message>
@@ -840,7 +1164,7 @@
         <translation>الخلاصات</translation>
     </message>
     <message>
-        <source>Your custom news sources file could not be read. It was kept as "%1" before the new list was saved.</source>
+        <source>Your custom news sources file could not be read. It was kept as &quot;%1&quot; before the new list was saved.</source>
         <translation>تعذّرت قراءة ملف مصادر الأخبار الخاص بك. حُفظ باسم «%1» قبل حفظ القائمة الجديدة.</translation>
     </message>
     <message>
@@ -875,11 +1199,19 @@
         <source>Error: Could not download News Sources!</source>
         <translation>خطأ: تعذّر تنزيل مصادر الأخبار!</translation>
     </message>
+    <message>
+        <source>Tick %1</source>
+        <translation>تحديد %1</translation>
+    </message>
+    <message>
+        <source>Untick %1</source>
+        <translation>إلغاء تحديد %1</translation>
+    </message>
 </context>
 <context>
     <name>TpreviewWindow</name>
     <message>
-        <source>The preview's browser (%1) cannot be loaded: %2</source>
+        <source>The preview&apos;s browser (%1) cannot be loaded: %2</source>
         <translation>تعذّر تحميل متصفح المعاينة (%1): %2</translation>
     </message>
     <message>
@@ -999,6 +1331,157 @@
     <message>
         <source>Delete?</source>
         <translation>حذف؟</translation>
+    </message>
+    <message>
+        <source>Connection Type %1</source>
+        <translation>نوع الاتصال %1</translation>
+    </message>
+    <message>
+        <source>Port %1</source>
+        <translation>المنفذ %1</translation>
+    </message>
+    <message>
+        <source>Initial Host Folder %1</source>
+        <translation>المجلد الأولي على المضيف %1</translation>
+    </message>
+    <message>
+        <source>Taken from the address: %1.</source>
+        <translation>مأخوذ من العنوان: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) answered: saved passwords are kept scrambled in the settings file.</source>
+        <translation>لم تُجب أي سلسلة مفاتيح (Secret Service): تُحفظ كلمات المرور المحفوظة مموّهة في ملف الإعدادات.</translation>
+    </message>
+    <message>
+        <source>Error 1: Could not save the server profiles.</source>
+        <translation>الخطأ 1: تعذّر حفظ ملفات تعريف الخادم.</translation>
+    </message>
+</context>
+<context>
+    <name>TwFTP</name>
+    <message>
+        <source>
+
+Choose one of the &quot;FTP + SSL&quot; connection types for this site in &quot;My Sites&quot; and connect again.</source>
+        <translation>
+
+اختر لهذا الموقع أحد أنواع الاتصال «FTP + SSL» في «مواقعي» ثم اتصل مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Remote Server</source>
+        <translation>الخادم البعيد</translation>
+    </message>
+    <message>
+        <source>Remote Path:</source>
+        <translation>المسار البعيد:</translation>
+    </message>
+    <message>
+        <source>Server Directory</source>
+        <translation>مجلد الخادم</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>السجل</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>الحالة:</translation>
+    </message>
+    <message>
+        <source>Upload Files Here</source>
+        <translation>ارفع الملفات هنا</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>متصل</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>غير متصل</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>جارٍ الاتصال بـ %1</translation>
+    </message>
+    <message>
+        <source>
+
+Someone may be posing as your server. Connect only if your hosting provider told you the key changed and gave you the new fingerprint. Trust the new key and connect?</source>
+        <translation>
+
+قد يكون أحدهم ينتحل صفة خادمك. لا تتصل إلا إذا أخبرك مزوّد الاستضافة بتغيّر المفتاح وأعطاك البصمة الجديدة. هل تثق بالمفتاح الجديد وتتصل؟</translation>
+    </message>
+    <message>
+        <source>
+
+Trust it only if this is the fingerprint your hosting provider gave you. Trust this server and connect?</source>
+        <translation>
+
+لا تثق به إلا إذا كانت هذه هي البصمة التي أعطاك إياها مزوّد الاستضافة. هل تثق بهذا الخادم وتتصل؟</translation>
+    </message>
+    <message>
+        <source>Changed Server Key</source>
+        <translation>تغيّر مفتاح الخادم</translation>
+    </message>
+    <message>
+        <source>Untrusted Server</source>
+        <translation>خادم غير موثوق</translation>
+    </message>
+    <message>
+        <source>Password for %1</source>
+        <translation>كلمة المرور لـ %1</translation>
+    </message>
+    <message>
+        <source>Password of the user &quot;%1&quot; on %2:</source>
+        <translation>كلمة مرور المستخدم «%1» على %2:</translation>
+    </message>
+    <message>
+        <source>No password given: not connected.</source>
+        <translation>لم تُدخل كلمة مرور: غير متصل.</translation>
+    </message>
+    <message>
+        <source>Remote Server - %1</source>
+        <translation>الخادم البعيد - %1</translation>
+    </message>
+    <message>
+        <source>Error Connecting</source>
+        <translation>خطأ في الاتصال</translation>
+    </message>
+    <message>
+        <source>Remote Path: %1</source>
+        <translation>المسار البعيد: %1</translation>
+    </message>
+    <message>
+        <source>Not connected: nothing was uploaded.</source>
+        <translation>غير متصل: لم يُرفع شيء.</translation>
+    </message>
+    <message>
+        <source>Uploading file %1 of %2: %3...</source>
+        <translation>جارٍ رفع الملف %1 من %2: %3...</translation>
+    </message>
+    <message>
+        <source>File %1 of %2 - %3 of %4</source>
+        <translation>الملف %1 من %2 - %3 من %4</translation>
+    </message>
+    <message>
+        <source> at %1/s</source>
+        <translation> بسرعة %1/ث</translation>
+    </message>
+    <message>
+        <source>, about %1 s left</source>
+        <translation>، يتبقى نحو %1 ث</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>تم.</translation>
     </message>
 </context>
 <context>
@@ -1128,20 +1611,8 @@
         <translation>إ&amp;عادة</translation>
     </message>
     <message>
-        <source>Tick %1</source>
-        <translation>تحديد %1</translation>
-    </message>
-    <message>
-        <source>Untick %1</source>
-        <translation>إلغاء تحديد %1</translation>
-    </message>
-    <message>
         <source>Loading the news sources</source>
         <translation>تحميل مصادر الأخبار</translation>
-    </message>
-    <message>
-        <source>Size %1 x %2</source>
-        <translation>الحجم %1 × %2</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1180,10 +1651,6 @@
         <translation>معاينة</translation>
     </message>
     <message>
-        <source>Get Code</source>
-        <translation>الحصول على الرمز</translation>
-    </message>
-    <message>
         <source>Publish</source>
         <translation>نشر</translation>
     </message>
@@ -1206,6 +1673,10 @@
     <message>
         <source>Ticker</source>
         <translation>شريط الأخبار</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: the file does not exist.</source>
+        <translation>تعذّر فتح «%1»: الملف غير موجود.</translation>
     </message>
 </context>
 <context>
@@ -1284,7 +1755,7 @@
 <context>
     <name>product</name>
     <message>
-        <source>Note: current web browsers no longer play Flash. Choose "Player: HTML5" in the Designer to show this ticker in every browser.</source>
+        <source>Note: current web browsers no longer play Flash. Choose &quot;Player: HTML5&quot; in the Designer to show this ticker in every browser.</source>
         <translation>ملاحظة: لم تعد متصفحات الويب الحالية تشغّل Flash. اختر «المشغّل: HTML5» في المصمم لعرض شريط الأخبار هذا في كل المتصفحات.</translation>
     </message>
 </context>

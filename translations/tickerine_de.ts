@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CatalogueDownload</name>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP-Status %1</translation>
+    </message>
+    <message>
+        <source>The response is not a news source catalogue</source>
+        <translation>Die Antwort ist kein Katalog von Nachrichtenquellen</translation>
+    </message>
+</context>
+<context>
     <name>ColorPicker</name>
     <message>
         <source>%1: %2</source>
@@ -9,21 +20,36 @@
     </message>
 </context>
 <context>
+    <name>EntryStyleModel</name>
+    <message>
+        <source>The settings file names pictures in other folders; only plain file names beside it are used, so these are left out: %1.</source>
+        <translation>Die Einstellungsdatei nennt Bilder in anderen Ordnern; verwendet werden nur einfache Dateinamen neben ihr, daher bleiben diese weg: %1.</translation>
+    </message>
+    <message>
+        <source>The background image &quot;%1&quot; could not be loaded.</source>
+        <translation>Das Hintergrundbild „%1“ konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The button image &quot;%1&quot; could not be loaded.</source>
+        <translation>Das Schaltflächenbild „%1“ konnte nicht geladen werden.</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
-        <source>'%1' is not a valid colour value</source>
+        <source>&apos;%1&apos; is not a valid colour value</source>
         <translation>„%1“ ist kein gültiger Farbwert</translation>
     </message>
     <message>
-        <source>'%1' is out of the colour range</source>
+        <source>&apos;%1&apos; is out of the colour range</source>
         <translation>„%1“ liegt außerhalb des Farbbereichs</translation>
     </message>
     <message>
-        <source>Could not create "%1": %2</source>
+        <source>Could not create &quot;%1&quot;: %2</source>
         <translation>„%1“ konnte nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Could not write "%1": %2</source>
+        <source>Could not write &quot;%1&quot;: %2</source>
         <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
@@ -35,12 +61,20 @@
         <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>Could not open "%1": %2</source>
+        <source>Could not open &quot;%1&quot;: %2</source>
         <translation>„%1“ konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>Could not save into "%1": %2</source>
-        <translation>„%1“ konnte nicht gespeichert werden: %2</translation>
+        <source>Cannot create folder %1: %2</source>
+        <translation>Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not keep a copy of &quot;%1&quot;, which could not be read, as &quot;%2&quot;: %3. It was not written over.</source>
+        <translation>Von der unlesbaren Datei „%1“ konnte keine Kopie als „%2“ angelegt werden: %3. Sie wurde nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>it is not a Tickerine settings file.</source>
+        <translation>Es ist keine Tickerine-Einstellungsdatei.</translation>
     </message>
     <message>
         <source>another save into this folder has not ended</source>
@@ -55,6 +89,10 @@
         <translation>der Ordner kann nicht gesperrt werden</translation>
     </message>
     <message>
+        <source>Could not save into &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
         <source>a folder is in the way</source>
         <translation>ein Ordner steht an seiner Stelle</translation>
     </message>
@@ -66,7 +104,7 @@
         <translation>Schrift des Eintrags: %1</translation>
     </message>
     <message>
-        <source>Tab or the arrow keys go from line to line; Space edits the line's font</source>
+        <source>Tab or the arrow keys go from line to line; Space edits the line&apos;s font</source>
         <translation>Tab oder die Pfeiltasten wechseln die Zeile; die Leertaste bearbeitet ihre Schrift</translation>
     </message>
 </context>
@@ -83,6 +121,172 @@
     <message>
         <source>Feeds</source>
         <translation>Feeds</translation>
+    </message>
+    <message>
+        <source>Feed %1: %2 (%3)
+</source>
+        <translation>Feed %1: %2 (%3)
+</translation>
+    </message>
+    <message>
+        <source>These feeds lead to an address on a private network or on this computer:
+
+%1
+Copy them into the output set anyway? Choose Yes only if you know these addresses and want what they answer published on your web site.</source>
+        <translation>Diese Feeds führen zu einer Adresse in einem privaten Netz oder auf diesem Computer:
+
+%1
+Trotzdem in die Ausgabedateien kopieren? Wählen Sie Ja nur, wenn Sie diese Adressen kennen und ihre Antworten auf Ihrer Website veröffentlichen wollen.</translation>
+    </message>
+</context>
+<context>
+    <name>Fmovie</name>
+    <message>
+        <source>Size %1 x %2</source>
+        <translation>Größe %1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>PublishSession</name>
+    <message>
+        <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
+        <translation>Site nicht gefunden. Prüfen Sie, ob Sie mit dem Internet verbunden sind und der Hostname richtig geschrieben ist.</translation>
+    </message>
+    <message>
+        <source>Login Error: The Username and/or Password supplied are incorrect.
+<byte value="xd"/>Please check your server settings and try again.</source>
+        <translation>Anmeldefehler: Benutzername und/oder Passwort sind falsch.
+<byte value="xd"/>Bitte prüfen Sie die Servereinstellungen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The server accepts logins only over an encrypted connection (FTP with SSL); the user name and password were not checked.</source>
+        <translation>Der Server nimmt Anmeldungen nur über eine verschlüsselte Verbindung (FTP mit SSL) an; Benutzername und Passwort wurden nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>UPLOADING: %1</source>
+        <translation>HOCHLADEN: %1</translation>
+    </message>
+    <message>
+        <source>FAILED: %1: %2</source>
+        <translation>FEHLGESCHLAGEN: %1: %2</translation>
+    </message>
+    <message>
+        <source>The site &quot;%1&quot; has no saved password: enter the password of the user &quot;%2&quot;.</source>
+        <translation>Für die Site „%1“ ist kein Passwort gespeichert: Geben Sie das Passwort des Benutzers „%2“ ein.</translation>
+    </message>
+    <message>
+        <source>Through the proxy %1:%2</source>
+        <translation>Über den Proxy %1:%2</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>Art %1</translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>Port %1</translation>
+    </message>
+    <message>
+        <source>folder %1</source>
+        <translation>Ordner %1</translation>
+    </message>
+    <message>
+        <source>The Host Name &quot;%1&quot; gives the server %2, %3.</source>
+        <translation>Der Hostname „%1“ ergibt den Server %2, %3.</translation>
+    </message>
+    <message>
+        <source>
+
+The server said: %1</source>
+        <translation>
+
+Der Server antwortete: %1</translation>
+    </message>
+    <message>
+        <source>The server %1 identified itself with a certificate or key that is not trusted yet:
+
+%2</source>
+        <translation>Der Server %1 hat sich mit einem Zertifikat oder Schlüssel ausgewiesen, dem noch nicht vertraut wird:
+
+%2</translation>
+    </message>
+    <message>
+        <source>This server&apos;s key has changed since you trusted it.
+
+Trusted: %1
+Now: %2</source>
+        <translation>Der Schlüssel dieses Servers hat sich geändert, seit Sie ihm vertraut haben.
+
+Vertraut: %1
+Jetzt: %2</translation>
+    </message>
+    <message>
+        <source>the server refused the connection (nothing listens on port %1).</source>
+        <translation>Der Server hat die Verbindung abgelehnt (an Port %1 wartet nichts).</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds.</source>
+        <translation>Der Server hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1: %2</source>
+        <translation>Keine Verbindung zu %1: %2</translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation>Verbunden.</translation>
+    </message>
+    <message>
+        <source>Server fingerprint: %1</source>
+        <translation>Fingerabdruck des Servers: %1</translation>
+    </message>
+    <message>
+        <source>The remote folder &quot;%1&quot; cannot be opened on %2: %3
+Nothing was uploaded. Check the site&apos;s Initial Host Folder.</source>
+        <translation>Der entfernte Ordner „%1“ lässt sich auf %2 nicht öffnen: %3
+Es wurde nichts hochgeladen. Prüfen Sie den Startordner auf dem Host der Site.</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>Es läuft bereits ein Hochladen.</translation>
+    </message>
+    <message>
+        <source>Not connected: nothing was uploaded.</source>
+        <translation>Nicht verbunden: Es wurde nichts hochgeladen.</translation>
+    </message>
+    <message>
+        <source>%1 is on the server already and is kept: the settings and news are published for the Flash page that plays it.</source>
+        <translation>%1 liegt bereits auf dem Server und bleibt erhalten: Einstellungen und Nachrichten werden für die Flash-Seite veröffentlicht, die ihn abspielt.</translation>
+    </message>
+    <message>
+        <source>Removing %1 temporary files an earlier upload left behind.</source>
+        <translation>Entferne %1 temporäre Dateien, die ein früheres Hochladen zurückgelassen hat.</translation>
+    </message>
+    <message>
+        <source>
+No file was put in place: the site keeps its previous files.</source>
+        <translation>
+Keine Datei wurde eingesetzt: Die Site behält ihre bisherigen Dateien.</translation>
+    </message>
+    <message>
+        <source>Putting %1 files in place.</source>
+        <translation>Setze %1 Dateien ein.</translation>
+    </message>
+    <message>
+        <source>The files were published, but the settings file could not be written: %1</source>
+        <translation>Die Dateien wurden veröffentlicht, aber die Einstellungsdatei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Published %1 files to %2 at %3</source>
+        <translation>%1 Dateien um %3 auf %2 veröffentlicht</translation>
+    </message>
+    <message>
+        <source> (the Flash player %1 on the server was kept)</source>
+        <translation> (der Flash-Player %1 auf dem Server blieb erhalten)</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fertig.</translation>
     </message>
 </context>
 <context>
@@ -116,6 +320,10 @@
         <translation>%1 kann nicht starten.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Close the &quot;%1&quot; window first, then open %2 again.</source>
+        <translation>Schließen Sie zuerst das Fenster „%1“ und öffnen Sie %2 dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -168,15 +376,11 @@
         <translation>Beim Veröffentlichen kopiert (jeder Webhost)</translation>
     </message>
     <message>
-        <source>All Images (*.jpg *.jpeg *.bmp *.gif);;JPEG Images (*.jpg) (*.jpg *.jpeg);;PNG Images (*.png) (*.png);;GIFImages (*.gif) (*.gif);;Bitmap Images (*.bmp) (*.bmp);;Any File (*.*)</source>
-        <translation>Alle Bilder (*.jpg *.jpeg *.bmp *.gif);;JPEG-Bilder (*.jpg) (*.jpg *.jpeg);;PNG-Bilder (*.png) (*.png);;GIF-Bilder (*.gif) (*.gif);;Bitmap-Bilder (*.bmp) (*.bmp);;Alle Dateien (*.*)</translation>
-    </message>
-    <message>
-        <source>The entries move 1200 / S pixels per second, where S is the "Scroll Speed:" value from 10 (Fast, 120 pixels per second) to 100 (Slow, 12 pixels per second)</source>
+        <source>The entries move 1200 / S pixels per second, where S is the &quot;Scroll Speed:&quot; value from 10 (Fast, 120 pixels per second) to 100 (Slow, 12 pixels per second)</source>
         <translation>Die Einträge bewegen sich mit 1200 / S Pixeln pro Sekunde; S ist der Wert von „Laufgeschwindigkeit:“ von 10 (Schnell, 120 Pixel pro Sekunde) bis 100 (Langsam, 12 Pixel pro Sekunde)</translation>
     </message>
     <message>
-        <source>Each headline stops for P / 20 seconds, where P is the "Headline Pause:" value from 0 (Short, no stop) to 300 (Long, 15 seconds)</source>
+        <source>Each headline stops for P / 20 seconds, where P is the &quot;Headline Pause:&quot; value from 0 (Short, no stop) to 300 (Long, 15 seconds)</source>
         <translation>Jede Schlagzeile hält P / 20 Sekunden an; P ist der Wert von „Pause je Schlagzeile:“ von 0 (Kurz, kein Halt) bis 300 (Lang, 15 Sekunden)</translation>
     </message>
     <message>
@@ -376,11 +580,7 @@
         <translation>Schriftschnitt:</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>The picture "%1" could not be copied into the folder "%2".</source>
+        <source>The picture &quot;%1&quot; could not be copied into the folder &quot;%2&quot;.</source>
         <translation>Das Bild „%1“ konnte nicht in den Ordner „%2“ kopiert werden.</translation>
     </message>
     <message>
@@ -398,6 +598,126 @@
     <message>
         <source>Regular</source>
         <translation>Normal</translation>
+    </message>
+    <message>
+        <source>headline</source>
+        <translation>Schlagzeile</translation>
+    </message>
+    <message>
+        <source>author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>All Images (*.png *.jpg *.jpeg *.gif *.bmp);;PNG Images (*.png);;JPEG Images (*.jpg *.jpeg);;GIF Images (*.gif);;Bitmap Images (*.bmp);;Any File (*)</source>
+        <translation>Alle Bilder (*.png *.jpg *.jpeg *.gif *.bmp);;PNG-Bilder (*.png);;JPEG-Bilder (*.jpg *.jpeg);;GIF-Bilder (*.gif);;Bitmap-Bilder (*.bmp);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keines)</translation>
+    </message>
+    <message>
+        <source>Choose a Background Picture</source>
+        <translation>Hintergrundbild wählen</translation>
+    </message>
+    <message>
+        <source>Font of the %1 line</source>
+        <translation>Schrift der Zeile „%1“</translation>
+    </message>
+    <message>
+        <source>The ticker&apos;s width on the page, in pixels</source>
+        <translation>Die Breite des Tickers auf der Seite, in Pixeln</translation>
+    </message>
+    <message>
+        <source>The ticker&apos;s height on the page, in pixels</source>
+        <translation>Die Höhe des Tickers auf der Seite, in Pixeln</translation>
+    </message>
+    <message>
+        <source>How the entry box is filled: one colour, a gradient or a tiled picture</source>
+        <translation>Wie das Eintragsfeld gefüllt wird: eine Farbe, ein Verlauf oder ein gekacheltes Bild</translation>
+    </message>
+    <message>
+        <source>The colour of the entry box</source>
+        <translation>Die Farbe des Eintragsfelds</translation>
+    </message>
+    <message>
+        <source>The gradient&apos;s colour in the top-left corner</source>
+        <translation>Die Farbe des Verlaufs in der oberen linken Ecke</translation>
+    </message>
+    <message>
+        <source>The gradient&apos;s colour in the bottom-right corner</source>
+        <translation>Die Farbe des Verlaufs in der unteren rechten Ecke</translation>
+    </message>
+    <message>
+        <source>Choose a picture to tile over the entry box (PNG, JPEG, GIF or BMP); you can also drop one here</source>
+        <translation>Ein Bild wählen, das über das Eintragsfeld gekachelt wird (PNG, JPEG, GIF oder BMP); Sie können auch eines hierher ziehen</translation>
+    </message>
+    <message>
+        <source>The picture tiled over the entry box</source>
+        <translation>Das über das Eintragsfeld gekachelte Bild</translation>
+    </message>
+    <message>
+        <source>How solid the entry box and its gradient are: 100 % hides what is behind them, 0 % shows only the ticker&apos;s colour</source>
+        <translation>Wie deckend Eintragsfeld und Verlauf sind: 100 % verdeckt, was dahinter liegt, 0 % zeigt nur die Farbe des Tickers</translation>
+    </message>
+    <message>
+        <source>Draw a line around the entry box</source>
+        <translation>Eine Linie um das Eintragsfeld zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw the entry box&apos;s line dotted rather than solid</source>
+        <translation>Die Linie des Eintragsfelds gepunktet statt durchgezogen zeichnen</translation>
+    </message>
+    <message>
+        <source>The colour of the line around the entry box</source>
+        <translation>Die Farbe der Linie um das Eintragsfeld</translation>
+    </message>
+    <message>
+        <source>Whether the entries move sideways or upwards</source>
+        <translation>Ob sich die Einträge seitwärts oder nach oben bewegen</translation>
+    </message>
+    <message>
+        <source>The ticker&apos;s own colour, seen around and behind the entry box</source>
+        <translation>Die eigene Farbe des Tickers, sichtbar um und hinter dem Eintragsfeld</translation>
+    </message>
+    <message>
+        <source>Show each entry&apos;s headline only, without author, date and text</source>
+        <translation>Von jedem Eintrag nur die Schlagzeile zeigen, ohne Autor, Datum und Text</translation>
+    </message>
+    <message>
+        <source>HTML5 plays in every browser; Flash needs the Flash plug-in</source>
+        <translation>HTML5 läuft in jedem Browser; Flash braucht das Flash-Plug-in</translation>
+    </message>
+    <message>
+        <source>Read by the server: the PHP loader fetches the feeds when a visitor comes (needs PHP). Copied when publishing: copies go up with the ticker (any web host)</source>
+        <translation>Vom Server gelesen: Der PHP-Lader holt die Feeds, wenn ein Besucher kommt (braucht PHP). Beim Veröffentlichen kopiert: Kopien werden mit dem Ticker hochgeladen (jeder Webhost)</translation>
+    </message>
+    <message>
+        <source>The typeface of the selected line</source>
+        <translation>Die Schriftart der gewählten Zeile</translation>
+    </message>
+    <message>
+        <source>The colour of the selected line</source>
+        <translation>Die Farbe der gewählten Zeile</translation>
+    </message>
+    <message>
+        <source>The size of the selected line, in points</source>
+        <translation>Die Größe der gewählten Zeile, in Punkt</translation>
+    </message>
+    <message>
+        <source>Regular, bold, italic or both for the selected line</source>
+        <translation>Normal, fett, kursiv oder beides für die gewählte Zeile</translation>
     </message>
 </context>
 <context>
@@ -437,6 +757,10 @@
     <message>
         <source>Copy to Clipboard</source>
         <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -538,7 +862,7 @@
         <translation>Standardordner auf dem Host</translation>
     </message>
     <message>
-        <source>No, I don't even  know what that is.</source>
+        <source>No, I don&apos;t even  know what that is.</source>
         <translation>Nein, ich weiß nicht einmal, was das ist.</translation>
     </message>
     <message>
@@ -801,11 +1125,11 @@
         <translation>Möchten Sie die Änderungen am aktuellen Eintrag speichern?</translation>
     </message>
     <message>
-        <source>The date of this entry ("%1") could not be read; today's date is shown in its place.</source>
+        <source>The date of this entry (&quot;%1&quot;) could not be read; today&apos;s date is shown in its place.</source>
         <translation>Das Datum dieses Eintrags („%1“) ist nicht lesbar; stattdessen wird das heutige Datum gezeigt.</translation>
     </message>
     <message>
-        <source>The time of this entry ("%1") could not be read; the current time is shown in its place.</source>
+        <source>The time of this entry (&quot;%1&quot;) could not be read; the current time is shown in its place.</source>
         <translation>Die Uhrzeit dieses Eintrags („%1“) ist nicht lesbar; stattdessen wird die aktuelle Uhrzeit gezeigt.</translation>
     </message>
     <message>
@@ -840,7 +1164,7 @@
         <translation>Feeds</translation>
     </message>
     <message>
-        <source>Your custom news sources file could not be read. It was kept as "%1" before the new list was saved.</source>
+        <source>Your custom news sources file could not be read. It was kept as &quot;%1&quot; before the new list was saved.</source>
         <translation>Ihre Datei mit eigenen Nachrichtenquellen war nicht lesbar. Sie wurde als „%1“ aufbewahrt, bevor die neue Liste gespeichert wurde.</translation>
     </message>
     <message>
@@ -875,11 +1199,19 @@
         <source>Error: Could not download News Sources!</source>
         <translation>Fehler: Die Nachrichtenquellen konnten nicht geladen werden!</translation>
     </message>
+    <message>
+        <source>Tick %1</source>
+        <translation>%1 anhaken</translation>
+    </message>
+    <message>
+        <source>Untick %1</source>
+        <translation>Haken bei %1 entfernen</translation>
+    </message>
 </context>
 <context>
     <name>TpreviewWindow</name>
     <message>
-        <source>The preview's browser (%1) cannot be loaded: %2</source>
+        <source>The preview&apos;s browser (%1) cannot be loaded: %2</source>
         <translation>Der Browser der Vorschau (%1) kann nicht geladen werden: %2</translation>
     </message>
     <message>
@@ -999,6 +1331,157 @@
     <message>
         <source>Delete?</source>
         <translation>Löschen?</translation>
+    </message>
+    <message>
+        <source>Connection Type %1</source>
+        <translation>Verbindungsart %1</translation>
+    </message>
+    <message>
+        <source>Port %1</source>
+        <translation>Port %1</translation>
+    </message>
+    <message>
+        <source>Initial Host Folder %1</source>
+        <translation>Startordner auf dem Host %1</translation>
+    </message>
+    <message>
+        <source>Taken from the address: %1.</source>
+        <translation>Aus der Adresse übernommen: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) answered: saved passwords are kept scrambled in the settings file.</source>
+        <translation>Kein Schlüsselbund (Secret Service) hat geantwortet: Gespeicherte Passwörter werden verschleiert in der Einstellungsdatei aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Error 1: Could not save the server profiles.</source>
+        <translation>Fehler 1: Die Serverprofile konnten nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TwFTP</name>
+    <message>
+        <source>
+
+Choose one of the &quot;FTP + SSL&quot; connection types for this site in &quot;My Sites&quot; and connect again.</source>
+        <translation>
+
+Wählen Sie für diese Site in „Meine Sites“ eine der Verbindungsarten „FTP + SSL“ und verbinden Sie sich erneut.</translation>
+    </message>
+    <message>
+        <source>Remote Server</source>
+        <translation>Entfernter Server</translation>
+    </message>
+    <message>
+        <source>Remote Path:</source>
+        <translation>Entfernter Pfad:</translation>
+    </message>
+    <message>
+        <source>Server Directory</source>
+        <translation>Serververzeichnis</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Upload Files Here</source>
+        <translation>Dateien hierher hochladen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>Verbinde mit %1</translation>
+    </message>
+    <message>
+        <source>
+
+Someone may be posing as your server. Connect only if your hosting provider told you the key changed and gave you the new fingerprint. Trust the new key and connect?</source>
+        <translation>
+
+Jemand könnte sich als Ihr Server ausgeben. Verbinden Sie sich nur, wenn Ihr Hosting-Anbieter Ihnen die Änderung des Schlüssels mitgeteilt und den neuen Fingerabdruck genannt hat. Dem neuen Schlüssel vertrauen und verbinden?</translation>
+    </message>
+    <message>
+        <source>
+
+Trust it only if this is the fingerprint your hosting provider gave you. Trust this server and connect?</source>
+        <translation>
+
+Vertrauen Sie ihm nur, wenn dies der Fingerabdruck ist, den Ihr Hosting-Anbieter Ihnen genannt hat. Diesem Server vertrauen und verbinden?</translation>
+    </message>
+    <message>
+        <source>Changed Server Key</source>
+        <translation>Geänderter Serverschlüssel</translation>
+    </message>
+    <message>
+        <source>Untrusted Server</source>
+        <translation>Nicht vertrauenswürdiger Server</translation>
+    </message>
+    <message>
+        <source>Password for %1</source>
+        <translation>Passwort für %1</translation>
+    </message>
+    <message>
+        <source>Password of the user &quot;%1&quot; on %2:</source>
+        <translation>Passwort des Benutzers „%1“ auf %2:</translation>
+    </message>
+    <message>
+        <source>No password given: not connected.</source>
+        <translation>Kein Passwort angegeben: nicht verbunden.</translation>
+    </message>
+    <message>
+        <source>Remote Server - %1</source>
+        <translation>Entfernter Server - %1</translation>
+    </message>
+    <message>
+        <source>Error Connecting</source>
+        <translation>Verbindungsfehler</translation>
+    </message>
+    <message>
+        <source>Remote Path: %1</source>
+        <translation>Entfernter Pfad: %1</translation>
+    </message>
+    <message>
+        <source>Not connected: nothing was uploaded.</source>
+        <translation>Nicht verbunden: Es wurde nichts hochgeladen.</translation>
+    </message>
+    <message>
+        <source>Uploading file %1 of %2: %3...</source>
+        <translation>Lade Datei %1 von %2 hoch: %3...</translation>
+    </message>
+    <message>
+        <source>File %1 of %2 - %3 of %4</source>
+        <translation>Datei %1 von %2 - %3 von %4</translation>
+    </message>
+    <message>
+        <source> at %1/s</source>
+        <translation> mit %1/s</translation>
+    </message>
+    <message>
+        <source>, about %1 s left</source>
+        <translation>, noch etwa %1 s</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fertig.</translation>
     </message>
 </context>
 <context>
@@ -1128,20 +1611,8 @@
         <translation>&amp;Wiederholen</translation>
     </message>
     <message>
-        <source>Tick %1</source>
-        <translation>%1 angehakt</translation>
-    </message>
-    <message>
-        <source>Untick %1</source>
-        <translation>%1 abgehakt</translation>
-    </message>
-    <message>
         <source>Loading the news sources</source>
         <translation>Laden der Nachrichtenquellen</translation>
-    </message>
-    <message>
-        <source>Size %1 x %2</source>
-        <translation>Größe %1 x %2</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1180,10 +1651,6 @@
         <translation>Vorschau</translation>
     </message>
     <message>
-        <source>Get Code</source>
-        <translation>Code holen</translation>
-    </message>
-    <message>
         <source>Publish</source>
         <translation>Veröffentlichen</translation>
     </message>
@@ -1206,6 +1673,10 @@
     <message>
         <source>Ticker</source>
         <translation>Ticker</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: the file does not exist.</source>
+        <translation>„%1“ konnte nicht geöffnet werden: Die Datei existiert nicht.</translation>
     </message>
 </context>
 <context>
@@ -1284,7 +1755,7 @@
 <context>
     <name>product</name>
     <message>
-        <source>Note: current web browsers no longer play Flash. Choose "Player: HTML5" in the Designer to show this ticker in every browser.</source>
+        <source>Note: current web browsers no longer play Flash. Choose &quot;Player: HTML5&quot; in the Designer to show this ticker in every browser.</source>
         <translation>Hinweis: Aktuelle Webbrowser spielen kein Flash mehr ab. Wählen Sie im Designer „Player: HTML5“, damit dieser Ticker in jedem Browser läuft.</translation>
     </message>
 </context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CatalogueDownload</name>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>Estado HTTP %1</translation>
+    </message>
+    <message>
+        <source>The response is not a news source catalogue</source>
+        <translation>La respuesta no es un catálogo de fuentes de noticias</translation>
+    </message>
+</context>
+<context>
     <name>ColorPicker</name>
     <message>
         <source>%1: %2</source>
@@ -9,21 +20,36 @@
     </message>
 </context>
 <context>
+    <name>EntryStyleModel</name>
+    <message>
+        <source>The settings file names pictures in other folders; only plain file names beside it are used, so these are left out: %1.</source>
+        <translation>El archivo de configuración nombra imágenes de otras carpetas; solo se usan nombres de archivo simples junto a él, así que estas se omiten: %1.</translation>
+    </message>
+    <message>
+        <source>The background image &quot;%1&quot; could not be loaded.</source>
+        <translation>No se pudo cargar la imagen de fondo «%1».</translation>
+    </message>
+    <message>
+        <source>The button image &quot;%1&quot; could not be loaded.</source>
+        <translation>No se pudo cargar la imagen del botón «%1».</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
-        <source>'%1' is not a valid colour value</source>
+        <source>&apos;%1&apos; is not a valid colour value</source>
         <translation>«%1» no es un valor de color válido</translation>
     </message>
     <message>
-        <source>'%1' is out of the colour range</source>
+        <source>&apos;%1&apos; is out of the colour range</source>
         <translation>«%1» está fuera del rango de colores</translation>
     </message>
     <message>
-        <source>Could not create "%1": %2</source>
+        <source>Could not create &quot;%1&quot;: %2</source>
         <translation>No se pudo crear «%1»: %2</translation>
     </message>
     <message>
-        <source>Could not write "%1": %2</source>
+        <source>Could not write &quot;%1&quot;: %2</source>
         <translation>No se pudo escribir «%1»: %2</translation>
     </message>
     <message>
@@ -35,12 +61,20 @@
         <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
-        <source>Could not open "%1": %2</source>
+        <source>Could not open &quot;%1&quot;: %2</source>
         <translation>No se pudo abrir «%1»: %2</translation>
     </message>
     <message>
-        <source>Could not save into "%1": %2</source>
-        <translation>No se pudo guardar en «%1»: %2</translation>
+        <source>Cannot create folder %1: %2</source>
+        <translation>No se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not keep a copy of &quot;%1&quot;, which could not be read, as &quot;%2&quot;: %3. It was not written over.</source>
+        <translation>No se pudo guardar una copia de «%1», que no se pudo leer, como «%2»: %3. No se sobrescribió.</translation>
+    </message>
+    <message>
+        <source>it is not a Tickerine settings file.</source>
+        <translation>no es un archivo de configuración de Tickerine.</translation>
     </message>
     <message>
         <source>another save into this folder has not ended</source>
@@ -55,6 +89,10 @@
         <translation>no se puede bloquear la carpeta</translation>
     </message>
     <message>
+        <source>Could not save into &quot;%1&quot;: %2</source>
+        <translation>No se pudo guardar en «%1»: %2</translation>
+    </message>
+    <message>
         <source>a folder is in the way</source>
         <translation>hay una carpeta en su lugar</translation>
     </message>
@@ -66,7 +104,7 @@
         <translation>Fuente de la entrada: %1</translation>
     </message>
     <message>
-        <source>Tab or the arrow keys go from line to line; Space edits the line's font</source>
+        <source>Tab or the arrow keys go from line to line; Space edits the line&apos;s font</source>
         <translation>Tab o las flechas pasan de línea en línea; Espacio edita la fuente de la línea</translation>
     </message>
 </context>
@@ -83,6 +121,172 @@
     <message>
         <source>Feeds</source>
         <translation>Feeds</translation>
+    </message>
+    <message>
+        <source>Feed %1: %2 (%3)
+</source>
+        <translation>Feed %1: %2 (%3)
+</translation>
+    </message>
+    <message>
+        <source>These feeds lead to an address on a private network or on this computer:
+
+%1
+Copy them into the output set anyway? Choose Yes only if you know these addresses and want what they answer published on your web site.</source>
+        <translation>Estos feeds llevan a una dirección de una red privada o de este equipo:
+
+%1
+¿Copiarlos de todos modos en los archivos de salida? Elija Sí solo si conoce estas direcciones y quiere publicar lo que responden en su sitio web.</translation>
+    </message>
+</context>
+<context>
+    <name>Fmovie</name>
+    <message>
+        <source>Size %1 x %2</source>
+        <translation>Tamaño %1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>PublishSession</name>
+    <message>
+        <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
+        <translation>No se encontró el sitio. Compruebe que está conectado a Internet y que el nombre de host está bien escrito.</translation>
+    </message>
+    <message>
+        <source>Login Error: The Username and/or Password supplied are incorrect.
+<byte value="xd"/>Please check your server settings and try again.</source>
+        <translation>Error de inicio de sesión: el nombre de usuario o la contraseña no son correctos.
+<byte value="xd"/>Compruebe la configuración del servidor e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The server accepts logins only over an encrypted connection (FTP with SSL); the user name and password were not checked.</source>
+        <translation>El servidor solo acepta inicios de sesión por una conexión cifrada (FTP con SSL); el nombre de usuario y la contraseña no se comprobaron.</translation>
+    </message>
+    <message>
+        <source>UPLOADING: %1</source>
+        <translation>SUBIENDO: %1</translation>
+    </message>
+    <message>
+        <source>FAILED: %1: %2</source>
+        <translation>ERROR: %1: %2</translation>
+    </message>
+    <message>
+        <source>The site &quot;%1&quot; has no saved password: enter the password of the user &quot;%2&quot;.</source>
+        <translation>El sitio «%1» no tiene contraseña guardada: escriba la contraseña del usuario «%2».</translation>
+    </message>
+    <message>
+        <source>Through the proxy %1:%2</source>
+        <translation>A través del proxy %1:%2</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>tipo %1</translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>puerto %1</translation>
+    </message>
+    <message>
+        <source>folder %1</source>
+        <translation>carpeta %1</translation>
+    </message>
+    <message>
+        <source>The Host Name &quot;%1&quot; gives the server %2, %3.</source>
+        <translation>El nombre de host «%1» da el servidor %2, %3.</translation>
+    </message>
+    <message>
+        <source>
+
+The server said: %1</source>
+        <translation>
+
+El servidor respondió: %1</translation>
+    </message>
+    <message>
+        <source>The server %1 identified itself with a certificate or key that is not trusted yet:
+
+%2</source>
+        <translation>El servidor %1 se identificó con un certificado o clave en el que aún no se confía:
+
+%2</translation>
+    </message>
+    <message>
+        <source>This server&apos;s key has changed since you trusted it.
+
+Trusted: %1
+Now: %2</source>
+        <translation>La clave de este servidor ha cambiado desde que confió en ella.
+
+De confianza: %1
+Ahora: %2</translation>
+    </message>
+    <message>
+        <source>the server refused the connection (nothing listens on port %1).</source>
+        <translation>el servidor rechazó la conexión (nada escucha en el puerto %1).</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds.</source>
+        <translation>el servidor no respondió en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1: %2</source>
+        <translation>No se pudo conectar con %1: %2</translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation>Conectado.</translation>
+    </message>
+    <message>
+        <source>Server fingerprint: %1</source>
+        <translation>Huella del servidor: %1</translation>
+    </message>
+    <message>
+        <source>The remote folder &quot;%1&quot; cannot be opened on %2: %3
+Nothing was uploaded. Check the site&apos;s Initial Host Folder.</source>
+        <translation>No se puede abrir la carpeta remota «%1» en %2: %3
+No se subió nada. Compruebe la carpeta inicial en el host del sitio.</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>Ya hay una subida en curso.</translation>
+    </message>
+    <message>
+        <source>Not connected: nothing was uploaded.</source>
+        <translation>Sin conexión: no se subió nada.</translation>
+    </message>
+    <message>
+        <source>%1 is on the server already and is kept: the settings and news are published for the Flash page that plays it.</source>
+        <translation>%1 ya está en el servidor y se conserva: la configuración y las noticias se publican para la página Flash que lo reproduce.</translation>
+    </message>
+    <message>
+        <source>Removing %1 temporary files an earlier upload left behind.</source>
+        <translation>Eliminando %1 archivos temporales que dejó una subida anterior.</translation>
+    </message>
+    <message>
+        <source>
+No file was put in place: the site keeps its previous files.</source>
+        <translation>
+No se colocó ningún archivo: el sitio conserva sus archivos anteriores.</translation>
+    </message>
+    <message>
+        <source>Putting %1 files in place.</source>
+        <translation>Colocando %1 archivos.</translation>
+    </message>
+    <message>
+        <source>The files were published, but the settings file could not be written: %1</source>
+        <translation>Los archivos se publicaron, pero no se pudo escribir el archivo de configuración: %1</translation>
+    </message>
+    <message>
+        <source>Published %1 files to %2 at %3</source>
+        <translation>Se publicaron %1 archivos en %2 a las %3</translation>
+    </message>
+    <message>
+        <source> (the Flash player %1 on the server was kept)</source>
+        <translation> (se conservó el reproductor Flash %1 del servidor)</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Hecho.</translation>
     </message>
 </context>
 <context>
@@ -116,6 +320,10 @@
         <translation>%1 no puede iniciarse.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Close the &quot;%1&quot; window first, then open %2 again.</source>
+        <translation>Cierre primero la ventana «%1» y vuelva a abrir %2.</translation>
     </message>
 </context>
 <context>
@@ -168,15 +376,11 @@
         <translation>Copiados al publicar (cualquier alojamiento)</translation>
     </message>
     <message>
-        <source>All Images (*.jpg *.jpeg *.bmp *.gif);;JPEG Images (*.jpg) (*.jpg *.jpeg);;PNG Images (*.png) (*.png);;GIFImages (*.gif) (*.gif);;Bitmap Images (*.bmp) (*.bmp);;Any File (*.*)</source>
-        <translation>Todas las imágenes (*.jpg *.jpeg *.bmp *.gif);;Imágenes JPEG (*.jpg) (*.jpg *.jpeg);;Imágenes PNG (*.png) (*.png);;Imágenes GIF (*.gif) (*.gif);;Imágenes de mapa de bits (*.bmp) (*.bmp);;Cualquier archivo (*.*)</translation>
-    </message>
-    <message>
-        <source>The entries move 1200 / S pixels per second, where S is the "Scroll Speed:" value from 10 (Fast, 120 pixels per second) to 100 (Slow, 12 pixels per second)</source>
+        <source>The entries move 1200 / S pixels per second, where S is the &quot;Scroll Speed:&quot; value from 10 (Fast, 120 pixels per second) to 100 (Slow, 12 pixels per second)</source>
         <translation>Las entradas avanzan 1200 / S píxeles por segundo, donde S es el valor de «Velocidad de desplazamiento:» de 10 (Rápido, 120 píxeles por segundo) a 100 (Lento, 12 píxeles por segundo)</translation>
     </message>
     <message>
-        <source>Each headline stops for P / 20 seconds, where P is the "Headline Pause:" value from 0 (Short, no stop) to 300 (Long, 15 seconds)</source>
+        <source>Each headline stops for P / 20 seconds, where P is the &quot;Headline Pause:&quot; value from 0 (Short, no stop) to 300 (Long, 15 seconds)</source>
         <translation>Cada titular se detiene P / 20 segundos, donde P es el valor de «Pausa del titular:» de 0 (Corta, sin parada) a 300 (Larga, 15 segundos)</translation>
     </message>
     <message>
@@ -376,11 +580,7 @@
         <translation>Estilo:</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>The picture "%1" could not be copied into the folder "%2".</source>
+        <source>The picture &quot;%1&quot; could not be copied into the folder &quot;%2&quot;.</source>
         <translation>No se pudo copiar la imagen «%1» en la carpeta «%2».</translation>
     </message>
     <message>
@@ -398,6 +598,126 @@
     <message>
         <source>Regular</source>
         <translation>Normal</translation>
+    </message>
+    <message>
+        <source>headline</source>
+        <translation>titular</translation>
+    </message>
+    <message>
+        <source>author</source>
+        <translation>autor</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>fecha</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>enlace</translation>
+    </message>
+    <message>
+        <source>All Images (*.png *.jpg *.jpeg *.gif *.bmp);;PNG Images (*.png);;JPEG Images (*.jpg *.jpeg);;GIF Images (*.gif);;Bitmap Images (*.bmp);;Any File (*)</source>
+        <translation>Todas las imágenes (*.png *.jpg *.jpeg *.gif *.bmp);;Imágenes PNG (*.png);;Imágenes JPEG (*.jpg *.jpeg);;Imágenes GIF (*.gif);;Imágenes de mapa de bits (*.bmp);;Cualquier archivo (*)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>Choose a Background Picture</source>
+        <translation>Elegir una imagen de fondo</translation>
+    </message>
+    <message>
+        <source>Font of the %1 line</source>
+        <translation>Fuente de la línea «%1»</translation>
+    </message>
+    <message>
+        <source>The ticker&apos;s width on the page, in pixels</source>
+        <translation>El ancho del teletipo en la página, en píxeles</translation>
+    </message>
+    <message>
+        <source>The ticker&apos;s height on the page, in pixels</source>
+        <translation>La altura del teletipo en la página, en píxeles</translation>
+    </message>
+    <message>
+        <source>How the entry box is filled: one colour, a gradient or a tiled picture</source>
+        <translation>Cómo se rellena el cuadro de las entradas: un color, un degradado o una imagen en mosaico</translation>
+    </message>
+    <message>
+        <source>The colour of the entry box</source>
+        <translation>El color del cuadro de las entradas</translation>
+    </message>
+    <message>
+        <source>The gradient&apos;s colour in the top-left corner</source>
+        <translation>El color del degradado en la esquina superior izquierda</translation>
+    </message>
+    <message>
+        <source>The gradient&apos;s colour in the bottom-right corner</source>
+        <translation>El color del degradado en la esquina inferior derecha</translation>
+    </message>
+    <message>
+        <source>Choose a picture to tile over the entry box (PNG, JPEG, GIF or BMP); you can also drop one here</source>
+        <translation>Elegir una imagen para repetir sobre el cuadro de las entradas (PNG, JPEG, GIF o BMP); también puede soltar una aquí</translation>
+    </message>
+    <message>
+        <source>The picture tiled over the entry box</source>
+        <translation>La imagen repetida sobre el cuadro de las entradas</translation>
+    </message>
+    <message>
+        <source>How solid the entry box and its gradient are: 100 % hides what is behind them, 0 % shows only the ticker&apos;s colour</source>
+        <translation>La opacidad del cuadro de las entradas y su degradado: 100 % oculta lo que hay detrás, 0 % muestra solo el color del teletipo</translation>
+    </message>
+    <message>
+        <source>Draw a line around the entry box</source>
+        <translation>Dibujar una línea alrededor del cuadro de las entradas</translation>
+    </message>
+    <message>
+        <source>Draw the entry box&apos;s line dotted rather than solid</source>
+        <translation>Dibujar la línea del cuadro de las entradas punteada en vez de continua</translation>
+    </message>
+    <message>
+        <source>The colour of the line around the entry box</source>
+        <translation>El color de la línea alrededor del cuadro de las entradas</translation>
+    </message>
+    <message>
+        <source>Whether the entries move sideways or upwards</source>
+        <translation>Si las entradas se mueven de lado o hacia arriba</translation>
+    </message>
+    <message>
+        <source>The ticker&apos;s own colour, seen around and behind the entry box</source>
+        <translation>El color propio del teletipo, visible alrededor y detrás del cuadro de las entradas</translation>
+    </message>
+    <message>
+        <source>Show each entry&apos;s headline only, without author, date and text</source>
+        <translation>Mostrar solo el titular de cada entrada, sin autor, fecha ni texto</translation>
+    </message>
+    <message>
+        <source>HTML5 plays in every browser; Flash needs the Flash plug-in</source>
+        <translation>HTML5 funciona en cualquier navegador; Flash necesita el complemento Flash</translation>
+    </message>
+    <message>
+        <source>Read by the server: the PHP loader fetches the feeds when a visitor comes (needs PHP). Copied when publishing: copies go up with the ticker (any web host)</source>
+        <translation>Leídos por el servidor: el cargador PHP obtiene los feeds cuando llega un visitante (requiere PHP). Copiados al publicar: las copias se suben con el teletipo (cualquier alojamiento web)</translation>
+    </message>
+    <message>
+        <source>The typeface of the selected line</source>
+        <translation>El tipo de letra de la línea elegida</translation>
+    </message>
+    <message>
+        <source>The colour of the selected line</source>
+        <translation>El color de la línea elegida</translation>
+    </message>
+    <message>
+        <source>The size of the selected line, in points</source>
+        <translation>El tamaño de la línea elegida, en puntos</translation>
+    </message>
+    <message>
+        <source>Regular, bold, italic or both for the selected line</source>
+        <translation>Normal, negrita, cursiva o ambas para la línea elegida</translation>
     </message>
 </context>
 <context>
@@ -437,6 +757,10 @@
     <message>
         <source>Copy to Clipboard</source>
         <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -538,7 +862,7 @@
         <translation>Carpeta predeterminada en el host</translation>
     </message>
     <message>
-        <source>No, I don't even  know what that is.</source>
+        <source>No, I don&apos;t even  know what that is.</source>
         <translation>No, ni siquiera sé qué es eso.</translation>
     </message>
     <message>
@@ -801,11 +1125,11 @@
         <translation>¿Desea guardar los cambios de la entrada actual?</translation>
     </message>
     <message>
-        <source>The date of this entry ("%1") could not be read; today's date is shown in its place.</source>
+        <source>The date of this entry (&quot;%1&quot;) could not be read; today&apos;s date is shown in its place.</source>
         <translation>No se pudo leer la fecha de esta entrada («%1»); se muestra la fecha de hoy en su lugar.</translation>
     </message>
     <message>
-        <source>The time of this entry ("%1") could not be read; the current time is shown in its place.</source>
+        <source>The time of this entry (&quot;%1&quot;) could not be read; the current time is shown in its place.</source>
         <translation>No se pudo leer la hora de esta entrada («%1»); se muestra la hora actual en su lugar.</translation>
     </message>
     <message>
@@ -840,7 +1164,7 @@
         <translation>Feeds</translation>
     </message>
     <message>
-        <source>Your custom news sources file could not be read. It was kept as "%1" before the new list was saved.</source>
+        <source>Your custom news sources file could not be read. It was kept as &quot;%1&quot; before the new list was saved.</source>
         <translation>No se pudo leer su archivo de fuentes de noticias propias. Se guardó como «%1» antes de guardar la nueva lista.</translation>
     </message>
     <message>
@@ -875,11 +1199,19 @@
         <source>Error: Could not download News Sources!</source>
         <translation>Error: ¡no se pudieron descargar las fuentes de noticias!</translation>
     </message>
+    <message>
+        <source>Tick %1</source>
+        <translation>Marcar %1</translation>
+    </message>
+    <message>
+        <source>Untick %1</source>
+        <translation>Desmarcar %1</translation>
+    </message>
 </context>
 <context>
     <name>TpreviewWindow</name>
     <message>
-        <source>The preview's browser (%1) cannot be loaded: %2</source>
+        <source>The preview&apos;s browser (%1) cannot be loaded: %2</source>
         <translation>No se puede cargar el navegador de la vista previa (%1): %2</translation>
     </message>
     <message>
@@ -999,6 +1331,157 @@
     <message>
         <source>Delete?</source>
         <translation>¿Eliminar?</translation>
+    </message>
+    <message>
+        <source>Connection Type %1</source>
+        <translation>Tipo de conexión %1</translation>
+    </message>
+    <message>
+        <source>Port %1</source>
+        <translation>Puerto %1</translation>
+    </message>
+    <message>
+        <source>Initial Host Folder %1</source>
+        <translation>Carpeta inicial en el host %1</translation>
+    </message>
+    <message>
+        <source>Taken from the address: %1.</source>
+        <translation>Tomado de la dirección: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) answered: saved passwords are kept scrambled in the settings file.</source>
+        <translation>No respondió ningún llavero (Secret Service): las contraseñas guardadas se conservan ofuscadas en el archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>Error 1: Could not save the server profiles.</source>
+        <translation>Error 1: no se pudieron guardar los perfiles de servidor.</translation>
+    </message>
+</context>
+<context>
+    <name>TwFTP</name>
+    <message>
+        <source>
+
+Choose one of the &quot;FTP + SSL&quot; connection types for this site in &quot;My Sites&quot; and connect again.</source>
+        <translation>
+
+Elija para este sitio uno de los tipos de conexión «FTP + SSL» en «Mis sitios» y vuelva a conectar.</translation>
+    </message>
+    <message>
+        <source>Remote Server</source>
+        <translation>Servidor remoto</translation>
+    </message>
+    <message>
+        <source>Remote Path:</source>
+        <translation>Ruta remota:</translation>
+    </message>
+    <message>
+        <source>Server Directory</source>
+        <translation>Carpeta del servidor</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Upload Files Here</source>
+        <translation>Subir los archivos aquí</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>Conectando con %1</translation>
+    </message>
+    <message>
+        <source>
+
+Someone may be posing as your server. Connect only if your hosting provider told you the key changed and gave you the new fingerprint. Trust the new key and connect?</source>
+        <translation>
+
+Alguien podría estar haciéndose pasar por su servidor. Conecte solo si su proveedor de alojamiento le dijo que la clave cambió y le dio la nueva huella. ¿Confiar en la nueva clave y conectar?</translation>
+    </message>
+    <message>
+        <source>
+
+Trust it only if this is the fingerprint your hosting provider gave you. Trust this server and connect?</source>
+        <translation>
+
+Confíe en él solo si es la huella que le dio su proveedor de alojamiento. ¿Confiar en este servidor y conectar?</translation>
+    </message>
+    <message>
+        <source>Changed Server Key</source>
+        <translation>Clave del servidor cambiada</translation>
+    </message>
+    <message>
+        <source>Untrusted Server</source>
+        <translation>Servidor no fiable</translation>
+    </message>
+    <message>
+        <source>Password for %1</source>
+        <translation>Contraseña de %1</translation>
+    </message>
+    <message>
+        <source>Password of the user &quot;%1&quot; on %2:</source>
+        <translation>Contraseña del usuario «%1» en %2:</translation>
+    </message>
+    <message>
+        <source>No password given: not connected.</source>
+        <translation>No se indicó contraseña: sin conexión.</translation>
+    </message>
+    <message>
+        <source>Remote Server - %1</source>
+        <translation>Servidor remoto - %1</translation>
+    </message>
+    <message>
+        <source>Error Connecting</source>
+        <translation>Error al conectar</translation>
+    </message>
+    <message>
+        <source>Remote Path: %1</source>
+        <translation>Ruta remota: %1</translation>
+    </message>
+    <message>
+        <source>Not connected: nothing was uploaded.</source>
+        <translation>Sin conexión: no se subió nada.</translation>
+    </message>
+    <message>
+        <source>Uploading file %1 of %2: %3...</source>
+        <translation>Subiendo el archivo %1 de %2: %3...</translation>
+    </message>
+    <message>
+        <source>File %1 of %2 - %3 of %4</source>
+        <translation>Archivo %1 de %2 - %3 de %4</translation>
+    </message>
+    <message>
+        <source> at %1/s</source>
+        <translation> a %1/s</translation>
+    </message>
+    <message>
+        <source>, about %1 s left</source>
+        <translation>, quedan unos %1 s</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Hecho.</translation>
     </message>
 </context>
 <context>
@@ -1128,20 +1611,8 @@
         <translation>&amp;Rehacer</translation>
     </message>
     <message>
-        <source>Tick %1</source>
-        <translation>Marcar %1</translation>
-    </message>
-    <message>
-        <source>Untick %1</source>
-        <translation>Desmarcar %1</translation>
-    </message>
-    <message>
         <source>Loading the news sources</source>
         <translation>La carga de las fuentes de noticias</translation>
-    </message>
-    <message>
-        <source>Size %1 x %2</source>
-        <translation>Tamaño %1 x %2</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1180,10 +1651,6 @@
         <translation>Vista previa</translation>
     </message>
     <message>
-        <source>Get Code</source>
-        <translation>Obtener código</translation>
-    </message>
-    <message>
         <source>Publish</source>
         <translation>Publicar</translation>
     </message>
@@ -1206,6 +1673,10 @@
     <message>
         <source>Ticker</source>
         <translation>Teletipo</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: the file does not exist.</source>
+        <translation>No se pudo abrir «%1»: el archivo no existe.</translation>
     </message>
 </context>
 <context>
@@ -1284,7 +1755,7 @@
 <context>
     <name>product</name>
     <message>
-        <source>Note: current web browsers no longer play Flash. Choose "Player: HTML5" in the Designer to show this ticker in every browser.</source>
+        <source>Note: current web browsers no longer play Flash. Choose &quot;Player: HTML5&quot; in the Designer to show this ticker in every browser.</source>
         <translation>Nota: los navegadores actuales ya no reproducen Flash. Elija «Reproductor: HTML5» en el diseño para mostrar este teletipo en todos los navegadores.</translation>
     </message>
 </context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CatalogueDownload</name>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>Statut HTTP %1</translation>
+    </message>
+    <message>
+        <source>The response is not a news source catalogue</source>
+        <translation>La réponse n&apos;est pas un catalogue de sources de nouvelles</translation>
+    </message>
+</context>
+<context>
     <name>ColorPicker</name>
     <message>
         <source>%1: %2</source>
@@ -9,22 +20,37 @@
     </message>
 </context>
 <context>
-    <name>Errors</name>
+    <name>EntryStyleModel</name>
     <message>
-        <source>'%1' is not a valid colour value</source>
-        <translation>« %1 » n'est pas une couleur valide</translation>
+        <source>The settings file names pictures in other folders; only plain file names beside it are used, so these are left out: %1.</source>
+        <translation>Le fichier de réglages cite des images d&apos;autres dossiers ; seuls les simples noms de fichiers placés à côté de lui sont utilisés, donc celles-ci sont ignorées : %1.</translation>
     </message>
     <message>
-        <source>'%1' is out of the colour range</source>
+        <source>The background image &quot;%1&quot; could not be loaded.</source>
+        <translation>L&apos;image de fond « %1 » n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>The button image &quot;%1&quot; could not be loaded.</source>
+        <translation>L&apos;image du bouton « %1 » n&apos;a pas pu être chargée.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid colour value</source>
+        <translation>« %1 » n&apos;est pas une couleur valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of the colour range</source>
         <translation>« %1 » est hors de la plage des couleurs</translation>
     </message>
     <message>
-        <source>Could not create "%1": %2</source>
+        <source>Could not create &quot;%1&quot;: %2</source>
         <translation>Impossible de créer « %1 » : %2</translation>
     </message>
     <message>
-        <source>Could not write "%1": %2</source>
-        <translation>Impossible d'écrire « %1 » : %2</translation>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire « %1 » : %2</translation>
     </message>
     <message>
         <source>The document is larger than %1 bytes</source>
@@ -32,23 +58,35 @@
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation>Impossible d'ouvrir %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
-        <source>Could not open "%1": %2</source>
-        <translation>Impossible d'ouvrir « %1 » : %2</translation>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : %2</translation>
     </message>
     <message>
-        <source>Could not save into "%1": %2</source>
-        <translation>Impossible d'enregistrer dans « %1 » : %2</translation>
+        <source>Cannot create folder %1: %2</source>
+        <translation>Impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Could not keep a copy of &quot;%1&quot;, which could not be read, as &quot;%2&quot;: %3. It was not written over.</source>
+        <translation>Impossible de garder une copie de « %1 », illisible, sous le nom « %2 » : %3. Le fichier n&apos;a pas été écrasé.</translation>
+    </message>
+    <message>
+        <source>it is not a Tickerine settings file.</source>
+        <translation>ce n&apos;est pas un fichier de réglages Tickerine.</translation>
+    </message>
+    <message>
+        <source>Could not save into &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;enregistrer dans « %1 » : %2</translation>
     </message>
     <message>
         <source>another save into this folder has not ended</source>
-        <translation>un autre enregistrement dans ce dossier n'est pas terminé</translation>
+        <translation>un autre enregistrement dans ce dossier n&apos;est pas terminé</translation>
     </message>
     <message>
         <source>the folder cannot be written</source>
-        <translation>le dossier n'est pas accessible en écriture</translation>
+        <translation>le dossier n&apos;est pas accessible en écriture</translation>
     </message>
     <message>
         <source>the folder cannot be locked</source>
@@ -63,18 +101,18 @@
     <name>Fblog</name>
     <message>
         <source>Entry font: %1</source>
-        <translation>Police de l'entrée : %1</translation>
+        <translation>Police de l&apos;entrée : %1</translation>
     </message>
     <message>
-        <source>Tab or the arrow keys go from line to line; Space edits the line's font</source>
-        <translation>Tab ou les flèches passent d'une ligne à l'autre ; Espace modifie la police de la ligne</translation>
+        <source>Tab or the arrow keys go from line to line; Space edits the line&apos;s font</source>
+        <translation>Tab ou les flèches passent d&apos;une ligne à l&apos;autre ; Espace modifie la police de la ligne</translation>
     </message>
 </context>
 <context>
     <name>FeedSnapshotProgress</name>
     <message>
         <source>Copying the news feeds for the web host...</source>
-        <translation>Copie des flux pour l'hébergeur web...</translation>
+        <translation>Copie des flux pour l&apos;hébergeur web...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -83,6 +121,172 @@
     <message>
         <source>Feeds</source>
         <translation>Flux</translation>
+    </message>
+    <message>
+        <source>Feed %1: %2 (%3)
+</source>
+        <translation>Flux %1 : %2 (%3)
+</translation>
+    </message>
+    <message>
+        <source>These feeds lead to an address on a private network or on this computer:
+
+%1
+Copy them into the output set anyway? Choose Yes only if you know these addresses and want what they answer published on your web site.</source>
+        <translation>Ces flux mènent à une adresse d&apos;un réseau privé ou de cet ordinateur :
+
+%1
+Les copier quand même dans les fichiers de sortie ? Choisissez Oui seulement si vous connaissez ces adresses et voulez publier leurs réponses sur votre site web.</translation>
+    </message>
+</context>
+<context>
+    <name>Fmovie</name>
+    <message>
+        <source>Size %1 x %2</source>
+        <translation>Taille %1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>PublishSession</name>
+    <message>
+        <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
+        <translation>Site introuvable. Vérifiez que vous êtes connecté à Internet et que le nom d&apos;hôte est bien orthographié.</translation>
+    </message>
+    <message>
+        <source>Login Error: The Username and/or Password supplied are incorrect.
+<byte value="xd"/>Please check your server settings and try again.</source>
+        <translation>Erreur de connexion : le nom d&apos;utilisateur et/ou le mot de passe sont incorrects.
+<byte value="xd"/>Vérifiez les réglages du serveur et réessayez.</translation>
+    </message>
+    <message>
+        <source>The server accepts logins only over an encrypted connection (FTP with SSL); the user name and password were not checked.</source>
+        <translation>Le serveur n&apos;accepte les connexions que par une liaison chiffrée (FTP avec SSL) ; le nom d&apos;utilisateur et le mot de passe n&apos;ont pas été vérifiés.</translation>
+    </message>
+    <message>
+        <source>UPLOADING: %1</source>
+        <translation>ENVOI : %1</translation>
+    </message>
+    <message>
+        <source>FAILED: %1: %2</source>
+        <translation>ÉCHEC : %1 : %2</translation>
+    </message>
+    <message>
+        <source>The site &quot;%1&quot; has no saved password: enter the password of the user &quot;%2&quot;.</source>
+        <translation>Le site « %1 » n&apos;a pas de mot de passe enregistré : saisissez le mot de passe de l&apos;utilisateur « %2 ».</translation>
+    </message>
+    <message>
+        <source>Through the proxy %1:%2</source>
+        <translation>Par le proxy %1:%2</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>type %1</translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>port %1</translation>
+    </message>
+    <message>
+        <source>folder %1</source>
+        <translation>dossier %1</translation>
+    </message>
+    <message>
+        <source>The Host Name &quot;%1&quot; gives the server %2, %3.</source>
+        <translation>Le nom d&apos;hôte « %1 » donne le serveur %2, %3.</translation>
+    </message>
+    <message>
+        <source>
+
+The server said: %1</source>
+        <translation>
+
+Le serveur a répondu : %1</translation>
+    </message>
+    <message>
+        <source>The server %1 identified itself with a certificate or key that is not trusted yet:
+
+%2</source>
+        <translation>Le serveur %1 s&apos;est identifié avec un certificat ou une clé qui n&apos;est pas encore approuvé :
+
+%2</translation>
+    </message>
+    <message>
+        <source>This server&apos;s key has changed since you trusted it.
+
+Trusted: %1
+Now: %2</source>
+        <translation>La clé de ce serveur a changé depuis que vous l&apos;avez approuvée.
+
+Approuvée : %1
+Maintenant : %2</translation>
+    </message>
+    <message>
+        <source>the server refused the connection (nothing listens on port %1).</source>
+        <translation>le serveur a refusé la connexion (rien n&apos;écoute sur le port %1).</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds.</source>
+        <translation>le serveur n&apos;a pas répondu en %1 secondes.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1: %2</source>
+        <translation>Connexion à %1 impossible : %2</translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation>Connecté.</translation>
+    </message>
+    <message>
+        <source>Server fingerprint: %1</source>
+        <translation>Empreinte du serveur : %1</translation>
+    </message>
+    <message>
+        <source>The remote folder &quot;%1&quot; cannot be opened on %2: %3
+Nothing was uploaded. Check the site&apos;s Initial Host Folder.</source>
+        <translation>Le dossier distant « %1 » ne peut pas être ouvert sur %2 : %3
+Rien n&apos;a été envoyé. Vérifiez le dossier initial sur l&apos;hôte du site.</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>Un envoi est en cours.</translation>
+    </message>
+    <message>
+        <source>Not connected: nothing was uploaded.</source>
+        <translation>Non connecté : rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>%1 is on the server already and is kept: the settings and news are published for the Flash page that plays it.</source>
+        <translation>%1 est déjà sur le serveur et est conservé : les réglages et les nouvelles sont publiés pour la page Flash qui le lit.</translation>
+    </message>
+    <message>
+        <source>Removing %1 temporary files an earlier upload left behind.</source>
+        <translation>Suppression de %1 fichiers temporaires laissés par un envoi précédent.</translation>
+    </message>
+    <message>
+        <source>
+No file was put in place: the site keeps its previous files.</source>
+        <translation>
+Aucun fichier n&apos;a été mis en place : le site garde ses fichiers précédents.</translation>
+    </message>
+    <message>
+        <source>Putting %1 files in place.</source>
+        <translation>Mise en place de %1 fichiers.</translation>
+    </message>
+    <message>
+        <source>The files were published, but the settings file could not be written: %1</source>
+        <translation>Les fichiers ont été publiés, mais le fichier de réglages n&apos;a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>Published %1 files to %2 at %3</source>
+        <translation>%1 fichiers publiés sur %2 à %3</translation>
+    </message>
+    <message>
+        <source> (the Flash player %1 on the server was kept)</source>
+        <translation> (le lecteur Flash %1 sur le serveur a été conservé)</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Terminé.</translation>
     </message>
 </context>
 <context>
@@ -116,6 +320,10 @@
         <translation>%1 ne peut pas démarrer.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Close the &quot;%1&quot; window first, then open %2 again.</source>
+        <translation>Fermez d&apos;abord la fenêtre « %1 », puis ouvrez de nouveau %2.</translation>
     </message>
 </context>
 <context>
@@ -168,16 +376,12 @@
         <translation>Copiés à la publication (tout hébergeur)</translation>
     </message>
     <message>
-        <source>All Images (*.jpg *.jpeg *.bmp *.gif);;JPEG Images (*.jpg) (*.jpg *.jpeg);;PNG Images (*.png) (*.png);;GIFImages (*.gif) (*.gif);;Bitmap Images (*.bmp) (*.bmp);;Any File (*.*)</source>
-        <translation>Toutes les images (*.jpg *.jpeg *.bmp *.gif);;Images JPEG (*.jpg) (*.jpg *.jpeg);;Images PNG (*.png) (*.png);;Images GIF (*.gif) (*.gif);;Images Bitmap (*.bmp) (*.bmp);;Tous les fichiers (*.*)</translation>
-    </message>
-    <message>
-        <source>The entries move 1200 / S pixels per second, where S is the "Scroll Speed:" value from 10 (Fast, 120 pixels per second) to 100 (Slow, 12 pixels per second)</source>
+        <source>The entries move 1200 / S pixels per second, where S is the &quot;Scroll Speed:&quot; value from 10 (Fast, 120 pixels per second) to 100 (Slow, 12 pixels per second)</source>
         <translation>Les entrées avancent de 1200 / S pixels par seconde, où S est la valeur de « Vitesse de défilement : » de 10 (Rapide, 120 pixels par seconde) à 100 (Lent, 12 pixels par seconde)</translation>
     </message>
     <message>
-        <source>Each headline stops for P / 20 seconds, where P is the "Headline Pause:" value from 0 (Short, no stop) to 300 (Long, 15 seconds)</source>
-        <translation>Chaque titre s'arrête P / 20 secondes, où P est la valeur de « Pause du titre : » de 0 (Courte, sans arrêt) à 300 (Longue, 15 secondes)</translation>
+        <source>Each headline stops for P / 20 seconds, where P is the &quot;Headline Pause:&quot; value from 0 (Short, no stop) to 300 (Long, 15 seconds)</source>
+        <translation>Chaque titre s&apos;arrête P / 20 secondes, où P est la valeur de « Pause du titre : » de 0 (Courte, sans arrêt) à 300 (Longue, 15 secondes)</translation>
     </message>
     <message>
         <source>Width</source>
@@ -376,12 +580,8 @@
         <translation>Style :</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>The picture "%1" could not be copied into the folder "%2".</source>
-        <translation>L'image « %1 » n'a pas pu être copiée dans le dossier « %2 ».</translation>
+        <source>The picture &quot;%1&quot; could not be copied into the folder &quot;%2&quot;.</source>
+        <translation>L&apos;image « %1 » n&apos;a pas pu être copiée dans le dossier « %2 ».</translation>
     </message>
     <message>
         <source> On</source>
@@ -398,6 +598,126 @@
     <message>
         <source>Regular</source>
         <translation>Normal</translation>
+    </message>
+    <message>
+        <source>headline</source>
+        <translation>titre</translation>
+    </message>
+    <message>
+        <source>author</source>
+        <translation>auteur</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>lien</translation>
+    </message>
+    <message>
+        <source>All Images (*.png *.jpg *.jpeg *.gif *.bmp);;PNG Images (*.png);;JPEG Images (*.jpg *.jpeg);;GIF Images (*.gif);;Bitmap Images (*.bmp);;Any File (*)</source>
+        <translation>Toutes les images (*.png *.jpg *.jpeg *.gif *.bmp);;Images PNG (*.png);;Images JPEG (*.jpg *.jpeg);;Images GIF (*.gif);;Images bitmap (*.bmp);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>Choose a Background Picture</source>
+        <translation>Choisir une image de fond</translation>
+    </message>
+    <message>
+        <source>Font of the %1 line</source>
+        <translation>Police de la ligne « %1 »</translation>
+    </message>
+    <message>
+        <source>The ticker&apos;s width on the page, in pixels</source>
+        <translation>La largeur du bandeau sur la page, en pixels</translation>
+    </message>
+    <message>
+        <source>The ticker&apos;s height on the page, in pixels</source>
+        <translation>La hauteur du bandeau sur la page, en pixels</translation>
+    </message>
+    <message>
+        <source>How the entry box is filled: one colour, a gradient or a tiled picture</source>
+        <translation>Le remplissage du cadre des entrées : une couleur, un dégradé ou une image en mosaïque</translation>
+    </message>
+    <message>
+        <source>The colour of the entry box</source>
+        <translation>La couleur du cadre des entrées</translation>
+    </message>
+    <message>
+        <source>The gradient&apos;s colour in the top-left corner</source>
+        <translation>La couleur du dégradé dans le coin supérieur gauche</translation>
+    </message>
+    <message>
+        <source>The gradient&apos;s colour in the bottom-right corner</source>
+        <translation>La couleur du dégradé dans le coin inférieur droit</translation>
+    </message>
+    <message>
+        <source>Choose a picture to tile over the entry box (PNG, JPEG, GIF or BMP); you can also drop one here</source>
+        <translation>Choisir une image à répéter sur le cadre des entrées (PNG, JPEG, GIF ou BMP) ; vous pouvez aussi en déposer une ici</translation>
+    </message>
+    <message>
+        <source>The picture tiled over the entry box</source>
+        <translation>L&apos;image répétée sur le cadre des entrées</translation>
+    </message>
+    <message>
+        <source>How solid the entry box and its gradient are: 100 % hides what is behind them, 0 % shows only the ticker&apos;s colour</source>
+        <translation>L&apos;opacité du cadre des entrées et de son dégradé : 100 % cache ce qui est derrière, 0 % ne montre que la couleur du bandeau</translation>
+    </message>
+    <message>
+        <source>Draw a line around the entry box</source>
+        <translation>Tracer une ligne autour du cadre des entrées</translation>
+    </message>
+    <message>
+        <source>Draw the entry box&apos;s line dotted rather than solid</source>
+        <translation>Tracer la ligne du cadre des entrées en pointillé plutôt qu&apos;en continu</translation>
+    </message>
+    <message>
+        <source>The colour of the line around the entry box</source>
+        <translation>La couleur de la ligne autour du cadre des entrées</translation>
+    </message>
+    <message>
+        <source>Whether the entries move sideways or upwards</source>
+        <translation>Si les entrées défilent latéralement ou vers le haut</translation>
+    </message>
+    <message>
+        <source>The ticker&apos;s own colour, seen around and behind the entry box</source>
+        <translation>La couleur propre du bandeau, visible autour et derrière le cadre des entrées</translation>
+    </message>
+    <message>
+        <source>Show each entry&apos;s headline only, without author, date and text</source>
+        <translation>N&apos;afficher que le titre de chaque entrée, sans auteur, date ni texte</translation>
+    </message>
+    <message>
+        <source>HTML5 plays in every browser; Flash needs the Flash plug-in</source>
+        <translation>HTML5 fonctionne dans tous les navigateurs ; Flash exige le module Flash</translation>
+    </message>
+    <message>
+        <source>Read by the server: the PHP loader fetches the feeds when a visitor comes (needs PHP). Copied when publishing: copies go up with the ticker (any web host)</source>
+        <translation>Lus par le serveur : le chargeur PHP récupère les flux à chaque visite (PHP requis). Copiés à la publication : des copies sont envoyées avec le bandeau (tout hébergeur)</translation>
+    </message>
+    <message>
+        <source>The typeface of the selected line</source>
+        <translation>La police de la ligne choisie</translation>
+    </message>
+    <message>
+        <source>The colour of the selected line</source>
+        <translation>La couleur de la ligne choisie</translation>
+    </message>
+    <message>
+        <source>The size of the selected line, in points</source>
+        <translation>La taille de la ligne choisie, en points</translation>
+    </message>
+    <message>
+        <source>Regular, bold, italic or both for the selected line</source>
+        <translation>Normal, gras, italique ou les deux pour la ligne choisie</translation>
     </message>
 </context>
 <context>
@@ -438,6 +758,10 @@
         <source>Copy to Clipboard</source>
         <translation>Copier dans le presse-papiers</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -455,19 +779,19 @@
     </message>
     <message>
         <source>Username and Password</source>
-        <translation>Nom d'utilisateur et mot de passe</translation>
+        <translation>Nom d&apos;utilisateur et mot de passe</translation>
     </message>
     <message>
         <source>What is your username and password used to connect to this server?</source>
-        <translation>Quels nom d'utilisateur et mot de passe utilisez-vous pour vous connecter à ce serveur ?</translation>
+        <translation>Quels nom d&apos;utilisateur et mot de passe utilisez-vous pour vous connecter à ce serveur ?</translation>
     </message>
     <message>
         <source>Hostname</source>
-        <translation>Nom d'hôte</translation>
+        <translation>Nom d&apos;hôte</translation>
     </message>
     <message>
         <source>What is the default Hostname for this server?</source>
-        <translation>Quel est le nom d'hôte par défaut de ce serveur ?</translation>
+        <translation>Quel est le nom d&apos;hôte par défaut de ce serveur ?</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
@@ -519,7 +843,7 @@
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nom d'utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -527,23 +851,23 @@
     </message>
     <message>
         <source>Hostname: (ftp.example.com)</source>
-        <translation>Nom d'hôte : (ftp.example.com)</translation>
+        <translation>Nom d&apos;hôte : (ftp.example.com)</translation>
     </message>
     <message>
         <source>Default folder on host: (optional)</source>
-        <translation>Dossier par défaut sur l'hôte : (facultatif)</translation>
+        <translation>Dossier par défaut sur l&apos;hôte : (facultatif)</translation>
     </message>
     <message>
         <source>Default folder on host</source>
-        <translation>Dossier par défaut sur l'hôte</translation>
+        <translation>Dossier par défaut sur l&apos;hôte</translation>
     </message>
     <message>
-        <source>No, I don't even  know what that is.</source>
-        <translation>Non, je ne sais même pas ce que c'est.</translation>
+        <source>No, I don&apos;t even  know what that is.</source>
+        <translation>Non, je ne sais même pas ce que c&apos;est.</translation>
     </message>
     <message>
         <source>Yes, I use a proxy or socks server.</source>
-        <translation>Oui, j'utilise un serveur proxy ou SOCKS.</translation>
+        <translation>Oui, j&apos;utilise un serveur proxy ou SOCKS.</translation>
     </message>
 </context>
 <context>
@@ -578,7 +902,7 @@
     </message>
     <message>
         <source>You must add a Feed URL to your News Feed.</source>
-        <translation>Vous devez indiquer l'URL de votre flux.</translation>
+        <translation>Vous devez indiquer l&apos;URL de votre flux.</translation>
     </message>
 </context>
 <context>
@@ -730,7 +1054,7 @@
     </message>
     <message>
         <source>Save Entry</source>
-        <translation>Enregistrer l'entrée</translation>
+        <translation>Enregistrer l&apos;entrée</translation>
     </message>
     <message>
         <source>Add Link</source>
@@ -758,31 +1082,31 @@
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Here are your news entries. Click on one to edit or delete it.</source>
-        <translation>Voici vos entrées. Cliquez sur l'une d'elles pour la modifier ou la supprimer.</translation>
+        <translation>Voici vos entrées. Cliquez sur l&apos;une d&apos;elles pour la modifier ou la supprimer.</translation>
     </message>
     <message>
         <source>Delete Entry</source>
-        <translation>Supprimer l'entrée</translation>
+        <translation>Supprimer l&apos;entrée</translation>
     </message>
     <message>
         <source>Delete the Selected Blog Entry</source>
-        <translation>Supprimer l'entrée sélectionnée</translation>
+        <translation>Supprimer l&apos;entrée sélectionnée</translation>
     </message>
     <message>
         <source>Edit Entry</source>
-        <translation>Modifier l'entrée</translation>
+        <translation>Modifier l&apos;entrée</translation>
     </message>
     <message>
         <source>Edit the Selected Blog Entry</source>
-        <translation>Modifier l'entrée sélectionnée</translation>
+        <translation>Modifier l&apos;entrée sélectionnée</translation>
     </message>
     <message>
         <source>Entry Title:</source>
-        <translation>Titre de l'entrée :</translation>
+        <translation>Titre de l&apos;entrée :</translation>
     </message>
     <message>
         <source>Author</source>
@@ -798,15 +1122,15 @@
     </message>
     <message>
         <source>Would you like to save changes to the current entry?</source>
-        <translation>Voulez-vous enregistrer les modifications de l'entrée en cours ?</translation>
+        <translation>Voulez-vous enregistrer les modifications de l&apos;entrée en cours ?</translation>
     </message>
     <message>
-        <source>The date of this entry ("%1") could not be read; today's date is shown in its place.</source>
+        <source>The date of this entry (&quot;%1&quot;) could not be read; today&apos;s date is shown in its place.</source>
         <translation>La date de cette entrée (« %1 ») est illisible ; la date du jour est affichée à sa place.</translation>
     </message>
     <message>
-        <source>The time of this entry ("%1") could not be read; the current time is shown in its place.</source>
-        <translation>L'heure de cette entrée (« %1 ») est illisible ; l'heure actuelle est affichée à sa place.</translation>
+        <source>The time of this entry (&quot;%1&quot;) could not be read; the current time is shown in its place.</source>
+        <translation>L&apos;heure de cette entrée (« %1 ») est illisible ; l&apos;heure actuelle est affichée à sa place.</translation>
     </message>
     <message>
         <source>Delete?</source>
@@ -821,7 +1145,7 @@
     <name>TnewsSourcePanel</name>
     <message>
         <source>Select the Site you want to get your news from:</source>
-        <translation>Choisissez le site d'où viendront vos nouvelles :</translation>
+        <translation>Choisissez le site d&apos;où viendront vos nouvelles :</translation>
     </message>
     <message>
         <source>Add</source>
@@ -840,8 +1164,8 @@
         <translation>Flux</translation>
     </message>
     <message>
-        <source>Your custom news sources file could not be read. It was kept as "%1" before the new list was saved.</source>
-        <translation>Votre fichier de sources personnalisées est illisible. Il a été conservé sous « %1 » avant l'enregistrement de la nouvelle liste.</translation>
+        <source>Your custom news sources file could not be read. It was kept as &quot;%1&quot; before the new list was saved.</source>
+        <translation>Votre fichier de sources personnalisées est illisible. Il a été conservé sous « %1 » avant l&apos;enregistrement de la nouvelle liste.</translation>
     </message>
     <message>
         <source>You must select a Feed to view its info.</source>
@@ -875,12 +1199,20 @@
         <source>Error: Could not download News Sources!</source>
         <translation>Erreur : impossible de télécharger les sources de nouvelles !</translation>
     </message>
+    <message>
+        <source>Tick %1</source>
+        <translation>Cocher %1</translation>
+    </message>
+    <message>
+        <source>Untick %1</source>
+        <translation>Décocher %1</translation>
+    </message>
 </context>
 <context>
     <name>TpreviewWindow</name>
     <message>
-        <source>The preview's browser (%1) cannot be loaded: %2</source>
-        <translation>Le navigateur de l'aperçu (%1) ne peut pas être chargé : %2</translation>
+        <source>The preview&apos;s browser (%1) cannot be loaded: %2</source>
+        <translation>Le navigateur de l&apos;aperçu (%1) ne peut pas être chargé : %2</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -962,11 +1294,11 @@
     </message>
     <message>
         <source>Host Name</source>
-        <translation>Nom d'hôte</translation>
+        <translation>Nom d&apos;hôte</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation>Nom d'utilisateur</translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
@@ -986,7 +1318,7 @@
     </message>
     <message>
         <source>Initial Host Folder</source>
-        <translation>Dossier initial sur l'hôte</translation>
+        <translation>Dossier initial sur l&apos;hôte</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -999,6 +1331,157 @@
     <message>
         <source>Delete?</source>
         <translation>Supprimer ?</translation>
+    </message>
+    <message>
+        <source>Connection Type %1</source>
+        <translation>Type de connexion %1</translation>
+    </message>
+    <message>
+        <source>Port %1</source>
+        <translation>Port %1</translation>
+    </message>
+    <message>
+        <source>Initial Host Folder %1</source>
+        <translation>Dossier initial sur l&apos;hôte %1</translation>
+    </message>
+    <message>
+        <source>Taken from the address: %1.</source>
+        <translation>Repris de l&apos;adresse : %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) answered: saved passwords are kept scrambled in the settings file.</source>
+        <translation>Aucun trousseau (Secret Service) n&apos;a répondu : les mots de passe enregistrés sont gardés brouillés dans le fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>Error 1: Could not save the server profiles.</source>
+        <translation>Erreur 1 : impossible d&apos;enregistrer les profils de serveur.</translation>
+    </message>
+</context>
+<context>
+    <name>TwFTP</name>
+    <message>
+        <source>
+
+Choose one of the &quot;FTP + SSL&quot; connection types for this site in &quot;My Sites&quot; and connect again.</source>
+        <translation>
+
+Choisissez pour ce site l&apos;un des types de connexion « FTP + SSL » dans « Mes sites » et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>Remote Server</source>
+        <translation>Serveur distant</translation>
+    </message>
+    <message>
+        <source>Remote Path:</source>
+        <translation>Chemin distant :</translation>
+    </message>
+    <message>
+        <source>Server Directory</source>
+        <translation>Dossier du serveur</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>Upload Files Here</source>
+        <translation>Envoyer les fichiers ici</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>Connexion à %1</translation>
+    </message>
+    <message>
+        <source>
+
+Someone may be posing as your server. Connect only if your hosting provider told you the key changed and gave you the new fingerprint. Trust the new key and connect?</source>
+        <translation>
+
+Quelqu&apos;un se fait peut-être passer pour votre serveur. Ne vous connectez que si votre hébergeur vous a annoncé le changement de clé et donné la nouvelle empreinte. Approuver la nouvelle clé et se connecter ?</translation>
+    </message>
+    <message>
+        <source>
+
+Trust it only if this is the fingerprint your hosting provider gave you. Trust this server and connect?</source>
+        <translation>
+
+Ne l&apos;approuvez que si c&apos;est l&apos;empreinte que votre hébergeur vous a donnée. Approuver ce serveur et se connecter ?</translation>
+    </message>
+    <message>
+        <source>Changed Server Key</source>
+        <translation>Clé du serveur modifiée</translation>
+    </message>
+    <message>
+        <source>Untrusted Server</source>
+        <translation>Serveur non approuvé</translation>
+    </message>
+    <message>
+        <source>Password for %1</source>
+        <translation>Mot de passe pour %1</translation>
+    </message>
+    <message>
+        <source>Password of the user &quot;%1&quot; on %2:</source>
+        <translation>Mot de passe de l&apos;utilisateur « %1 » sur %2 :</translation>
+    </message>
+    <message>
+        <source>No password given: not connected.</source>
+        <translation>Aucun mot de passe saisi : non connecté.</translation>
+    </message>
+    <message>
+        <source>Remote Server - %1</source>
+        <translation>Serveur distant - %1</translation>
+    </message>
+    <message>
+        <source>Error Connecting</source>
+        <translation>Erreur de connexion</translation>
+    </message>
+    <message>
+        <source>Remote Path: %1</source>
+        <translation>Chemin distant : %1</translation>
+    </message>
+    <message>
+        <source>Not connected: nothing was uploaded.</source>
+        <translation>Non connecté : rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Uploading file %1 of %2: %3...</source>
+        <translation>Envoi du fichier %1 sur %2 : %3...</translation>
+    </message>
+    <message>
+        <source>File %1 of %2 - %3 of %4</source>
+        <translation>Fichier %1 sur %2 - %3 sur %4</translation>
+    </message>
+    <message>
+        <source> at %1/s</source>
+        <translation> à %1/s</translation>
+    </message>
+    <message>
+        <source>, about %1 s left</source>
+        <translation>, environ %1 s restantes</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Terminé.</translation>
     </message>
 </context>
 <context>
@@ -1128,20 +1611,8 @@
         <translation>&amp;Rétablir</translation>
     </message>
     <message>
-        <source>Tick %1</source>
-        <translation>Cocher %1</translation>
-    </message>
-    <message>
-        <source>Untick %1</source>
-        <translation>Décocher %1</translation>
-    </message>
-    <message>
         <source>Loading the news sources</source>
         <translation>Le chargement des sources de nouvelles</translation>
-    </message>
-    <message>
-        <source>Size %1 x %2</source>
-        <translation>Taille %1 x %2</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1180,10 +1651,6 @@
         <translation>Aperçu</translation>
     </message>
     <message>
-        <source>Get Code</source>
-        <translation>Obtenir le code</translation>
-    </message>
-    <message>
         <source>Publish</source>
         <translation>Publier</translation>
     </message>
@@ -1206,6 +1673,10 @@
     <message>
         <source>Ticker</source>
         <translation>Bandeau</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: the file does not exist.</source>
+        <translation>Impossible d&apos;ouvrir « %1 » : le fichier n&apos;existe pas.</translation>
     </message>
 </context>
 <context>
@@ -1254,7 +1725,7 @@
     </message>
     <message>
         <source>Proxy Hostname:</source>
-        <translation>Nom d'hôte du proxy :</translation>
+        <translation>Nom d&apos;hôte du proxy :</translation>
     </message>
     <message>
         <source>Proxy Login:</source>
@@ -1284,7 +1755,7 @@
 <context>
     <name>product</name>
     <message>
-        <source>Note: current web browsers no longer play Flash. Choose "Player: HTML5" in the Designer to show this ticker in every browser.</source>
+        <source>Note: current web browsers no longer play Flash. Choose &quot;Player: HTML5&quot; in the Designer to show this ticker in every browser.</source>
         <translation>Remarque : les navigateurs actuels ne lisent plus Flash. Choisissez « Lecteur : HTML5 » dans la conception pour afficher ce bandeau dans tous les navigateurs.</translation>
     </message>
 </context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CatalogueDownload</name>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>Status HTTP %1</translation>
+    </message>
+    <message>
+        <source>The response is not a news source catalogue</source>
+        <translation>A resposta não é um catálogo de fontes de notícias</translation>
+    </message>
+</context>
+<context>
     <name>ColorPicker</name>
     <message>
         <source>%1: %2</source>
@@ -9,22 +20,37 @@
     </message>
 </context>
 <context>
+    <name>EntryStyleModel</name>
+    <message>
+        <source>The settings file names pictures in other folders; only plain file names beside it are used, so these are left out: %1.</source>
+        <translation>O arquivo de configurações cita imagens de outras pastas; só nomes de arquivo simples ao lado dele são usados, então estas ficam de fora: %1.</translation>
+    </message>
+    <message>
+        <source>The background image &quot;%1&quot; could not be loaded.</source>
+        <translation>Não foi possível carregar a imagem de fundo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The button image &quot;%1&quot; could not be loaded.</source>
+        <translation>Não foi possível carregar a imagem do botão &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
-        <source>'%1' is not a valid colour value</source>
-        <translation>"%1" não é um valor de cor válido</translation>
+        <source>&apos;%1&apos; is not a valid colour value</source>
+        <translation>&quot;%1&quot; não é um valor de cor válido</translation>
     </message>
     <message>
-        <source>'%1' is out of the colour range</source>
-        <translation>"%1" está fora do intervalo de cores</translation>
+        <source>&apos;%1&apos; is out of the colour range</source>
+        <translation>&quot;%1&quot; está fora do intervalo de cores</translation>
     </message>
     <message>
-        <source>Could not create "%1": %2</source>
-        <translation>Não foi possível criar "%1": %2</translation>
+        <source>Could not create &quot;%1&quot;: %2</source>
+        <translation>Não foi possível criar &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Could not write "%1": %2</source>
-        <translation>Não foi possível gravar "%1": %2</translation>
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Não foi possível gravar &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The document is larger than %1 bytes</source>
@@ -35,11 +61,23 @@
         <translation>Não é possível abrir %1: %2</translation>
     </message>
     <message>
-        <source>Could not open "%1": %2</source>
-        <translation>Não foi possível abrir "%1": %2</translation>
+        <source>Could not open &quot;%1&quot;: %2</source>
+        <translation>Não foi possível abrir &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>Could not save into "%1": %2</source>
+        <source>Cannot create folder %1: %2</source>
+        <translation>Não é possível criar a pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not keep a copy of &quot;%1&quot;, which could not be read, as &quot;%2&quot;: %3. It was not written over.</source>
+        <translation>Não foi possível guardar uma cópia de &quot;%1&quot;, que não pôde ser lido, como &quot;%2&quot;: %3. Ele não foi sobrescrito.</translation>
+    </message>
+    <message>
+        <source>it is not a Tickerine settings file.</source>
+        <translation>não é um arquivo de configurações do Tickerine.</translation>
+    </message>
+    <message>
+        <source>Could not save into &quot;%1&quot;: %2</source>
         <translation>Não foi possível salvar em “%1”: %2</translation>
     </message>
     <message>
@@ -66,7 +104,7 @@
         <translation>Fonte da entrada: %1</translation>
     </message>
     <message>
-        <source>Tab or the arrow keys go from line to line; Space edits the line's font</source>
+        <source>Tab or the arrow keys go from line to line; Space edits the line&apos;s font</source>
         <translation>Tab ou as setas passam de linha em linha; Espaço edita a fonte da linha</translation>
     </message>
 </context>
@@ -83,6 +121,172 @@
     <message>
         <source>Feeds</source>
         <translation>Feeds</translation>
+    </message>
+    <message>
+        <source>Feed %1: %2 (%3)
+</source>
+        <translation>Feed %1: %2 (%3)
+</translation>
+    </message>
+    <message>
+        <source>These feeds lead to an address on a private network or on this computer:
+
+%1
+Copy them into the output set anyway? Choose Yes only if you know these addresses and want what they answer published on your web site.</source>
+        <translation>Estes feeds levam a um endereço de uma rede privada ou deste computador:
+
+%1
+Copiá-los mesmo assim para os arquivos de saída? Escolha Sim somente se você conhece esses endereços e quer publicar o que eles respondem no seu site.</translation>
+    </message>
+</context>
+<context>
+    <name>Fmovie</name>
+    <message>
+        <source>Size %1 x %2</source>
+        <translation>Tamanho %1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>PublishSession</name>
+    <message>
+        <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
+        <translation>Site não encontrado. Verifique se você está conectado à internet e se o nome do host está escrito corretamente.</translation>
+    </message>
+    <message>
+        <source>Login Error: The Username and/or Password supplied are incorrect.
+<byte value="xd"/>Please check your server settings and try again.</source>
+        <translation>Erro de login: o nome de usuário e/ou a senha estão incorretos.
+<byte value="xd"/>Verifique as configurações do servidor e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The server accepts logins only over an encrypted connection (FTP with SSL); the user name and password were not checked.</source>
+        <translation>O servidor só aceita logins por uma conexão criptografada (FTP com SSL); o nome de usuário e a senha não foram verificados.</translation>
+    </message>
+    <message>
+        <source>UPLOADING: %1</source>
+        <translation>ENVIANDO: %1</translation>
+    </message>
+    <message>
+        <source>FAILED: %1: %2</source>
+        <translation>FALHOU: %1: %2</translation>
+    </message>
+    <message>
+        <source>The site &quot;%1&quot; has no saved password: enter the password of the user &quot;%2&quot;.</source>
+        <translation>O site &quot;%1&quot; não tem senha salva: digite a senha do usuário &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Through the proxy %1:%2</source>
+        <translation>Pelo proxy %1:%2</translation>
+    </message>
+    <message>
+        <source>type %1</source>
+        <translation>tipo %1</translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>porta %1</translation>
+    </message>
+    <message>
+        <source>folder %1</source>
+        <translation>pasta %1</translation>
+    </message>
+    <message>
+        <source>The Host Name &quot;%1&quot; gives the server %2, %3.</source>
+        <translation>O nome do host &quot;%1&quot; dá o servidor %2, %3.</translation>
+    </message>
+    <message>
+        <source>
+
+The server said: %1</source>
+        <translation>
+
+O servidor respondeu: %1</translation>
+    </message>
+    <message>
+        <source>The server %1 identified itself with a certificate or key that is not trusted yet:
+
+%2</source>
+        <translation>O servidor %1 se identificou com um certificado ou chave que ainda não é confiável:
+
+%2</translation>
+    </message>
+    <message>
+        <source>This server&apos;s key has changed since you trusted it.
+
+Trusted: %1
+Now: %2</source>
+        <translation>A chave deste servidor mudou desde que você confiou nela.
+
+Confiável: %1
+Agora: %2</translation>
+    </message>
+    <message>
+        <source>the server refused the connection (nothing listens on port %1).</source>
+        <translation>o servidor recusou a conexão (nada escuta na porta %1).</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 seconds.</source>
+        <translation>o servidor não respondeu em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1: %2</source>
+        <translation>Não foi possível conectar a %1: %2</translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation>Conectado.</translation>
+    </message>
+    <message>
+        <source>Server fingerprint: %1</source>
+        <translation>Impressão digital do servidor: %1</translation>
+    </message>
+    <message>
+        <source>The remote folder &quot;%1&quot; cannot be opened on %2: %3
+Nothing was uploaded. Check the site&apos;s Initial Host Folder.</source>
+        <translation>A pasta remota &quot;%1&quot; não pode ser aberta em %2: %3
+Nada foi enviado. Verifique a pasta inicial no host do site.</translation>
+    </message>
+    <message>
+        <source>An upload is under way.</source>
+        <translation>Um envio já está em andamento.</translation>
+    </message>
+    <message>
+        <source>Not connected: nothing was uploaded.</source>
+        <translation>Não conectado: nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>%1 is on the server already and is kept: the settings and news are published for the Flash page that plays it.</source>
+        <translation>%1 já está no servidor e é mantido: as configurações e as notícias são publicadas para a página Flash que o reproduz.</translation>
+    </message>
+    <message>
+        <source>Removing %1 temporary files an earlier upload left behind.</source>
+        <translation>Removendo %1 arquivos temporários deixados por um envio anterior.</translation>
+    </message>
+    <message>
+        <source>
+No file was put in place: the site keeps its previous files.</source>
+        <translation>
+Nenhum arquivo foi colocado no lugar: o site mantém seus arquivos anteriores.</translation>
+    </message>
+    <message>
+        <source>Putting %1 files in place.</source>
+        <translation>Colocando %1 arquivos no lugar.</translation>
+    </message>
+    <message>
+        <source>The files were published, but the settings file could not be written: %1</source>
+        <translation>Os arquivos foram publicados, mas o arquivo de configurações não pôde ser gravado: %1</translation>
+    </message>
+    <message>
+        <source>Published %1 files to %2 at %3</source>
+        <translation>%1 arquivos publicados em %2 às %3</translation>
+    </message>
+    <message>
+        <source> (the Flash player %1 on the server was kept)</source>
+        <translation> (o player Flash %1 no servidor foi mantido)</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Concluído.</translation>
     </message>
 </context>
 <context>
@@ -116,6 +320,10 @@
         <translation>%1 não pode ser iniciado.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Close the &quot;%1&quot; window first, then open %2 again.</source>
+        <translation>Feche primeiro a janela &quot;%1&quot; e abra %2 novamente.</translation>
     </message>
 </context>
 <context>
@@ -168,16 +376,12 @@
         <translation>Copiados ao publicar (qualquer hospedagem)</translation>
     </message>
     <message>
-        <source>All Images (*.jpg *.jpeg *.bmp *.gif);;JPEG Images (*.jpg) (*.jpg *.jpeg);;PNG Images (*.png) (*.png);;GIFImages (*.gif) (*.gif);;Bitmap Images (*.bmp) (*.bmp);;Any File (*.*)</source>
-        <translation>Todas as imagens (*.jpg *.jpeg *.bmp *.gif);;Imagens JPEG (*.jpg) (*.jpg *.jpeg);;Imagens PNG (*.png) (*.png);;Imagens GIF (*.gif) (*.gif);;Imagens bitmap (*.bmp) (*.bmp);;Qualquer arquivo (*.*)</translation>
+        <source>The entries move 1200 / S pixels per second, where S is the &quot;Scroll Speed:&quot; value from 10 (Fast, 120 pixels per second) to 100 (Slow, 12 pixels per second)</source>
+        <translation>As entradas se movem 1200 / S pixels por segundo, onde S é o valor de &quot;Velocidade de rolagem:&quot; de 10 (Rápido, 120 pixels por segundo) a 100 (Lento, 12 pixels por segundo)</translation>
     </message>
     <message>
-        <source>The entries move 1200 / S pixels per second, where S is the "Scroll Speed:" value from 10 (Fast, 120 pixels per second) to 100 (Slow, 12 pixels per second)</source>
-        <translation>As entradas se movem 1200 / S pixels por segundo, onde S é o valor de "Velocidade de rolagem:" de 10 (Rápido, 120 pixels por segundo) a 100 (Lento, 12 pixels por segundo)</translation>
-    </message>
-    <message>
-        <source>Each headline stops for P / 20 seconds, where P is the "Headline Pause:" value from 0 (Short, no stop) to 300 (Long, 15 seconds)</source>
-        <translation>Cada manchete para por P / 20 segundos, onde P é o valor de "Pausa da manchete:" de 0 (Curta, sem parada) a 300 (Longa, 15 segundos)</translation>
+        <source>Each headline stops for P / 20 seconds, where P is the &quot;Headline Pause:&quot; value from 0 (Short, no stop) to 300 (Long, 15 seconds)</source>
+        <translation>Cada manchete para por P / 20 segundos, onde P é o valor de &quot;Pausa da manchete:&quot; de 0 (Curta, sem parada) a 300 (Longa, 15 segundos)</translation>
     </message>
     <message>
         <source>Width</source>
@@ -376,12 +580,8 @@
         <translation>Estilo:</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>The picture "%1" could not be copied into the folder "%2".</source>
-        <translation>Não foi possível copiar a imagem "%1" para a pasta "%2".</translation>
+        <source>The picture &quot;%1&quot; could not be copied into the folder &quot;%2&quot;.</source>
+        <translation>Não foi possível copiar a imagem &quot;%1&quot; para a pasta &quot;%2&quot;.</translation>
     </message>
     <message>
         <source> On</source>
@@ -398,6 +598,126 @@
     <message>
         <source>Regular</source>
         <translation>Normal</translation>
+    </message>
+    <message>
+        <source>headline</source>
+        <translation>manchete</translation>
+    </message>
+    <message>
+        <source>author</source>
+        <translation>autor</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>All Images (*.png *.jpg *.jpeg *.gif *.bmp);;PNG Images (*.png);;JPEG Images (*.jpg *.jpeg);;GIF Images (*.gif);;Bitmap Images (*.bmp);;Any File (*)</source>
+        <translation>Todas as imagens (*.png *.jpg *.jpeg *.gif *.bmp);;Imagens PNG (*.png);;Imagens JPEG (*.jpg *.jpeg);;Imagens GIF (*.gif);;Imagens bitmap (*.bmp);;Qualquer arquivo (*)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhuma)</translation>
+    </message>
+    <message>
+        <source>Choose a Background Picture</source>
+        <translation>Escolher uma imagem de fundo</translation>
+    </message>
+    <message>
+        <source>Font of the %1 line</source>
+        <translation>Fonte da linha &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The ticker&apos;s width on the page, in pixels</source>
+        <translation>A largura do letreiro na página, em pixels</translation>
+    </message>
+    <message>
+        <source>The ticker&apos;s height on the page, in pixels</source>
+        <translation>A altura do letreiro na página, em pixels</translation>
+    </message>
+    <message>
+        <source>How the entry box is filled: one colour, a gradient or a tiled picture</source>
+        <translation>Como a caixa das entradas é preenchida: uma cor, um degradê ou uma imagem lado a lado</translation>
+    </message>
+    <message>
+        <source>The colour of the entry box</source>
+        <translation>A cor da caixa das entradas</translation>
+    </message>
+    <message>
+        <source>The gradient&apos;s colour in the top-left corner</source>
+        <translation>A cor do degradê no canto superior esquerdo</translation>
+    </message>
+    <message>
+        <source>The gradient&apos;s colour in the bottom-right corner</source>
+        <translation>A cor do degradê no canto inferior direito</translation>
+    </message>
+    <message>
+        <source>Choose a picture to tile over the entry box (PNG, JPEG, GIF or BMP); you can also drop one here</source>
+        <translation>Escolher uma imagem para repetir sobre a caixa das entradas (PNG, JPEG, GIF ou BMP); você também pode soltar uma aqui</translation>
+    </message>
+    <message>
+        <source>The picture tiled over the entry box</source>
+        <translation>A imagem repetida sobre a caixa das entradas</translation>
+    </message>
+    <message>
+        <source>How solid the entry box and its gradient are: 100 % hides what is behind them, 0 % shows only the ticker&apos;s colour</source>
+        <translation>A opacidade da caixa das entradas e do seu degradê: 100 % esconde o que está atrás, 0 % mostra só a cor do letreiro</translation>
+    </message>
+    <message>
+        <source>Draw a line around the entry box</source>
+        <translation>Desenhar uma linha em volta da caixa das entradas</translation>
+    </message>
+    <message>
+        <source>Draw the entry box&apos;s line dotted rather than solid</source>
+        <translation>Desenhar a linha da caixa das entradas pontilhada em vez de contínua</translation>
+    </message>
+    <message>
+        <source>The colour of the line around the entry box</source>
+        <translation>A cor da linha em volta da caixa das entradas</translation>
+    </message>
+    <message>
+        <source>Whether the entries move sideways or upwards</source>
+        <translation>Se as entradas se movem para o lado ou para cima</translation>
+    </message>
+    <message>
+        <source>The ticker&apos;s own colour, seen around and behind the entry box</source>
+        <translation>A cor própria do letreiro, vista em volta e atrás da caixa das entradas</translation>
+    </message>
+    <message>
+        <source>Show each entry&apos;s headline only, without author, date and text</source>
+        <translation>Mostrar só a manchete de cada entrada, sem autor, data e texto</translation>
+    </message>
+    <message>
+        <source>HTML5 plays in every browser; Flash needs the Flash plug-in</source>
+        <translation>HTML5 funciona em qualquer navegador; Flash precisa do plug-in Flash</translation>
+    </message>
+    <message>
+        <source>Read by the server: the PHP loader fetches the feeds when a visitor comes (needs PHP). Copied when publishing: copies go up with the ticker (any web host)</source>
+        <translation>Lidos pelo servidor: o carregador PHP busca os feeds quando um visitante chega (precisa de PHP). Copiados ao publicar: as cópias são enviadas com o letreiro (qualquer hospedagem)</translation>
+    </message>
+    <message>
+        <source>The typeface of the selected line</source>
+        <translation>O tipo de letra da linha escolhida</translation>
+    </message>
+    <message>
+        <source>The colour of the selected line</source>
+        <translation>A cor da linha escolhida</translation>
+    </message>
+    <message>
+        <source>The size of the selected line, in points</source>
+        <translation>O tamanho da linha escolhida, em pontos</translation>
+    </message>
+    <message>
+        <source>Regular, bold, italic or both for the selected line</source>
+        <translation>Normal, negrito, itálico ou ambos para a linha escolhida</translation>
     </message>
 </context>
 <context>
@@ -437,6 +757,10 @@
     <message>
         <source>Copy to Clipboard</source>
         <translation>Copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -538,7 +862,7 @@
         <translation>Pasta padrão no host</translation>
     </message>
     <message>
-        <source>No, I don't even  know what that is.</source>
+        <source>No, I don&apos;t even  know what that is.</source>
         <translation>Não, nem sei o que é isso.</translation>
     </message>
     <message>
@@ -801,12 +1125,12 @@
         <translation>Deseja salvar as alterações da entrada atual?</translation>
     </message>
     <message>
-        <source>The date of this entry ("%1") could not be read; today's date is shown in its place.</source>
-        <translation>Não foi possível ler a data desta entrada ("%1"); a data de hoje é mostrada no lugar.</translation>
+        <source>The date of this entry (&quot;%1&quot;) could not be read; today&apos;s date is shown in its place.</source>
+        <translation>Não foi possível ler a data desta entrada (&quot;%1&quot;); a data de hoje é mostrada no lugar.</translation>
     </message>
     <message>
-        <source>The time of this entry ("%1") could not be read; the current time is shown in its place.</source>
-        <translation>Não foi possível ler a hora desta entrada ("%1"); a hora atual é mostrada no lugar.</translation>
+        <source>The time of this entry (&quot;%1&quot;) could not be read; the current time is shown in its place.</source>
+        <translation>Não foi possível ler a hora desta entrada (&quot;%1&quot;); a hora atual é mostrada no lugar.</translation>
     </message>
     <message>
         <source>Delete?</source>
@@ -840,8 +1164,8 @@
         <translation>Feeds</translation>
     </message>
     <message>
-        <source>Your custom news sources file could not be read. It was kept as "%1" before the new list was saved.</source>
-        <translation>Não foi possível ler seu arquivo de fontes de notícias próprias. Ele foi mantido como "%1" antes de a nova lista ser salva.</translation>
+        <source>Your custom news sources file could not be read. It was kept as &quot;%1&quot; before the new list was saved.</source>
+        <translation>Não foi possível ler seu arquivo de fontes de notícias próprias. Ele foi mantido como &quot;%1&quot; antes de a nova lista ser salva.</translation>
     </message>
     <message>
         <source>You must select a Feed to view its info.</source>
@@ -875,11 +1199,19 @@
         <source>Error: Could not download News Sources!</source>
         <translation>Erro: não foi possível baixar as fontes de notícias!</translation>
     </message>
+    <message>
+        <source>Tick %1</source>
+        <translation>Marcar %1</translation>
+    </message>
+    <message>
+        <source>Untick %1</source>
+        <translation>Desmarcar %1</translation>
+    </message>
 </context>
 <context>
     <name>TpreviewWindow</name>
     <message>
-        <source>The preview's browser (%1) cannot be loaded: %2</source>
+        <source>The preview&apos;s browser (%1) cannot be loaded: %2</source>
         <translation>Não foi possível carregar o navegador da pré-visualização (%1): %2</translation>
     </message>
     <message>
@@ -999,6 +1331,157 @@
     <message>
         <source>Delete?</source>
         <translation>Excluir?</translation>
+    </message>
+    <message>
+        <source>Connection Type %1</source>
+        <translation>Tipo de conexão %1</translation>
+    </message>
+    <message>
+        <source>Port %1</source>
+        <translation>Porta %1</translation>
+    </message>
+    <message>
+        <source>Initial Host Folder %1</source>
+        <translation>Pasta inicial no host %1</translation>
+    </message>
+    <message>
+        <source>Taken from the address: %1.</source>
+        <translation>Obtido do endereço: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) answered: saved passwords are kept scrambled in the settings file.</source>
+        <translation>Nenhum chaveiro (Secret Service) respondeu: as senhas salvas ficam embaralhadas no arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>Error 1: Could not save the server profiles.</source>
+        <translation>Erro 1: não foi possível salvar os perfis de servidor.</translation>
+    </message>
+</context>
+<context>
+    <name>TwFTP</name>
+    <message>
+        <source>
+
+Choose one of the &quot;FTP + SSL&quot; connection types for this site in &quot;My Sites&quot; and connect again.</source>
+        <translation>
+
+Escolha para este site um dos tipos de conexão &quot;FTP + SSL&quot; em &quot;Meus sites&quot; e conecte novamente.</translation>
+    </message>
+    <message>
+        <source>Remote Server</source>
+        <translation>Servidor remoto</translation>
+    </message>
+    <message>
+        <source>Remote Path:</source>
+        <translation>Caminho remoto:</translation>
+    </message>
+    <message>
+        <source>Server Directory</source>
+        <translation>Pasta do servidor</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Upload Files Here</source>
+        <translation>Enviar os arquivos para cá</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>Conectando a %1</translation>
+    </message>
+    <message>
+        <source>
+
+Someone may be posing as your server. Connect only if your hosting provider told you the key changed and gave you the new fingerprint. Trust the new key and connect?</source>
+        <translation>
+
+Alguém pode estar se passando pelo seu servidor. Conecte somente se o seu provedor de hospedagem avisou que a chave mudou e lhe deu a nova impressão digital. Confiar na nova chave e conectar?</translation>
+    </message>
+    <message>
+        <source>
+
+Trust it only if this is the fingerprint your hosting provider gave you. Trust this server and connect?</source>
+        <translation>
+
+Confie nele somente se esta for a impressão digital que o seu provedor de hospedagem lhe deu. Confiar neste servidor e conectar?</translation>
+    </message>
+    <message>
+        <source>Changed Server Key</source>
+        <translation>Chave do servidor alterada</translation>
+    </message>
+    <message>
+        <source>Untrusted Server</source>
+        <translation>Servidor não confiável</translation>
+    </message>
+    <message>
+        <source>Password for %1</source>
+        <translation>Senha de %1</translation>
+    </message>
+    <message>
+        <source>Password of the user &quot;%1&quot; on %2:</source>
+        <translation>Senha do usuário &quot;%1&quot; em %2:</translation>
+    </message>
+    <message>
+        <source>No password given: not connected.</source>
+        <translation>Nenhuma senha informada: não conectado.</translation>
+    </message>
+    <message>
+        <source>Remote Server - %1</source>
+        <translation>Servidor remoto - %1</translation>
+    </message>
+    <message>
+        <source>Error Connecting</source>
+        <translation>Erro ao conectar</translation>
+    </message>
+    <message>
+        <source>Remote Path: %1</source>
+        <translation>Caminho remoto: %1</translation>
+    </message>
+    <message>
+        <source>Not connected: nothing was uploaded.</source>
+        <translation>Não conectado: nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>Uploading file %1 of %2: %3...</source>
+        <translation>Enviando o arquivo %1 de %2: %3...</translation>
+    </message>
+    <message>
+        <source>File %1 of %2 - %3 of %4</source>
+        <translation>Arquivo %1 de %2 - %3 de %4</translation>
+    </message>
+    <message>
+        <source> at %1/s</source>
+        <translation> a %1/s</translation>
+    </message>
+    <message>
+        <source>, about %1 s left</source>
+        <translation>, faltam cerca de %1 s</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Concluído.</translation>
     </message>
 </context>
 <context>
@@ -1128,20 +1611,8 @@
         <translation>&amp;Refazer</translation>
     </message>
     <message>
-        <source>Tick %1</source>
-        <translation>Marcar %1</translation>
-    </message>
-    <message>
-        <source>Untick %1</source>
-        <translation>Desmarcar %1</translation>
-    </message>
-    <message>
         <source>Loading the news sources</source>
         <translation>O carregamento das fontes de notícias</translation>
-    </message>
-    <message>
-        <source>Size %1 x %2</source>
-        <translation>Tamanho %1 x %2</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1180,10 +1651,6 @@
         <translation>Pré-visualizar</translation>
     </message>
     <message>
-        <source>Get Code</source>
-        <translation>Obter código</translation>
-    </message>
-    <message>
         <source>Publish</source>
         <translation>Publicar</translation>
     </message>
@@ -1206,6 +1673,10 @@
     <message>
         <source>Ticker</source>
         <translation>Letreiro</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: the file does not exist.</source>
+        <translation>Não foi possível abrir &quot;%1&quot;: o arquivo não existe.</translation>
     </message>
 </context>
 <context>
@@ -1284,8 +1755,8 @@
 <context>
     <name>product</name>
     <message>
-        <source>Note: current web browsers no longer play Flash. Choose "Player: HTML5" in the Designer to show this ticker in every browser.</source>
-        <translation>Observação: os navegadores atuais não reproduzem mais Flash. Escolha "Reprodutor: HTML5" no Design para mostrar este letreiro em todos os navegadores.</translation>
+        <source>Note: current web browsers no longer play Flash. Choose &quot;Player: HTML5&quot; in the Designer to show this ticker in every browser.</source>
+        <translation>Observação: os navegadores atuais não reproduzem mais Flash. Escolha &quot;Reprodutor: HTML5&quot; no Design para mostrar este letreiro em todos os navegadores.</translation>
     </message>
 </context>
 </TS>

@@ -666,9 +666,9 @@ bool TwMain::openTicker(const QString& path)
 
 bool TwMain::canOpenTicker(const QString& path)
 {
-    return guarded("Open", [&path] {
+    return guarded(tr("Open"), [&path] {
         if (!QFileInfo(path).isFile())
-            throw IoError(QString("Could not open \"%1\": the file does not exist.").arg(path));
+            throw IoError(tr("Could not open \"%1\": the file does not exist.").arg(path));
         WindowlessTickerHost quiet;
         TickerDocument(quiet).ReadSettingsFile(path);
     });

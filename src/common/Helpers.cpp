@@ -212,7 +212,7 @@ QString EnsureFolder(const QString& path, bool clear)
         if (::mkdir(native.constData(), 0777) != 0) {
             const int error = errno;
             throw IoError(
-                QStringLiteral("Cannot create folder %1: %2")
+                QCoreApplication::translate("Errors", "Cannot create folder %1: %2")
                     .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error))));
         }
     }

@@ -287,7 +287,7 @@ void TnewsEditor::SaveEntry()
         return;
     }
     TickerDocument& ticker = m_movie->Document();
-    const TickerDocument::Edit edit(ticker, QStringLiteral("Save Entry"));
+    const TickerDocument::Edit edit(ticker, tr("Save Entry"));
     FblogDocument& document = ticker.NewsDocument();
     if (m_movie->EditingEntry) {
         FblogData data;
@@ -387,7 +387,7 @@ void TnewsEditor::DeleteSelectedEntry()
         Dialogs::question(this, tr("Delete?"), tr("Are you sure you want to delete this entry?"),
                           QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
-        const TickerDocument::Edit edit(m_movie->Document(), QStringLiteral("Delete Entry"));
+        const TickerDocument::Edit edit(m_movie->Document(), tr("Delete Entry"));
         m_movie->Document().DeleteNewsEntry(entry);
         m_movie->RefreshNewsHistory();
     }

@@ -101,7 +101,7 @@ TForm2::TForm2(Fmovie* ticker, QWidget* parent) : QDialog(parent), m_ticker(tick
     connect(copy, &QPushButton::clicked, this, &TForm2::btnCopyClick);
     // A window shown modally needs a way out besides the title bar's box (which some window
     // managers leave out) and Escape.
-    auto* close = new QPushButton("Close", this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName("closeButton");
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

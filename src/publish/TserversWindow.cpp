@@ -116,7 +116,7 @@ void TserversWindow::buildControls()
     auto* top = new QHBoxLayout;
     top->addWidget(sitesGroup);
     top->addWidget(tabs, 1);
-    m_keyringNote = new QLabel(KeyringMissingNote, this);
+    m_keyringNote = new QLabel(tr(KeyringMissingNote), this);
     m_keyringNote->setObjectName("keyringNoteLabel");
     m_keyringNote->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
@@ -375,18 +375,18 @@ void TserversWindow::readHostAddress()
         protocolDrop->setCurrentIndex(address.protocol);
         protocolDropChange(address.protocol); // also when the type shown was the same
         txtPort->setText(QString::number(DefaultPort(address.protocol)));
-        filled << "Connection Type " + protocolDrop->itemText(address.protocol);
+        filled << tr("Connection Type %1").arg(protocolDrop->itemText(address.protocol));
     }
     if (address.port > 0)
         txtPort->setText(QString::number(address.port));
     if (address.port > 0 || address.protocol >= 0)
-        filled << "Port " + txtPort->text();
+        filled << tr("Port %1").arg(txtPort->text());
     if (!address.folder.isEmpty()) {
         txtHostDirName->setText(address.folder);
-        filled << "Initial Host Folder " + address.folder;
+        filled << tr("Initial Host Folder %1").arg(address.folder);
     }
     txtHostName->setText(address.host);
-    m_hostNote->setText("Taken from the address: " + filled.join(", ") + ".");
+    m_hostNote->setText(tr("Taken from the address: %1.").arg(filled.join(tr(", "))));
 }
 
 void TserversWindow::browseClick()
@@ -468,7 +468,7 @@ void TserversWindow::tvServersEdited(QTreeWidgetItem* item)
     // Saving drops the sub-key of the old name in the same change of the store.
     current()->ItemName = name;
     if (!m_profiles->saveProfiles())
-        Dialogs::error(this, tr("My Sites"), SaveProfilesError);
+        Dialogs::error(this, tr("My Sites"), tr(SaveProfilesError));
 }
 
 void TserversWindow::btnAddClick()
@@ -534,14 +534,14 @@ void TserversWindow::btnConnectClick()
 {
     connectSequence();
     if (!m_profiles->saveProfiles())
-        Dialogs::error(this, tr("My Sites"), SaveProfilesError);
+        Dialogs::error(this, tr("My Sites"), tr(SaveProfilesError));
     done(QDialog::Accepted);
 }
 
 void TserversWindow::btnCloseClick()
 {
     if (!m_profiles->saveProfiles())
-        Dialogs::error(this, tr("My Sites"), SaveProfilesError);
+        Dialogs::error(this, tr("My Sites"), tr(SaveProfilesError));
     if (m_ftp)
         m_ftp->close();
     done(QDialog::Rejected);
@@ -550,7 +550,7 @@ void TserversWindow::btnCloseClick()
 void TserversWindow::reject()
 {
     if (!m_profiles->saveProfiles())
-        Dialogs::error(this, "My Sites", SaveProfilesError);
+        Dialogs::error(this, tr("My Sites"), tr(SaveProfilesError));
     QDialog::reject();
 }
 

@@ -19,8 +19,9 @@ class QTreeWidgetItem;
 class TwFTP;
 class TwindowProxy;
 
-inline const char* const KeyringMissingNote =
-    "No keyring (Secret Service) answered: saved passwords are kept scrambled in the settings file.";
+inline const char* const KeyringMissingNote = QT_TRANSLATE_NOOP(
+    "TserversWindow",
+    "No keyring (Secret Service) answered: saved passwords are kept scrambled in the settings file.");
 
 // What the wizard's Finish leaves for addPendingProfile.
 struct PendingProfile {

@@ -27,8 +27,9 @@
 
 namespace {
 
-const char* const EncryptionHint =
-    "\n\nChoose one of the \"FTP + SSL\" connection types for this site in \"My Sites\" and connect again.";
+const char* const EncryptionHint = QT_TRANSLATE_NOOP(
+    "TwFTP",
+    "\n\nChoose one of the \"FTP + SSL\" connection types for this site in \"My Sites\" and connect again.");
 
 int permille(qint64 done, qint64 total)
 {
@@ -77,7 +78,7 @@ QString byteText(qint64 bytes)
 TwFTP::TwFTP(Fmovie* ticker, QWidget* parent) : QWidget(parent, Qt::Window), m_ticker(ticker)
 {
     setObjectName("ftpWindow");
-    setWindowTitle("Remote Server");
+    setWindowTitle(tr("Remote Server"));
     setMinimumSize(400, 300);
     resize(560, 420);
     m_target = std::make_unique<TickerTarget>(m_ticker);
@@ -106,7 +107,7 @@ FtpComponent& TwFTP::Component() const
 
 void TwFTP::buildControls()
 {
-    m_remotePath = new QLabel("Remote Path:", this);
+    m_remotePath = new QLabel(tr("Remote Path:"), this);
     m_remotePath->setObjectName("remotePathLabel");
     m_pages = new QTabWidget(this);
     m_view = new RemoteFolderView(m_pages);
@@ -118,9 +119,9 @@ void TwFTP::buildControls()
     QScrollBar* logBar = m_log->verticalScrollBar();
     connect(logBar, &QScrollBar::rangeChanged, logBar,
             [logBar](int, int maximum) { logBar->setValue(maximum); });
-    m_pages->addTab(m_view, "Server Directory");
-    m_pages->addTab(m_log, "Log");
-    m_status = new QLabel("Status:", this);
+    m_pages->addTab(m_view, tr("Server Directory"));
+    m_pages->addTab(m_log, tr("Log"));
+    m_status = new QLabel(tr("Status:"), this);
     m_status->setObjectName("statusLabel");
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -135,9 +136,9 @@ void TwFTP::buildControls()
     }
     m_progressText = new QLabel(this);
     m_progressText->setObjectName("progressLabel");
-    m_upload = new QPushButton("Upload Files Here", this);
+    m_upload = new QPushButton(tr("Upload Files Here"), this);
     m_upload->setObjectName("uploadButton");
-    m_close = new QPushButton("Close", this);
+    m_close = new QPushButton(tr("Close"), this);
     m_close->setObjectName("closeButton");
     auto* bars = new QVBoxLayout;
     bars->addWidget(m_fileProgress);
@@ -168,8 +169,8 @@ void TwFTP::connectSession()
     connect(m_session, &PublishSession::uploadFinished, this, &TwFTP::uploadFinished);
     // A lost connection replaces "Connected", never the message of a failure.
     connect(&m_session->component(), &FtpComponent::OnDisconnected, this, [this] {
-        if (m_status->text() == QLatin1String("Connected"))
-            setStatus("Disconnected");
+        if (m_status->text() == tr("Connected"))
+            setStatus(tr("Disconnected"));
     });
 }
 
@@ -207,12 +208,13 @@ bool TwFTP::connectToProfile(const QString& host, const QString& user, const QSt
     m_profile.Username = user;
     m_profile.Password = password;
     m_profile.Port = port;
-    setStatus("Connecting to " + host);
+    setStatus(tr("Connecting to %1").arg(host));
     m_log->clear();
     const QLocale locale;
     const QDateTime now = Clock::currentDateTime();
-    addLog("Connecting to " + host + QString(9, ' ') + locale.toString(now.date(), QLocale::ShortFormat) +
-           ' ' + locale.toString(now.time(), QLocale::LongFormat));
+    addLog(tr("Connecting to %1").arg(host) + QString(9, ' ') +
+           locale.toString(now.date(), QLocale::ShortFormat) + ' ' +
+           locale.toString(now.time(), QLocale::LongFormat));
     m_session->connectTo(m_profile);
     return true;
 }
@@ -222,12 +224,13 @@ bool TwFTP::connectToProfile(const QString& host, const QString& user, const QSt
 bool TwFTP::askToTrust(bool changed, const QString& message)
 {
     const QString question =
-        message + (changed ? "\n\nSomeone may be posing as your server. Connect only if your hosting "
-                             "provider told you the key changed and gave you the new fingerprint. Trust "
-                             "the new key and connect?"
-                           : "\n\nTrust it only if this is the fingerprint your hosting provider gave you. "
-                             "Trust this server and connect?");
-    const QString title = changed ? "Changed Server Key" : "Untrusted Server";
+        message + (changed
+                       ? tr("\n\nSomeone may be posing as your server. Connect only if your hosting "
+                            "provider told you the key changed and gave you the new fingerprint. Trust "
+                            "the new key and connect?")
+                       : tr("\n\nTrust it only if this is the fingerprint your hosting provider gave you. "
+                            "Trust this server and connect?"));
+    const QString title = changed ? tr("Changed Server Key") : tr("Untrusted Server");
     if (Dialogs::question(this, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=
         QMessageBox::Yes)
         return false;
@@ -238,10 +241,10 @@ bool TwFTP::askToTrust(bool changed, const QString& message)
 void TwFTP::askPassword()
 {
     const QString password = Dialogs::password(
-        this, "Password for " + m_profile.ItemName,
-        QStringLiteral("Password of the user \"%1\" on %2:").arg(m_profile.Username, m_profile.HostName));
+        this, tr("Password for %1").arg(m_profile.ItemName),
+        tr("Password of the user \"%1\" on %2:").arg(m_profile.Username, m_profile.HostName));
     if (password.isNull()) {
-        setStatus("No password given: not connected.");
+        setStatus(tr("No password given: not connected."));
         return;
     }
     connectToProfile(m_profile.HostName, m_profile.Username, password, m_profile.Port, m_profile);
@@ -252,15 +255,15 @@ void TwFTP::connectFinished(PublishSession::Outcome outcome, const QString& mess
     using Outcome = PublishSession::Outcome;
     switch (outcome) {
     case Outcome::Connected:
-        setWindowTitle("Remote Server - " + m_profile.ItemName);
-        setStatus("Connected");
+        setWindowTitle(tr("Remote Server - %1").arg(m_profile.ItemName));
+        setStatus(tr("Connected"));
         return;
     case Outcome::PasswordNeeded:
         askPassword();
         return;
     case Outcome::Untrusted:
     case Outcome::KeyChanged:
-        setStatus("Error Connecting");
+        setStatus(tr("Error Connecting"));
         if (askToTrust(outcome == Outcome::KeyChanged, message))
             connectToProfile(m_profile.HostName, m_profile.Username, m_profile.Password, m_profile.Port,
                              m_profile);
@@ -268,15 +271,15 @@ void TwFTP::connectFinished(PublishSession::Outcome outcome, const QString& mess
     case Outcome::FolderMissing:
         setStatus(message);
         addLog(message, shades::LogTone::Failure);
-        Dialogs::information(this, "Remote Server", message);
+        Dialogs::information(this, tr("Remote Server"), message);
         return;
     case Outcome::EncryptionRequired:
-        setStatus("Error Connecting");
-        Dialogs::information(this, "Remote Server", message + EncryptionHint);
+        setStatus(tr("Error Connecting"));
+        Dialogs::information(this, tr("Remote Server"), message + tr(EncryptionHint));
         return;
     default:
-        setStatus("Error Connecting");
-        Dialogs::information(this, "Remote Server", message);
+        setStatus(tr("Error Connecting"));
+        Dialogs::information(this, tr("Remote Server"), message);
         return;
     }
 }
@@ -284,7 +287,7 @@ void TwFTP::connectFinished(PublishSession::Outcome outcome, const QString& mess
 void TwFTP::OnListItems()
 {
     const FtpComponent& ftp = m_session->component();
-    m_remotePath->setText("Remote Path: " + ftp.RemotePath());
+    m_remotePath->setText(tr("Remote Path: %1").arg(ftp.RemotePath()));
     m_view->showFolder(ftp.RemotePath(), ftp.Items());
 }
 
@@ -294,7 +297,7 @@ void TwFTP::btnUploadClick()
         return;
     if (!m_session->connected()) {
         // Nothing can arrive, so nothing is recorded as published.
-        setStatus("Not connected: nothing was uploaded.");
+        setStatus(tr("Not connected: nothing was uploaded."));
         return;
     }
     m_upload->setEnabled(false);
@@ -306,7 +309,7 @@ void TwFTP::uploadFileStarted(int index, int count, const QString& localPath)
 {
     m_fileIndex = index;
     m_fileCount = count;
-    setStatus(QStringLiteral("Uploading file %1 of %2: %3...").arg(index + 1).arg(count).arg(localPath));
+    setStatus(tr("Uploading file %1 of %2: %3...").arg(index + 1).arg(count).arg(localPath));
 }
 
 void TwFTP::showProgress(qint64 fileDone, qint64 fileTotal, qint64 setDone, qint64 setTotal, qint64 elapsedMs)
@@ -314,14 +317,14 @@ void TwFTP::showProgress(qint64 fileDone, qint64 fileTotal, qint64 setDone, qint
     m_fileProgress->setValue(permille(fileDone, fileTotal));
     m_setProgress->setValue(permille(setDone, setTotal));
     const qint64 speed = elapsedMs > 0 ? setDone * 1000 / elapsedMs : 0;
-    QString text = QStringLiteral("File %1 of %2 - %3 of %4")
+    QString text = tr("File %1 of %2 - %3 of %4")
                        .arg(m_fileIndex + 1)
                        .arg(m_fileCount)
                        .arg(byteText(setDone), byteText(setTotal));
     if (speed > 0) {
-        text += QStringLiteral(" at %1/s").arg(byteText(speed));
+        text += tr(" at %1/s").arg(byteText(speed));
         const qint64 left = (setTotal - setDone) / speed;
-        text += QStringLiteral(", about %1 s left").arg(left);
+        text += tr(", about %1 s left").arg(left);
     }
     m_progressText->setText(text);
 }
@@ -330,7 +333,7 @@ void TwFTP::uploadFinished(PublishSession::Outcome outcome, const QString& messa
 {
     m_view->setEnabled(true);
     if (outcome == PublishSession::Outcome::Published) {
-        setStatus("Done.");
+        setStatus(tr("Done."));
         Q_EMIT published(message);
         m_closeTimer->start();
         return;

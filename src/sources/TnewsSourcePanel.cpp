@@ -160,7 +160,8 @@ void TnewsSourcePanel::siteListBoxChange(int index, bool ticked)
         return;
     const QString& url = m_rows.row(index).xmlUrl;
     TickerDocument& document = *m_document;
-    const TickerDocument::Edit edit(document, (ticked ? "Tick " : "Untick ") + m_rows.row(index).title);
+    const TickerDocument::Edit edit(document,
+                                    (ticked ? tr("Tick %1") : tr("Untick %1")).arg(m_rows.row(index).title));
     if (ticked)
         document.AddFeedUrl(url);
     else

@@ -51,13 +51,15 @@ bool ConfirmPrivateFeeds(const TakeReport& report, QWidget* parent)
 {
     QString list;
     for (qsizetype i = 0; i < report.refused.size(); ++i)
-        list += QStringLiteral("Feed %1: %2 (%3)\n")
+        list += QCoreApplication::translate("FeedSnapshotProgress", "Feed %1: %2 (%3)\n")
                     .arg(report.refused.at(i).number)
                     .arg(report.refused.at(i).address, report.refusedAddresses.at(i));
     const QString text =
-        QStringLiteral("These feeds lead to an address on a private network or on this computer:\n\n%1\n"
-                       "Copy them into the output set anyway? Choose Yes only if you know these addresses "
-                       "and want what they answer published on your web site.")
+        QCoreApplication::translate(
+            "FeedSnapshotProgress",
+            "These feeds lead to an address on a private network or on this computer:\n\n%1\n"
+            "Copy them into the output set anyway? Choose Yes only if you know these addresses "
+            "and want what they answer published on your web site.")
             .arg(list);
     return Dialogs::question(parent, QString(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
            QMessageBox::Yes;

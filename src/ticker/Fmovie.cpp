@@ -139,7 +139,7 @@ void Fmovie::resizeEvent(QResizeEvent* event)
 
 QString Fmovie::SizeStepText() const
 {
-    return QStringLiteral("Size %1 x %2").arg(width()).arg(height());
+    return tr("Size %1 x %2").arg(width()).arg(height());
 }
 
 // A drag of the rim is one step, however many sizes it passes through.

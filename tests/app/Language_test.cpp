@@ -20,9 +20,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <map>
 #include <memory>
+#include <set>
 
 void PrintTo(const QString& text, std::ostream* os)
 {
@@ -187,6 +189,60 @@ TEST_F(LanguageTest, TheOutputSetIsByteIdenticalInEveryLanguage)
             ASSERT_TRUE(other.files.count(file)) << file.toStdString();
             EXPECT_EQ(other.files.at(file), bytes) << file.toStdString();
         }
+    }
+}
+
+// The placeholders (%1, %2, ...) a text carries, and whether it has an underlined letter.
+std::set<QString> placeholdersOf(const QString& text)
+{
+    std::set<QString> found;
+    for (qsizetype at = text.indexOf('%'); at >= 0 && at + 1 < text.size(); at = text.indexOf('%', at + 1))
+        if (text.at(at + 1).isDigit())
+            found.insert(text.mid(at, 2));
+    return found;
+}
+
+bool hasAccelerator(const QString& text)
+{
+    return QString(text).remove(QLatin1String("&&")).contains('&');
+}
+
+// Every shipped translation file is complete: no entry unfinished, vanished or obsolete, none
+// empty, and each translation keeps its source's placeholders and underlined letter. A text
+// added to the code without a translation fails here once update_translations has run.
+TEST_F(LanguageTest, EveryTranslationFileIsCompleteAndKeepsPlaceholders)
+{
+    const QStringList files = QDir(QStringLiteral(TK_TRANSLATIONS_FOLDER))
+                                  .entryList({QStringLiteral("tickerine_*.ts")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(files.size(), 5);
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(QStringLiteral(TK_TRANSLATIONS_FOLDER) + '/' + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString context;
+        QString source;
+        int messages = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else if (xml.name() == QLatin1String("translation")) {
+                ++messages;
+                const QString type = xml.attributes().value(QLatin1String("type")).toString();
+                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                const std::string where = (context + " / " + source).toStdString();
+                EXPECT_TRUE(type.isEmpty()) << type.toStdString() << ": " << where;
+                EXPECT_FALSE(text.isEmpty()) << where;
+                EXPECT_EQ(placeholdersOf(text), placeholdersOf(source)) << where;
+                EXPECT_EQ(hasAccelerator(text), hasAccelerator(source)) << where;
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_GT(messages, 100);
     }
 }
 

@@ -34,6 +34,8 @@ for path in ./usr/share/doc/tickerine/copyright ./usr/share/doc/tickerine/change
   grep -qxF "$path" <<<"$contents" || problem "the package lacks $path"
 done
 dpkg-deb --field "$deb" Depends | grep -qw qt6-wayland || problem "the package does not depend on qt6-wayland"
+dpkg-deb --field "$deb" Recommends | grep -qw qt6-translations-l10n ||
+  problem "the package does not recommend qt6-translations-l10n (Qt's dialogs in the user's language)"
 # The programs have no shared libraries of their own: nothing to run at install or removal.
 dpkg-deb --control "$deb" "$out/control"
 for script in preinst postinst prerm postrm triggers; do

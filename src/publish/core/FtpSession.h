@@ -9,16 +9,18 @@ class ServerProfileData;
 
 // The e-mail style password anonymous logins send.
 inline const char* const AnonymousPassword = "tickerine@example.com";
-inline const char* const SiteNotFoundMessage =
-    "Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.";
-inline const char* const LoginErrorMessage =
-    "Login Error: The Username and/or Password supplied are incorrect.\n\r"
-    "Please check your server settings and try again.";
+inline const char* const SiteNotFoundMessage = QT_TRANSLATE_NOOP(
+    "PublishSession",
+    "Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.");
+inline const char* const LoginErrorMessage = QT_TRANSLATE_NOOP(
+    "PublishSession", "Login Error: The Username and/or Password supplied are incorrect.\n\r"
+                      "Please check your server settings and try again.");
 // The server refused the login because the connection was not encrypted; the user name and
 // password were not the problem.
-inline const char* const EncryptionRequiredMessage =
+inline const char* const EncryptionRequiredMessage = QT_TRANSLATE_NOOP(
+    "PublishSession",
     "The server accepts logins only over an encrypted connection (FTP with SSL); the user name and "
-    "password were not checked.";
+    "password were not checked.");
 
 // The host name without leading and trailing blanks and control characters.
 QString cleanHostName(const QString& host);

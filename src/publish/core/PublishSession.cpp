@@ -58,13 +58,13 @@ PublishSession::PublishSession(PublishTarget& target, QObject* parent) : QObject
     // before the run goes on to the next step.
     m_run = new UploadRun(*m_ftp, this);
     connect(m_run, &UploadRun::fileStarted, this, [this](int index, int count, const QString& path) {
-        Q_EMIT logLine("UPLOADING: " + path, LogKind::Progress);
+        Q_EMIT logLine(tr("UPLOADING: %1").arg(path), LogKind::Progress);
         Q_EMIT fileStarted(index, count, path);
     });
     connect(m_run, &UploadRun::fileFinished, this,
             [this](const QString& path, int code, const QString& text) {
                 if (code != 0)
-                    Q_EMIT logLine("FAILED: " + path + ": " + text, LogKind::Failure);
+                    Q_EMIT logLine(tr("FAILED: %1: %2").arg(path, text), LogKind::Failure);
             });
     connect(m_run, &UploadRun::progress, this,
             [this](qint64 fileDone, qint64 fileTotal, qint64 setDone, qint64 setTotal) {
@@ -102,8 +102,8 @@ void PublishSession::connectTo(const ServerProfileData& profile, const QStringLi
     if (!profile.Anonymous && !profile.Username.trimmed().isEmpty() && profile.Password.isEmpty()) {
         m_phase = Phase::Idle;
         Q_EMIT connectFinished(Outcome::PasswordNeeded,
-                               QStringLiteral("The site \"%1\" has no saved password: enter the password of "
-                                              "the user \"%2\".")
+                               tr("The site \"%1\" has no saved password: enter the password of "
+                                  "the user \"%2\".")
                                    .arg(profile.ItemName, profile.Username));
         return;
     }
@@ -115,8 +115,7 @@ void PublishSession::connectTo(const ServerProfileData& profile, const QStringLi
         return;
     }
     if (proxy.kind != FtpProxy::None)
-        Q_EMIT logLine(QStringLiteral("Through the proxy %1:%2").arg(proxy.host).arg(proxy.port),
-                       LogKind::Plain);
+        Q_EMIT logLine(tr("Through the proxy %1:%2").arg(proxy.host).arg(proxy.port), LogKind::Plain);
     m_ftp->setProxy(proxy);
     applyProfile(*m_ftp, m_profile.HostName, profile.Username, profile.Password, m_profile.Port, m_profile);
     m_trustedBefore = trustedFingerprints(UserStore::instance(), m_ftp->Hostname(), m_profile.Port);
@@ -143,20 +142,20 @@ bool PublishSession::readHostName()
         m_profile.Protocol = address.protocol;
         static const char* const names[] = {"FTP", "SFTP", "FTP + SSL", "FTP + SSL + Data",
                                             "FTP + SSL Implicit"};
-        taken << QStringLiteral("type %1").arg(QLatin1String(names[address.protocol]));
+        taken << tr("type %1").arg(QLatin1String(names[address.protocol]));
     }
     if (address.port > 0 && address.port != m_profile.Port) {
         m_profile.Port = address.port;
-        taken << QStringLiteral("port %1").arg(address.port);
+        taken << tr("port %1").arg(address.port);
     }
     if (m_profile.Port <= 0)
         m_profile.Port = DefaultPort(m_profile.Protocol);
     if (!address.folder.isEmpty() && m_profile.HostDirName.isEmpty()) {
         m_profile.HostDirName = address.folder;
-        taken << QStringLiteral("folder %1").arg(address.folder);
+        taken << tr("folder %1").arg(address.folder);
     }
     if (!taken.isEmpty())
-        Q_EMIT logLine(QStringLiteral("The Host Name \"%1\" gives the server %2, %3.")
+        Q_EMIT logLine(tr("The Host Name \"%1\" gives the server %2, %3.")
                            .arg(m_profile.HostName.trimmed(), address.host, taken.join(QLatin1String(", "))),
                        LogKind::Plain);
     m_profile.HostName = address.host;
@@ -201,33 +200,33 @@ PublishSession::Outcome PublishSession::connectOutcome(int code) const
 
 QString PublishSession::connectMessage(Outcome outcome, int code, const QString& text) const
 {
-    const QString said = m_loginReply.isEmpty() ? QString() : "\n\nThe server said: " + m_loginReply;
+    const QString said = m_loginReply.isEmpty() ? QString() : tr("\n\nThe server said: %1").arg(m_loginReply);
     const QString details = m_ftp->PeerDetails().isEmpty() ? QString() : "\n\n" + m_ftp->PeerDetails();
     switch (outcome) {
     case Outcome::HostNotFound:
-        return QLatin1String(SiteNotFoundMessage);
+        return tr(SiteNotFoundMessage);
     case Outcome::EncryptionRequired:
-        return QLatin1String(EncryptionRequiredMessage) + said;
+        return tr(EncryptionRequiredMessage) + said;
     case Outcome::LoginRefused:
-        return QLatin1String(LoginErrorMessage) + said;
+        return tr(LoginErrorMessage) + said;
     case Outcome::Untrusted:
-        return "The server " + m_ftp->Hostname() +
-               " identified itself with a certificate or key that is not trusted yet:\n\n" +
-               m_ftp->PeerFingerprint() + details;
+        return tr("The server %1 identified itself with a certificate or key that is not trusted yet:\n\n%2")
+                   .arg(m_ftp->Hostname(), m_ftp->PeerFingerprint()) +
+               details;
     case Outcome::KeyChanged:
-        return "This server's key has changed since you trusted it.\n\nTrusted: " +
-               m_trustedBefore.join(", ") + "\nNow: " + m_ftp->PeerFingerprint() + details;
+        return tr("This server's key has changed since you trusted it.\n\nTrusted: %1\nNow: %2")
+                   .arg(m_trustedBefore.join(", "), m_ftp->PeerFingerprint()) +
+               details;
     default:
         break;
     }
     QString reason = m_loginReply.isEmpty() ? text : m_loginReply;
     if (code == FtpComponent::ConnectRefusedError)
-        reason = QStringLiteral("the server refused the connection (nothing listens on port %1).")
-                     .arg(m_profile.Port);
+        reason = tr("the server refused the connection (nothing listens on port %1).").arg(m_profile.Port);
     else if (code == 28) // libcurl's timeout
-        reason = QStringLiteral("the server did not answer within %1 seconds.")
+        reason = tr("the server did not answer within %1 seconds.")
                      .arg(m_profile.Timeout > 0 ? m_profile.Timeout : 30);
-    return QStringLiteral("Could not connect to %1: %2").arg(m_profile.HostName, reason);
+    return tr("Could not connect to %1: %2").arg(m_profile.HostName, reason);
 }
 
 void PublishSession::handleConnected(int code, const QString& text)
@@ -235,7 +234,7 @@ void PublishSession::handleConnected(int code, const QString& text)
     if (m_phase != Phase::Connecting)
         return;
     if (code == FtpComponent::NoError) {
-        Q_EMIT logLine(QStringLiteral("Connected."), LogKind::Plain);
+        Q_EMIT logLine(tr("Connected."), LogKind::Plain);
         m_phase = Phase::Entering;
         m_ftp->ListDir(m_profile.HostDirName.isEmpty() ? m_ftp->RemotePath() : m_profile.HostDirName);
         return;
@@ -243,7 +242,7 @@ void PublishSession::handleConnected(int code, const QString& text)
     const Outcome outcome = connectOutcome(code);
     Q_EMIT logLine(m_ftp->GetErrorText(code), LogKind::Failure);
     if (outcome == Outcome::Untrusted || outcome == Outcome::KeyChanged)
-        Q_EMIT logLine("Server fingerprint: " + m_ftp->PeerFingerprint(), LogKind::Plain);
+        Q_EMIT logLine(tr("Server fingerprint: %1").arg(m_ftp->PeerFingerprint()), LogKind::Plain);
     failConnect(outcome, connectMessage(outcome, code, text));
 }
 
@@ -277,8 +276,8 @@ void PublishSession::handleDone(int code, const QString& text)
     case Phase::Entering:
         if (code != 0)
             failConnect(Outcome::FolderMissing,
-                        QStringLiteral("The remote folder \"%1\" cannot be opened on %2: %3\nNothing was "
-                                       "uploaded. Check the site's Initial Host Folder.")
+                        tr("The remote folder \"%1\" cannot be opened on %2: %3\nNothing was "
+                           "uploaded. Check the site's Initial Host Folder.")
                             .arg(m_profile.HostDirName, m_profile.HostName, text));
         return;
     case Phase::Connected:
@@ -312,8 +311,8 @@ bool PublishSession::upload()
     if (m_phase != Phase::Connected) {
         const bool busy = m_phase > Phase::Connected;
         Q_EMIT uploadFinished(busy ? Outcome::Busy : Outcome::NotConnected,
-                              busy ? QStringLiteral("An upload is under way.")
-                                   : QStringLiteral("Not connected: nothing was uploaded."));
+                              busy ? tr("An upload is under way.")
+                                   : tr("Not connected: nothing was uploaded."));
         return false;
     }
     m_files = m_target.UploadFileList();
@@ -327,11 +326,10 @@ bool PublishSession::upload()
         if (!item.isFolder && at != m_files.cend()) {
             m_keptPlayer = item.name;
             m_files.removeAt(at - m_files.cbegin());
-            Q_EMIT logLine(
-                QStringLiteral("%1 is on the server already and is kept: the settings and news are "
-                               "published for the Flash page that plays it.")
-                    .arg(item.name),
-                LogKind::Plain);
+            Q_EMIT logLine(tr("%1 is on the server already and is kept: the settings and news are "
+                              "published for the Flash page that plays it.")
+                               .arg(item.name),
+                           LogKind::Plain);
         }
     }
     m_startedMs = QDateTime::currentMSecsSinceEpoch();
@@ -345,9 +343,8 @@ bool PublishSession::upload()
         m_run->start(m_files);
         return true;
     }
-    Q_EMIT logLine(
-        QStringLiteral("Removing %1 temporary files an earlier upload left behind.").arg(leftovers.size()),
-        LogKind::Plain);
+    Q_EMIT logLine(tr("Removing %1 temporary files an earlier upload left behind.").arg(leftovers.size()),
+                   LogKind::Plain);
     m_phase = Phase::Cleaning;
     m_ftp->RemoveFiles(leftovers);
     return true;
@@ -366,7 +363,7 @@ void PublishSession::runFinished(int failures)
     if (failures > 0) {
         m_pendingOutcome = Outcome::UploadFailed;
         m_failure = uploadFailureReport(m_run->failures(), m_files.size()).join('\n') +
-                    "\nNo file was put in place: the site keeps its previous files.";
+                    tr("\nNo file was put in place: the site keeps its previous files.");
         if (m_run->arrived().isEmpty() || m_ftp->State() != FtpComponent::Connected) {
             finishUpload(m_pendingOutcome, m_failure);
             return;
@@ -375,7 +372,7 @@ void PublishSession::runFinished(int failures)
         m_ftp->RemoveFiles(temporaryNames());
         return;
     }
-    Q_EMIT logLine(QStringLiteral("Putting %1 files in place.").arg(m_files.size()), LogKind::Progress);
+    Q_EMIT logLine(tr("Putting %1 files in place.").arg(m_files.size()), LogKind::Progress);
     m_phase = Phase::Placing;
     m_ftp->PlaceFiles(placingOrder(fileNames(m_files)));
 }
@@ -388,7 +385,7 @@ void PublishSession::placed(int code, const QString& text)
         const auto at = std::find_if(m_files.cbegin(), m_files.cend(),
                                      [&](const QString& path) { return QFileInfo(path).fileName() == name; });
         const QString local = at == m_files.cend() ? name : *at;
-        Q_EMIT logLine("FAILED: " + local + ": " + reason, LogKind::Failure);
+        Q_EMIT logLine(tr("FAILED: %1: %2").arg(local, reason), LogKind::Failure);
         m_pendingOutcome = Outcome::PlaceFailed;
         m_failure = uploadFailureReport({UploadFailure{local, reason}}, m_files.size()).join('\n');
         if (m_ftp->State() != FtpComponent::Connected) {
@@ -402,26 +399,25 @@ void PublishSession::placed(int code, const QString& text)
     try {
         m_target.RecordPublished(m_profile.ItemName, m_ftp->RemotePath());
     } catch (const TickerineError& error) {
-        finishUpload(Outcome::RecordFailed, "The files were published, but the settings file could not be "
-                                            "written: " +
-                                                error.message());
+        finishUpload(Outcome::RecordFailed, tr("The files were published, but the settings file could not be "
+                                               "written: %1")
+                                                .arg(error.message()));
         return;
     }
     finishUpload(
         Outcome::Published,
-        QStringLiteral("Published %1 files to %2 at %3")
+        tr("Published %1 files to %2 at %3")
                 .arg(m_files.size())
                 .arg(m_profile.ItemName, Clock::currentDateTime().toString(QStringLiteral("HH:mm"))) +
-            (m_keptPlayer.isEmpty()
-                 ? QString()
-                 : QStringLiteral(" (the Flash player %1 on the server was kept)").arg(m_keptPlayer)));
+            (m_keptPlayer.isEmpty() ? QString()
+                                    : tr(" (the Flash player %1 on the server was kept)").arg(m_keptPlayer)));
 }
 
 void PublishSession::finishUpload(Outcome outcome, const QString& message)
 {
     const bool stillConnected = m_ftp->State() == FtpComponent::Connected;
     m_phase = stillConnected ? Phase::Connected : Phase::Idle;
-    Q_EMIT logLine(outcome == Outcome::Published ? QStringLiteral("Done.") : message.section('\n', 0, 0),
+    Q_EMIT logLine(outcome == Outcome::Published ? tr("Done.") : message.section('\n', 0, 0),
                    outcome == Outcome::Published ? LogKind::Plain : LogKind::Failure);
     Q_EMIT uploadFinished(outcome, message);
     // The folder as it is now, unless whoever heard the outcome ended the session with it.

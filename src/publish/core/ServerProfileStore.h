@@ -33,7 +33,8 @@ public:
 };
 
 inline const char* const ProfilesKey = "Software\\Velmora Software\\Internet\\Profiles";
-inline const char* const SaveProfilesError = "Error 1: Could not save the server profiles.";
+inline const char* const SaveProfilesError =
+    QT_TRANSLATE_NOOP("TserversWindow", "Error 1: Could not save the server profiles.");
 inline const char* const SiteExistsMessage =
     "A site with that name already exists, please choose another one.";
 

@@ -3,6 +3,7 @@
 
 #include "platform/XmlDocument.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -117,10 +118,11 @@ QString KeepUnreadableCatalogue(const QString& path)
         copy = stem + QString::number(n) + extension;
     QFile source(path);
     if (!source.copy(copy))
-        throw IoError(
-            QStringLiteral("Could not keep a copy of \"%1\", which could not be read, as \"%2\": %3. "
-                           "It was not written over.")
-                .arg(path, copy, source.errorString()));
+        throw IoError(QCoreApplication::translate(
+                          "Errors",
+                          "Could not keep a copy of \"%1\", which could not be read, as \"%2\": %3. "
+                          "It was not written over.")
+                          .arg(path, copy, source.errorString()));
     return copy;
 }
 

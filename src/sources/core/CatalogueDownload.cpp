@@ -33,11 +33,11 @@ bool CatalogueDownload::isRunning() const
 void CatalogueDownload::onCompleted(int status, const QByteArray& body)
 {
     if (status != 200 && status != 206) {
-        Q_EMIT failed(QStringLiteral("HTTP status %1").arg(status));
+        Q_EMIT failed(tr("HTTP status %1").arg(status));
         return;
     }
     if (!IsUsableCatalogue(body)) {
-        Q_EMIT failed(QStringLiteral("The response is not a news source catalogue"));
+        Q_EMIT failed(tr("The response is not a news source catalogue"));
         return;
     }
     try {

@@ -131,30 +131,50 @@ QWidget* captioned(const QString& caption, QWidget* control)
 const QHash<QString, QString>& controlHints()
 {
     static const QHash<QString, QString> hints = {
-        {"widthSpinEdit", "The ticker's width on the page, in pixels"},
-        {"heightSpinEdit", "The ticker's height on the page, in pixels"},
-        {"styleComboBox", "How the entry box is filled: one colour, a gradient or a tiled picture"},
-        {"bkColorPicker", "The colour of the entry box"},
-        {"gradientColor1Picker", "The gradient's colour in the top-left corner"},
-        {"gradientColor2Picker", "The gradient's colour in the bottom-right corner"},
-        {"browseImageButton", "Choose a picture to tile over the entry box (PNG, JPEG, GIF or BMP); "
-                              "you can also drop one here"},
-        {"imageNameEdit", "The picture tiled over the entry box"},
-        {"transparencySpinEdit", "How solid the entry box and its gradient are: 100 % hides what is "
-                                 "behind them, 0 % shows only the ticker's colour"},
-        {"showBorderCheckBox", "Draw a line around the entry box"},
-        {"dashedCheckBox", "Draw the entry box's line dotted rather than solid"},
-        {"borderColorPicker", "The colour of the line around the entry box"},
-        {"scrollDirectionComboBox", "Whether the entries move sideways or upwards"},
-        {"transitionColorPicker", "The ticker's own colour, seen around and behind the entry box"},
-        {"onlyHeadlinesCheckBox", "Show each entry's headline only, without author, date and text"},
-        {"playerComboBox", "HTML5 plays in every browser; Flash needs the Flash plug-in"},
-        {"feedsComboBox", "Read by the server: the PHP loader fetches the feeds when a visitor comes "
-                          "(needs PHP). Copied when publishing: copies go up with the ticker (any web host)"},
-        {"fontFaceComboBox", "The typeface of the selected line"},
-        {"fontColorPicker", "The colour of the selected line"},
-        {"fontSizeComboBox", "The size of the selected line, in points"},
-        {"fontStyleComboBox", "Regular, bold, italic or both for the selected line"}};
+        {"widthSpinEdit", QT_TRANSLATE_NOOP("TDesignerPanel", "The ticker's width on the page, in pixels")},
+        {"heightSpinEdit", QT_TRANSLATE_NOOP("TDesignerPanel", "The ticker's height on the page, in pixels")},
+        {"styleComboBox",
+         QT_TRANSLATE_NOOP("TDesignerPanel",
+                           "How the entry box is filled: one colour, a gradient or a tiled picture")},
+        {"bkColorPicker", QT_TRANSLATE_NOOP("TDesignerPanel", "The colour of the entry box")},
+        {"gradientColor1Picker",
+         QT_TRANSLATE_NOOP("TDesignerPanel", "The gradient's colour in the top-left corner")},
+        {"gradientColor2Picker",
+         QT_TRANSLATE_NOOP("TDesignerPanel", "The gradient's colour in the bottom-right corner")},
+        {"browseImageButton",
+         QT_TRANSLATE_NOOP("TDesignerPanel",
+                           "Choose a picture to tile over the entry box (PNG, JPEG, GIF or BMP); "
+                           "you can also drop one here")},
+        {"imageNameEdit", QT_TRANSLATE_NOOP("TDesignerPanel", "The picture tiled over the entry box")},
+        {"transparencySpinEdit",
+         QT_TRANSLATE_NOOP("TDesignerPanel",
+                           "How solid the entry box and its gradient are: 100 % hides what is "
+                           "behind them, 0 % shows only the ticker's colour")},
+        {"showBorderCheckBox", QT_TRANSLATE_NOOP("TDesignerPanel", "Draw a line around the entry box")},
+        {"dashedCheckBox",
+         QT_TRANSLATE_NOOP("TDesignerPanel", "Draw the entry box's line dotted rather than solid")},
+        {"borderColorPicker",
+         QT_TRANSLATE_NOOP("TDesignerPanel", "The colour of the line around the entry box")},
+        {"scrollDirectionComboBox",
+         QT_TRANSLATE_NOOP("TDesignerPanel", "Whether the entries move sideways or upwards")},
+        {"transitionColorPicker",
+         QT_TRANSLATE_NOOP("TDesignerPanel",
+                           "The ticker's own colour, seen around and behind the entry box")},
+        {"onlyHeadlinesCheckBox",
+         QT_TRANSLATE_NOOP("TDesignerPanel",
+                           "Show each entry's headline only, without author, date and text")},
+        {"playerComboBox",
+         QT_TRANSLATE_NOOP("TDesignerPanel", "HTML5 plays in every browser; Flash needs the Flash plug-in")},
+        {"feedsComboBox",
+         QT_TRANSLATE_NOOP(
+             "TDesignerPanel",
+             "Read by the server: the PHP loader fetches the feeds when a visitor comes "
+             "(needs PHP). Copied when publishing: copies go up with the ticker (any web host)")},
+        {"fontFaceComboBox", QT_TRANSLATE_NOOP("TDesignerPanel", "The typeface of the selected line")},
+        {"fontColorPicker", QT_TRANSLATE_NOOP("TDesignerPanel", "The colour of the selected line")},
+        {"fontSizeComboBox", QT_TRANSLATE_NOOP("TDesignerPanel", "The size of the selected line, in points")},
+        {"fontStyleComboBox",
+         QT_TRANSLATE_NOOP("TDesignerPanel", "Regular, bold, italic or both for the selected line")}};
     return hints;
 }
 
@@ -225,7 +245,7 @@ TDesignerPanel::TDesignerPanel(QWidget* parent) : QWidget(parent)
     for (QWidget* control : findChildren<QWidget*>()) {
         const QString hint = controlHints().value(control->objectName());
         if (!hint.isEmpty() && control->toolTip().isEmpty())
-            control->setToolTip(hint);
+            control->setToolTip(tr(hint.toUtf8().constData()));
     }
     // As wide as the widest control needs with the fonts of this desktop (larger fonts, other
     // themes), never narrower than the design width.

@@ -6,6 +6,7 @@
 #include "platform/XmlDocument.h"
 #include "ticker/doc/DocumentHost.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -254,9 +255,11 @@ void EntryStyleModel::ReportRefusedImages()
     for (const QString& name : std::as_const(m_refusedImages))
         quoted.append(QLatin1Char('"') + name + QLatin1Char('"'));
     m_refusedImages.clear();
-    m_host->reportProblem(QStringLiteral("The settings file names pictures in other folders; only plain file "
-                                         "names beside it are used, so these are left out: %1.")
-                              .arg(quoted.join(QStringLiteral(", "))));
+    m_host->reportProblem(
+        QCoreApplication::translate("EntryStyleModel",
+                                    "The settings file names pictures in other folders; only plain file "
+                                    "names beside it are used, so these are left out: %1.")
+            .arg(quoted.join(QStringLiteral(", "))));
 }
 
 void EntryStyleModel::ReadBackgroundImage(const QString& settingsFolder)
@@ -277,7 +280,9 @@ void EntryStyleModel::ReadBackgroundImage(const QString& settingsFolder)
     ImageFolder = path.isEmpty() ? WithTrailingBackslash(settingsFolder)
                                  : WithTrailingBackslash(QFileInfo(path).path());
     if (path.isEmpty() || !LoadBackgroundPicture(path))
-        m_host->reportProblem(QStringLiteral("The background image \"%1\" could not be loaded.").arg(name));
+        m_host->reportProblem(
+            QCoreApplication::translate("EntryStyleModel", "The background image \"%1\" could not be loaded.")
+                .arg(name));
 }
 
 QString EntryStyleModel::BackgroundImageSource() const
@@ -331,5 +336,7 @@ void EntryStyleModel::ReadButton(const XmlNode& element, const QString& name, Fb
     if (!picture.isNull())
         button.FullPath = path;
     else
-        m_host->reportProblem(QStringLiteral("The button image \"%1\" could not be loaded.").arg(fileName));
+        m_host->reportProblem(
+            QCoreApplication::translate("EntryStyleModel", "The button image \"%1\" could not be loaded.")
+                .arg(fileName));
 }

@@ -143,7 +143,7 @@ void TickerDocument::ReadSettingsFileUnchecked(const QString& path)
     // Another kind of XML file (a feed, a page) would open as a new ticker under its name,
     // and the next save would write over it.
     if (!ticker)
-        throw IoError(QStringLiteral("it is not a Tickerine settings file."));
+        throw IoError(QCoreApplication::translate("Errors", "it is not a Tickerine settings file."));
     if (!FeedUrls.isEmpty()) {
         const QString newsPath = folder + FeedUrls.first();
         if (QFileInfo(newsPath).isFile()) {
