@@ -606,13 +606,30 @@ bool TwMain::confirmDiscard()
 
 bool TwMain::New()
 {
-    if (!confirmDiscard())
+    if (!confirmStopUpload() || !confirmDiscard())
         return false;
     return guarded(tr("New"), [this] {
         discardTicker();
         createTicker();
         refreshDocumentStatus();
     });
+}
+
+// An upload sends this ticker's set and records where it went in the ticker: a new ticker in
+// its place would lose that record, so the upload is stopped first, when the user agrees.
+bool TwMain::confirmStopUpload()
+{
+    if (!PublishUploadRunning(this))
+        return true;
+    const auto answer =
+        Dialogs::question(this, tr("Upload Running"),
+                          tr("This ticker is being uploaded. Stop the upload and close the ticker? The "
+                             "server keeps the set it had before."),
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return false;
+    StopPublishUpload(this);
+    return true;
 }
 
 void TwMain::readSettingsFile(const QString& path)
@@ -863,7 +880,7 @@ void TwMain::ShowNewsView(bool myNews)
 
 void TwMain::closeEvent(QCloseEvent* event)
 {
-    if (!confirmDiscard()) {
+    if (!confirmStopUpload() || !confirmDiscard()) {
         event->ignore();
         return;
     }

@@ -145,6 +145,8 @@ private:
     // Asks "Save changes to current file?" when the ticker is modified; false on Cancel or
     // when the save that Yes asked for failed.
     bool confirmDiscard();
+    // Asks before a new ticker replaces one whose upload is running; Yes stops the upload.
+    bool confirmStopUpload();
     SaveResult SaveCommand(bool showFilesWindow = true);
     bool feedCheck();
     void promptSaveEntry();

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QStatusBar>
 
+#include <algorithm>
+
 namespace {
 
 // What the last publish did stays in view on the main window's status line after the upload
@@ -44,6 +46,21 @@ void StartPublishWindows(Fmovie& ticker, QWidget* parent)
     TwindowProxy proxy(parent);
     TserversWindow sites(ftp, &proxy, parent);
     sites.exec();
+}
+
+bool PublishUploadRunning(const QWidget* owner)
+{
+    const QList<TwFTP*> windows = owner ? owner->findChildren<TwFTP*>() : QList<TwFTP*>();
+    return std::any_of(windows.begin(), windows.end(), [](const TwFTP* ftp) { return ftp->uploading(); });
+}
+
+void StopPublishUpload(QWidget* owner)
+{
+    if (!owner)
+        return;
+    for (TwFTP* ftp : owner->findChildren<TwFTP*>())
+        if (ftp->uploading())
+            ftp->btnCloseClick();
 }
 
 void ShowFilesWindow(Fmovie& ticker, QWidget* parent)

@@ -10,5 +10,10 @@ class QWidget;
 // with its parent, or at the next publish.
 void StartPublishWindows(Fmovie& ticker, QWidget* parent);
 
+// True while an upload window of owner is sending a set.
+bool PublishUploadRunning(const QWidget* owner);
+// Stops that upload: nothing of the run is put in place (the server keeps its old set).
+void StopPublishUpload(QWidget* owner);
+
 // Shows the files to upload and the embed code modally.
 void ShowFilesWindow(Fmovie& ticker, QWidget* parent);

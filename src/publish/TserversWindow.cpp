@@ -2,11 +2,13 @@
 
 #include "platform/UserStore.h"
 #include "platform/gui/Dialogs.h"
+#include "publish/MasterPasswordPrompt.h"
 #include "publish/TForm4.h"
 #include "publish/TwFTP.h"
 #include "publish/TwindowProxy.h"
 #include "publish/core/FtpSession.h"
 #include "publish/core/HostAddress.h"
+#include "publish/core/MasterPassword.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -116,12 +118,17 @@ void TserversWindow::buildControls()
     auto* top = new QHBoxLayout;
     top->addWidget(sitesGroup);
     top->addWidget(tabs, 1);
-    m_keyringNote = new QLabel(tr(KeyringMissingNote), this);
+    m_keyringNote = new QLabel(this);
     m_keyringNote->setObjectName("keyringNoteLabel");
     m_keyringNote->setWordWrap(true);
+    m_keyringNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_masterPassword = button(tr("Set Master Password..."), "masterPasswordButton", this);
+    auto* note = new QHBoxLayout;
+    note->addWidget(m_keyringNote, 1);
+    note->addWidget(m_masterPassword);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(m_keyringNote);
+    layout->addLayout(note);
     layout->addLayout(bottom);
 
     Timer1 = new QTimer(this);
@@ -138,6 +145,7 @@ void TserversWindow::buildControls()
     connect(m_delete, &QPushButton::clicked, this, &TserversWindow::btnDeleteClick);
     connect(m_connect, &QPushButton::clicked, this, &TserversWindow::btnConnectClick);
     connect(m_close, &QPushButton::clicked, this, &TserversWindow::btnCloseClick);
+    connect(m_masterPassword, &QPushButton::clicked, this, &TserversWindow::btnMasterPasswordClick);
     connect(m_proxyButton, &QPushButton::clicked, this, &TserversWindow::btnProxyClick);
     connect(tvServers, &QTreeWidget::currentItemChanged, this, &TserversWindow::tvServersChange);
     connect(tvServers, &QTreeWidget::itemDoubleClicked, this, &TserversWindow::connectSequence);
@@ -265,12 +273,45 @@ void TserversWindow::FormCreate()
         node->setFlags(node->flags() | Qt::ItemIsEditable);
     }
     setProfileFieldsEnabled(false);
-    m_keyringNote->setVisible(!m_profiles->keyringAvailable());
+    m_keyring = m_profiles->keyringAvailable();
+    settlePasswords(m_keyring);
+    showKeyringNote();
     UserStore& store = UserStore::instance();
     const auto left = store.readValue(PlacementKey, "Left");
     const auto top = store.readValue(PlacementKey, "Top");
     if (left && top)
         move(left->toInt(), top->toInt());
+}
+
+// Without a keyring, sealed passwords need the master password (asked once a run); passwords
+// an earlier version scrambled are moved at once, and where they cannot be kept the user is
+// told before they are removed from the store.
+void TserversWindow::settlePasswords(bool keyring)
+{
+    if (!keyring && m_profiles->lockedPasswords() > 0 && MasterPasswordPrompt::unlock(this))
+        m_profiles->openSealedPasswords();
+    const int scrambled = m_profiles->scrambledPasswords();
+    if (scrambled == 0)
+        return;
+    if (!keyring && !MasterPassword::instance().unlocked())
+        MasterPasswordPrompt::tellDropped(this, tr("My Sites"), scrambled);
+    if (!m_profiles->saveProfiles())
+        Dialogs::error(this, tr("My Sites"), SaveProfilesError);
+}
+
+void TserversWindow::showKeyringNote()
+{
+    m_keyringNote->setVisible(!m_keyring);
+    m_masterPassword->setVisible(!m_keyring && !MasterPassword::isSet(UserStore::instance()));
+    if (!m_keyring)
+        m_keyringNote->setText(MasterPasswordPrompt::noKeyringNote(tr("site passwords")));
+}
+
+// The passwords typed in this window are kept encrypted from the next save on.
+void TserversWindow::btnMasterPasswordClick()
+{
+    MasterPasswordPrompt::choose(this);
+    showKeyringNote();
 }
 
 void TserversWindow::showEvent(QShowEvent* event)

@@ -19,10 +19,6 @@ class QTreeWidgetItem;
 class TwFTP;
 class TwindowProxy;
 
-inline const char* const KeyringMissingNote = QT_TRANSLATE_NOOP(
-    "TserversWindow",
-    "No keyring (Secret Service) answered: saved passwords are kept scrambled in the settings file.");
-
 // What the wizard's Finish leaves for addPendingProfile.
 struct PendingProfile {
     QString name;
@@ -89,6 +85,9 @@ private:
     void startEditingSelected();
     void takeEditLater();
     void showProfileName();
+    void settlePasswords(bool keyring);
+    void showKeyringNote();
+    void btnMasterPasswordClick();
 
     std::unique_ptr<ServerProfileStore> m_profiles;
     QPointer<TwFTP> m_ftp;
@@ -121,5 +120,7 @@ private:
     QComboBox* protocolDrop = nullptr;
     QWidget* m_fields = nullptr;
     QLabel* m_keyringNote = nullptr;
+    QPushButton* m_masterPassword = nullptr;
+    bool m_keyring = false;       // a keyring answered when the window was made
     QLabel* m_hostNote = nullptr; // what an address typed as the Host Name filled in
 };

@@ -5,6 +5,7 @@
 #include "platform/UserStore.h"
 #include "platform/gui/Dialogs.h"
 #include "publish/RemoteFolderView.h"
+#include "publish/core/ProxySettings.h"
 #include "publish/core/PublishTarget.h"
 #include "ticker/Fmovie.h"
 
@@ -83,11 +84,6 @@ TwFTP::TwFTP(Fmovie* ticker, QWidget* parent) : QWidget(parent, Qt::Window), m_t
     resize(560, 420);
     m_target = std::make_unique<TickerTarget>(m_ticker);
     m_session = new PublishSession(*m_target, this);
-    m_closeTimer = new QTimer(this);
-    m_closeTimer->setObjectName("closeTimer");
-    m_closeTimer->setSingleShot(true);
-    m_closeTimer->setInterval(DoneShownMs);
-    connect(m_closeTimer, &QTimer::timeout, this, &TwFTP::btnCloseClick);
     buildControls();
     connectSession();
     // Created hidden: the Sites window shows it when the user connects.
@@ -250,6 +246,21 @@ void TwFTP::askPassword()
     connectToProfile(m_profile.HostName, m_profile.Username, password, m_profile.Port, m_profile);
 }
 
+// Kept for this run only: without a keyring or master password it is not saved.
+void TwFTP::askProxyPassword()
+{
+    ProxySettings& proxy = proxySettings();
+    const QString password = Dialogs::password(
+        this, tr("Proxy Password"),
+        tr("Password of the login \"%1\" on the proxy %2:").arg(proxy.login, proxy.hostName.trimmed()));
+    if (password.isEmpty()) {
+        setStatus(tr("No proxy password given: not connected."));
+        return;
+    }
+    proxy.password = password;
+    connectToProfile(m_profile.HostName, m_profile.Username, m_profile.Password, m_profile.Port, m_profile);
+}
+
 void TwFTP::connectFinished(PublishSession::Outcome outcome, const QString& message)
 {
     using Outcome = PublishSession::Outcome;
@@ -260,6 +271,9 @@ void TwFTP::connectFinished(PublishSession::Outcome outcome, const QString& mess
         return;
     case Outcome::PasswordNeeded:
         askPassword();
+        return;
+    case Outcome::ProxyPasswordNeeded:
+        askProxyPassword();
         return;
     case Outcome::Untrusted:
     case Outcome::KeyChanged:
@@ -332,13 +346,16 @@ void TwFTP::showProgress(qint64 fileDone, qint64 fileTotal, qint64 setDone, qint
 void TwFTP::uploadFinished(PublishSession::Outcome outcome, const QString& message)
 {
     m_view->setEnabled(true);
+    m_upload->setEnabled(true);
     if (outcome == PublishSession::Outcome::Published) {
+        // The result stays in view until the user closes the window.
         setStatus(tr("Done."));
+        addLog(message);
+        m_close->setDefault(true);
+        m_close->setFocus();
         Q_EMIT published(message);
-        m_closeTimer->start();
         return;
     }
-    m_upload->setEnabled(true);
     setStatus(message);
     if (outcome == PublishSession::Outcome::UploadFailed || outcome == PublishSession::Outcome::PlaceFailed) {
         // A failed set never looks complete.
@@ -351,7 +368,6 @@ void TwFTP::uploadFinished(PublishSession::Outcome outcome, const QString& messa
 // its temporary files are removed.
 void TwFTP::stopRun()
 {
-    m_closeTimer->stop();
     m_session->cancel();
     m_upload->setEnabled(true);
     m_view->setEnabled(true);

@@ -16,7 +16,6 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTextEdit;
-class QTimer;
 class PublishTarget;
 class RemoteFolderView;
 
@@ -41,9 +40,6 @@ public:
     bool uploading() const;
     QString logText() const;
 
-    // How long "Done." stays in view before the window closes after a successful run.
-    static constexpr int DoneShownMs = 1500;
-
 Q_SIGNALS:
     // A set went live: "Published 6 files to My Site at 10:32".
     void published(const QString& summary);
@@ -61,6 +57,7 @@ private:
     void OnListItems();
     bool askToTrust(bool changed, const QString& message);
     void askPassword();
+    void askProxyPassword();
     void uploadFileStarted(int index, int count, const QString& localPath);
     void uploadFinished(PublishSession::Outcome outcome, const QString& message);
     void showProgress(qint64 fileDone, qint64 fileTotal, qint64 setDone, qint64 setTotal, qint64 elapsedMs);
@@ -85,5 +82,4 @@ private:
     QLabel* m_progressText = nullptr; // bytes, speed, file N of M, time left
     QPushButton* m_upload = nullptr;
     QPushButton* m_close = nullptr;
-    QTimer* m_closeTimer = nullptr; // closes the window once "Done." was seen
 };

@@ -1,12 +1,16 @@
 #include "publish/TwindowProxy.h"
 
+#include "platform/SecretStore.h"
 #include "platform/UserStore.h"
 #include "platform/gui/Dialogs.h"
+#include "publish/MasterPasswordPrompt.h"
+#include "publish/core/MasterPassword.h"
 #include "publish/core/ProxySettings.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -46,8 +50,13 @@ TwindowProxy::TwindowProxy(QWidget* parent) : QDialog(parent)
     cancel->setObjectName("cancelButton");
     connect(ok, &QPushButton::clicked, this, &TwindowProxy::btnOkClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_keyringNote = new QLabel(this);
+    m_keyringNote->setObjectName("keyringNoteLabel");
+    m_keyringNote->setWordWrap(true);
+    m_keyringNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(m_keyringNote);
     layout->addWidget(buttons);
     FormCreate();
 }
@@ -55,8 +64,29 @@ TwindowProxy::TwindowProxy(QWidget* parent) : QDialog(parent)
 void TwindowProxy::FormCreate()
 {
     proxySettings() = {};
+    m_keyring = SecretStore::instance().available();
     if (!loadProxySettings(UserStore::instance()))
         Dialogs::error(this, tr("Proxy Server"), OpenProxyError);
+    else
+        settlePassword();
+    m_keyringNote->setVisible(!m_keyring);
+    if (!m_keyring)
+        m_keyringNote->setText(MasterPasswordPrompt::noKeyringNote(tr("the proxy password")));
+}
+
+// As the Sites window does: a sealed password needs the master password, one an earlier
+// version scrambled is moved at once or, told first, removed.
+void TwindowProxy::settlePassword()
+{
+    if (!m_keyring && proxyPasswordLocked() && MasterPasswordPrompt::unlock(this) &&
+        !loadProxySettings(UserStore::instance()))
+        return;
+    if (!proxyPasswordScrambled())
+        return;
+    if (!m_keyring && !MasterPassword::instance().unlocked())
+        MasterPasswordPrompt::tellDropped(this, tr("Proxy Server"), 1);
+    if (!saveProxySettings(UserStore::instance()))
+        Dialogs::error(this, tr("Proxy Server"), SaveProxyError);
 }
 
 void TwindowProxy::showEvent(QShowEvent* event)

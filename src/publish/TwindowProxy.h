@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 
@@ -20,6 +21,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void settlePassword();
+
+    QLabel* m_keyringNote = nullptr;
+    bool m_keyring = false; // a keyring answered when the window was made
     QLineEdit* m_hostName = nullptr;
     QLineEdit* m_login = nullptr;
     QLineEdit* m_password = nullptr;

@@ -5,6 +5,9 @@
 #include "common/AppState.h"
 #include "platform/UserStore.h"
 #include "platform/gui/Dialogs.h"
+#include "publish/TwFTP.h"
+#include "support/FtpServers.h"
+#include "support/TestPaths.h"
 #include "ticker/Fblog.h"
 #include "ticker/Fmovie.h"
 
@@ -147,6 +150,52 @@ TEST_F(MainWindowTest, NewAsksOnlyForAModifiedTickerAndCancelKeepsIt)
     Dialogs::queueButton(QMessageBox::No);
     EXPECT_TRUE(newTicker());
     EXPECT_FALSE(movie()->Document().Modified());
+}
+
+// New while the ticker is being uploaded asks first: No keeps the ticker and its upload; Yes
+// stops the upload (the server keeps its old set) before the ticker goes.
+TEST_F(MainWindowTest, NewDuringAnUploadAsksFirst)
+{
+    ASSERT_TRUE(testsupport::writeFile(Folders().SwfFolder + "rovanel.js", QByteArray(200000, 'J')));
+    ASSERT_TRUE(testsupport::writeFile(Folders().PhpFolder + "loader.php", "<?php // loader"));
+    using testsupport::TestFtpServer;
+    TestFtpServer server(TestFtpServer::Options{TestFtpServer::Ftp, "user", "secret", false, 16 * 1024});
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    QDir(server.root()).mkdir("www");
+    const QPointer<Fmovie> ticker = movie();
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("out"));
+    ticker->Document().SetOutputNames(path("out/News.xml"));
+    ticker->SaveAllFiles(QString(), QString(), false);
+    ticker->Document().SetModified(false);
+
+    auto* ftp = new TwFTP(ticker, m_main.get());
+    ServerProfileData site;
+    site.ItemName = "My Site";
+    site.HostName = "127.0.0.1";
+    site.Username = "user";
+    site.Password = "secret";
+    site.Port = server.port();
+    site.HostDirName = "www";
+    site.PassiveMode = true;
+    ftp->show();
+    ftp->connectToProfile(site.HostName, site.Username, site.Password, site.Port, site);
+    QTRY_VERIFY_WITH_TIMEOUT(ftp->Session().connected(), 20000);
+    ftp->btnUploadClick();
+    ASSERT_TRUE(ftp->uploading());
+
+    Dialogs::queueButton(QMessageBox::No);
+    ASSERT_TRUE(trigger("newAction"));
+    EXPECT_EQ(Dialogs::shown().last().title, "Upload Running");
+    EXPECT_EQ(movie(), ticker.data());
+    EXPECT_TRUE(ftp->uploading());
+
+    Dialogs::queueButton(QMessageBox::Yes);
+    ASSERT_TRUE(trigger("newAction"));
+    EXPECT_FALSE(ftp->uploading());
+    EXPECT_TRUE(ticker.isNull());
+    EXPECT_NE(movie(), nullptr);
+    EXPECT_EQ(Dialogs::queuedAnswers(), 0);
+    EXPECT_FALSE(QFileInfo::exists(server.root() + "/www/news.html")) << "nothing of the run went live";
 }
 
 TEST_F(MainWindowTest, SaveProposesMyNewsThenClearsModifiedAndListsTheFile)

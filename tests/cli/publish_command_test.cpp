@@ -4,6 +4,7 @@
 #include "platform/UserStore.h"
 #include "publish/core/ServerProfileStore.h"
 #include "publish/core/TrustStore.h"
+#include "support/FakeSecretStore.h"
 #include "support/FtpServers.h"
 #include "support/TestPaths.h"
 
@@ -187,10 +188,13 @@ TEST_F(PublishCommandTest, TrustTakesTheCertificateFingerprintAsOpensslPrintsIt)
     EXPECT_TRUE(output.contains("openssl x509")) << output.toStdString();
 }
 
-// With --site, TICKERINE_PASSWORD overrides the stored password; a profile without one and no
-// variable stops with a clear message instead of logging in anonymously.
+// With --site, TICKERINE_PASSWORD overrides the stored password (kept in the keyring); a profile
+// without one and no variable stops with a clear message instead of logging in anonymously.
 TEST_F(PublishCommandTest, SitePasswordComesFromTheVariableOrTheProfile)
 {
+    SecretStore::setInstance(std::make_unique<testsupport::FakeSecretStore>());
+    const std::shared_ptr<void> desktopKeyringAgain(nullptr,
+                                                    [](void*) { SecretStore::setInstance(nullptr); });
     TestFtpServer server;
     ASSERT_TRUE(server.start());
     QDir(server.root()).mkdir("site");

@@ -68,11 +68,21 @@ TEST_F(FtpWindow, UploadsTheSetAndRecordsWhereItWent)
         QTest::mouseClick(uploadButton(window), Qt::LeftButton);
         EXPECT_TRUE(window.uploading());
         uploadButton(window)->click(); // disabled: nothing happens
-        // "Done." is seen before the window closes.
+        // The result stays until the user closes the window.
+        QSignalSpy published(&window, &TwFTP::published);
         QTRY_COMPARE_WITH_TIMEOUT(status(window), QString("Done."), 60000);
         EXPECT_TRUE(window.isVisible());
-        EXPECT_TRUE(window.findChild<QTimer*>("closeTimer")->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 60000);
+        QTest::qWait(2000);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(status(window), "Done.");
+        ASSERT_EQ(published.size(), 1);
+        const QString summary = published.first().first().toString();
+        EXPECT_TRUE(summary.startsWith("Published ") && summary.contains(" to My Site at "))
+            << summary.toStdString();
+        EXPECT_TRUE(window.logText().contains(summary));
+        EXPECT_TRUE(uploadButton(window)->isEnabled()) << "the set can go up again";
+        window.findChild<QPushButton*>("closeButton")->click();
+        EXPECT_FALSE(window.isVisible());
         EXPECT_EQ(window.findChild<QProgressBar*>("setProgressBar")->value(), 1000);
         // Bytes, file N of M and, once it can be measured, speed and time left.
         const QString progress = window.findChild<QLabel*>("progressLabel")->text();
@@ -126,7 +136,7 @@ TEST_F(FtpWindow, TheFolderViewBrowsesAndTheUploadFollowsIt)
     Q_EMIT view->itemDoubleClicked(row("sub"), 0);
     QTRY_COMPARE_WITH_TIMEOUT(label->text(), QString("Remote Path: /www/sub"), 20000);
     uploadButton(window)->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(status(window), QString("Done."), 60000);
     EXPECT_TRUE(QFileInfo(server.root() + "/www/sub/news.html").isFile());
     EXPECT_TRUE(testsupport::readFile(settingsFile()).contains("fd=\"/www/sub\""));
 }

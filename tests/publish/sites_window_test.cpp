@@ -6,6 +6,7 @@
 #include "publish/TwFTP.h"
 #include "publish/TwindowProxy.h"
 #include "publish/core/FtpSession.h"
+#include "publish/core/MasterPassword.h"
 #include "publish/core/ProxySettings.h"
 #include "support/FakeSecretStore.h"
 
@@ -261,9 +262,10 @@ TEST_F(SitesWindow, RenameAndDeleteKeepTheStoreInStep)
     EXPECT_EQ(sites->currentProfile(), 0);
 }
 
-// "Proxy Server" shows what is stored, and Ok stores what is shown.
+// "Proxy Server" shows what is stored, and Ok stores what is shown (the password in a keyring).
 TEST_F(SitesWindow, ProxyWindowStoresWhatItShows)
 {
+    SecretStore::setInstance(std::make_unique<testsupport::FakeSecretStore>());
     UserStore::instance().writeValue(ProxyKey, "proxytype", "socks5");
     UserStore::instance().writeValue(ProxyKey, "proxyport", "1080");
     TwindowProxy window;
@@ -280,10 +282,12 @@ TEST_F(SitesWindow, ProxyWindowStoresWhatItShows)
     TwindowProxy again;
     again.show();
     EXPECT_EQ(child<QLineEdit>(again, "proxyPasswordLineEdit")->text(), "hidden");
+    EXPECT_FALSE(child<QLabel>(again, "keyringNoteLabel")->isVisible());
+    SecretStore::setInstance(nullptr);
 }
 
-// Without a keyring (tests have no session bus) one line says where saved passwords go; with
-// one, nothing is said.
+// Without a keyring (tests have no session bus) one line says where saved passwords go, naming
+// the per-user store file; with one, nothing is said.
 TEST_F(SitesWindow, SaysWhenNoKeyringKeepsThePasswords)
 {
     storeProfile("A");
@@ -292,8 +296,30 @@ TEST_F(SitesWindow, SaysWhenNoKeyringKeepsThePasswords)
         const QList<QLabel*> notes = sites->findChildren<QLabel*>("keyringNoteLabel");
         ASSERT_EQ(notes.size(), 1);
         EXPECT_TRUE(notes.first()->isVisible());
-        EXPECT_EQ(notes.first()->text(), KeyringMissingNote);
+        const QString note = notes.first()->text();
+        EXPECT_TRUE(note.contains(UserStore::instance().filePath())) << note.toStdString();
+        EXPECT_TRUE(note.contains("not saved")) << note.toStdString();
+        EXPECT_FALSE(note.contains("scrambled"));
+        EXPECT_TRUE(child<QPushButton>(*sites, "masterPasswordButton")->isVisible());
     }
+    // The proxy window says the same of its password, and moves an old scrambled one out of
+    // the store once it has told the user.
+    const QString scrambled = scramblePassword("proxy-secret");
+    UserStore::instance().writeValue(ProxyKey, "proxypassword", scrambled);
+    Dialogs::queueButton(QMessageBox::Ok);
+    {
+        TwindowProxy window;
+        EXPECT_TRUE(dialogShownWith("removed from the file"));
+        window.show();
+        EXPECT_EQ(child<QLineEdit>(window, "proxyPasswordLineEdit")->text(), "proxy-secret");
+        const QString note = child<QLabel>(window, "keyringNoteLabel")->text();
+        EXPECT_TRUE(child<QLabel>(window, "keyringNoteLabel")->isVisible());
+        EXPECT_TRUE(note.contains("the proxy password") && note.contains(UserStore::instance().filePath()))
+            << note.toStdString();
+    }
+    EXPECT_EQ(UserStore::instance().readValue(ProxyKey, "proxypassword"), "");
+    EXPECT_FALSE(
+        testsupport::readFile(UserStore::instance().filePath()).contains(scrambled.left(12).toLatin1()));
     SecretStore::setInstance(std::make_unique<testsupport::FakeSecretStore>());
     {
         auto sites = openSites();
@@ -328,4 +354,55 @@ TEST_F(SitesWindow, AnAddressTypedAsHostNameFillsTheFields)
     host->setText("plain.example.com");
     Q_EMIT host->editingFinished();
     EXPECT_FALSE(note->isVisibleTo(sites.get()));
+}
+
+// Without a keyring: a password an earlier version scrambled is removed once the user was told
+// (naming the store file), and the store then holds no recoverable form of it. With a master
+// password chosen in the window, passwords typed are kept encrypted and come back in the next
+// run after the master password was given once; a wrong one is asked again.
+TEST_F(SitesWindow, WithoutAKeyringPasswordsAreAskedForOrKeptUnderAMasterPassword)
+{
+    const QString scrambled = scramblePassword("old-secret");
+    storeProfile("A", {{"SavePassword", "1"}, {"Password", scrambled}, {"Username", "u"}});
+    {
+        Dialogs::queueButton(QMessageBox::Ok);
+        auto sites = openSites();
+        EXPECT_TRUE(dialogShownWith("removed from the file"));
+        EXPECT_TRUE(dialogShownWith(UserStore::instance().filePath()));
+        select(*sites, 0);
+        EXPECT_EQ(child<QLineEdit>(*sites, "passwordLineEdit")->text(), "old-secret") << "usable in this run";
+        const QByteArray file = testsupport::readFile(UserStore::instance().filePath());
+        EXPECT_FALSE(file.contains("old-secret"));
+        EXPECT_FALSE(file.contains(scrambled.left(12).toLatin1()));
+
+        Dialogs::queuePassword("m4ster");
+        Dialogs::queuePassword("m4ster");
+        child<QPushButton>(*sites, "masterPasswordButton")->click();
+        EXPECT_TRUE(MasterPassword::isSet(UserStore::instance()));
+        EXPECT_FALSE(child<QPushButton>(*sites, "masterPasswordButton")->isVisible());
+        EXPECT_TRUE(child<QLabel>(*sites, "keyringNoteLabel")->text().contains("encrypted with your master"));
+        child<QLineEdit>(*sites, "passwordLineEdit")->setText("typed-secret");
+        child<QPushButton>(*sites, "closeButton")->click();
+    }
+    const QString stored = UserStore::instance().readValue(Profiles + "\\A", "Password").value_or("");
+    EXPECT_TRUE(isSealedValue(stored));
+    const QByteArray file = testsupport::readFile(UserStore::instance().filePath());
+    EXPECT_FALSE(file.contains("typed-secret") || file.contains("m4ster"));
+
+    MasterPassword::instance().lock(); // the next run
+    Dialogs::clearQueue();
+    Dialogs::queuePassword("wrong");
+    Dialogs::queuePassword("m4ster");
+    {
+        auto sites = openSites();
+        EXPECT_EQ(Dialogs::queuedAnswers(), 0) << "asked again after the wrong one";
+        select(*sites, 0);
+        EXPECT_EQ(child<QLineEdit>(*sites, "passwordLineEdit")->text(), "typed-secret");
+    }
+    {
+        auto sites = openSites(); // asked once a run
+        select(*sites, 0);
+        EXPECT_EQ(child<QLineEdit>(*sites, "passwordLineEdit")->text(), "typed-secret");
+    }
+    MasterPassword::instance().lock();
 }

@@ -243,6 +243,9 @@ private:
         case Outcome::Connected:
             m_session.upload();
             return;
+        case Outcome::ProxyPasswordNeeded:
+            fail(message + QStringLiteral(" Set TICKERINE_PROXY_PASSWORD."), 1);
+            return;
         case Outcome::PasswordNeeded:
             fail(QStringLiteral("The site \"%1\" has no stored password; set TICKERINE_PASSWORD.")
                      .arg(m_profile.ItemName),
@@ -303,6 +306,10 @@ int RunPublish(CliContext& context, const QStringList& args)
     // Uploads go through the proxy the program's Proxy Setup stored.
     if (!loadProxySettings(UserStore::instance()))
         throw TickerineError(QString::fromLatin1(OpenProxyError));
+    // A proxy password is kept only in a keyring (or under a master password, which the
+    // command line cannot ask for).
+    if (const QString given = qEnvironmentVariable("TICKERINE_PROXY_PASSWORD"); !given.isEmpty())
+        proxySettings().password = given;
     // The login and the save take turns waiting (on the server, on the disk): they run side by side.
     std::unique_ptr<TickerDocument> ticker; // outlives the job, whose target it is
     PublishJob job(context, profile, options.trust);

@@ -2,6 +2,7 @@
 
 #include "platform/SecretStore.h"
 #include "platform/UserStore.h"
+#include "publish/core/MasterPassword.h"
 #include "publish/core/StoredPassword.h"
 
 namespace {
@@ -11,7 +12,7 @@ const char* const EntryName = "proxy";
 // What the store holds of the proxy password since it was last read or written.
 StoredPassword& storedPassword()
 {
-    static StoredPassword stored{QLatin1String(EntryName), {}, {}};
+    static StoredPassword stored{QLatin1String(EntryName), {}, {}, {}, false};
     return stored;
 }
 
@@ -30,6 +31,21 @@ bool loadProxySettings(UserStore& store)
 
 bool loadProxySettings(UserStore& store, SecretStore& secrets)
 {
+    return loadProxySettings(store, secrets, MasterPassword::instance());
+}
+
+bool proxyPasswordScrambled()
+{
+    return storedPassword().scrambled;
+}
+
+bool proxyPasswordLocked()
+{
+    return !storedPassword().sealed.isEmpty() && storedPassword().password.isEmpty();
+}
+
+bool loadProxySettings(UserStore& store, SecretStore& secrets, MasterPassword& master)
+{
     const QString key = QLatin1String(ProxyKey);
     // Another running copy may have saved since this one last looked.
     store.reload();
@@ -41,7 +57,8 @@ bool loadProxySettings(UserStore& store, SecretStore& secrets)
     ProxySettings& s = proxySettings();
     s.hostName = text("proxyhostname");
     s.login = text("proxylogin");
-    storedPassword() = readStoredPassword(secrets, QLatin1String(EntryName), text("proxypassword"));
+    storedPassword() =
+        readStoredPassword(secrets, master.key(), QLatin1String(EntryName), text("proxypassword"));
     s.password = storedPassword().password;
     s.port = text("proxyport");
     s.type = text("proxytype");
@@ -55,10 +72,15 @@ bool saveProxySettings(UserStore& store)
 
 bool saveProxySettings(UserStore& store, SecretStore& secrets)
 {
+    return saveProxySettings(store, secrets, MasterPassword::instance());
+}
+
+bool saveProxySettings(UserStore& store, SecretStore& secrets, MasterPassword& master)
+{
     const QString key = QLatin1String(ProxyKey);
     const ProxySettings& s = proxySettings();
     const PasswordChange password =
-        preparePassword(secrets, QLatin1String(EntryName), s.password, storedPassword());
+        preparePassword(secrets, master.key(), QLatin1String(EntryName), s.password, storedPassword());
     UserStore::Batch batch(store);
     const bool committed = store.openKey(key, true) && store.writeValue(key, "proxyhostname", s.hostName) &&
                            store.writeValue(key, "proxylogin", s.login) &&

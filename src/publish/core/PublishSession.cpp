@@ -107,9 +107,18 @@ void PublishSession::connectTo(const ServerProfileData& profile, const QStringLi
                                    .arg(profile.ItemName, profile.Username));
         return;
     }
+    const ProxySettings& proxyStored = proxySettings();
+    if (!proxyStored.hostName.trimmed().isEmpty() && !proxyStored.login.isEmpty() &&
+        proxyStored.password.isEmpty()) {
+        m_phase = Phase::Idle;
+        Q_EMIT connectFinished(Outcome::ProxyPasswordNeeded,
+                               tr("The proxy %1 needs the password of its login \"%2\".")
+                                   .arg(proxyStored.hostName.trimmed(), proxyStored.login));
+        return;
+    }
     FtpProxy proxy;
     QString proxyError;
-    if (!uploadProxy(proxySettings(), proxy, proxyError)) {
+    if (!uploadProxy(proxyStored, proxy, proxyError)) {
         m_phase = Phase::Idle;
         Q_EMIT connectFinished(Outcome::ConnectFailed, proxyError);
         return;

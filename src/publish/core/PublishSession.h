@@ -39,6 +39,7 @@ public:
         RecordFailed,       // published, but the settings file could not be written
         NotConnected,
         Busy,
+        ProxyPasswordNeeded, // the proxy has a login and no password: not saved, or not given yet
     };
     Q_ENUM(Outcome)
     enum class LogKind { Plain, Command, Reply, Progress, Failure };

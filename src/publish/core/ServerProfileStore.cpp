@@ -3,8 +3,11 @@
 #include "platform/CryptoFix.h"
 #include "platform/SecretStore.h"
 #include "platform/UserStore.h"
+#include "publish/core/MasterPassword.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,7 +53,11 @@ ServerProfileStore::ServerProfileStore(UserStore& store) : ServerProfileStore(st
 {}
 
 ServerProfileStore::ServerProfileStore(UserStore& store, SecretStore& secrets)
-    : m_store(store), m_secrets(secrets)
+    : ServerProfileStore(store, secrets, MasterPassword::instance())
+{}
+
+ServerProfileStore::ServerProfileStore(UserStore& store, SecretStore& secrets, MasterPassword& master)
+    : m_store(store), m_secrets(secrets), m_master(master)
 {}
 
 ServerProfileStore::~ServerProfileStore() = default;
@@ -60,6 +67,31 @@ bool ServerProfileStore::keyringAvailable() const
     return m_secrets.available();
 }
 
+int ServerProfileStore::scrambledPasswords() const
+{
+    return int(std::count_if(m_profiles.begin(), m_profiles.end(),
+                             [](const Entry& entry) { return entry.password.scrambled; }));
+}
+
+int ServerProfileStore::lockedPasswords() const
+{
+    return int(std::count_if(m_profiles.begin(), m_profiles.end(), [](const Entry& entry) {
+        return !entry.password.sealed.isEmpty() && entry.password.password.isEmpty();
+    }));
+}
+
+void ServerProfileStore::openSealedPasswords()
+{
+    for (Entry& entry : m_profiles) {
+        if (entry.password.sealed.isEmpty() || !entry.password.password.isEmpty() ||
+            !entry.data->Password.isEmpty())
+            continue;
+        entry.password =
+            readStoredPassword(m_secrets, m_master.key(), entry.password.entryName, entry.password.sealed);
+        entry.data->Password = entry.password.password;
+    }
+}
+
 ServerProfileStore::Entry ServerProfileStore::readProfile(const QString& subKey) const
 {
     const QString keyPath = keyOf(subKey);
@@ -67,7 +99,7 @@ ServerProfileStore::Entry ServerProfileStore::readProfile(const QString& subKey)
         return m_store.readValue(keyPath, QLatin1String(name)).value_or(fallback);
     };
     Entry entry{std::make_unique<ServerProfileData>(), subKey,
-                readStoredPassword(m_secrets, entryNameOf(subKey), text("Password"))};
+                readStoredPassword(m_secrets, m_master.key(), entryNameOf(subKey), text("Password"))};
     ServerProfileData* profile = entry.data.get();
     profile->HostName = text("HostName");
     profile->ItemName = text("ItemName", profile->HostName);
@@ -113,7 +145,7 @@ PasswordChange ServerProfileStore::passwordChange(int position) const
     const Entry& entry = m_profiles.at(size_t(position));
     if (!entry.data->SavePassword)
         return dropPassword(entry.password);
-    return preparePassword(m_secrets, entryNameOf(subKeyName(position)), entry.data->Password,
+    return preparePassword(m_secrets, m_master.key(), entryNameOf(subKeyName(position)), entry.data->Password,
                            entry.password);
 }
 

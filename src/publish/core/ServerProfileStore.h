@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class MasterPassword;
 class SecretStore;
 class UserStore;
 
@@ -44,13 +45,14 @@ QString scramblePassword(const QString& text);
 QString unscramblePassword(const QString& text);
 
 // The ordered list of server profiles and its copy in the per-user store. The order is the
-// order of the Sites window's tree. Saved passwords go to the keyring where one answers
-// (StoredPassword.h).
+// order of the Sites window's tree. Saved passwords go to the keyring where one answers, else
+// under the master password when one was given, else nowhere (StoredPassword.h).
 class ServerProfileStore {
 public:
-    // secrets: the desktop's keyring unless given.
+    // secrets: the desktop's keyring, master: the run's master password, unless given.
     explicit ServerProfileStore(UserStore& store);
     ServerProfileStore(UserStore& store, SecretStore& secrets);
+    ServerProfileStore(UserStore& store, SecretStore& secrets, MasterPassword& master);
     ~ServerProfileStore();
 
     // Fills the empty list from the store, read afresh from its file so that profiles another
@@ -77,6 +79,13 @@ public:
 
     // True when a keyring answers, so saved passwords are kept there.
     bool keyringAvailable() const;
+    // How many profiles were read with a password scrambled by an earlier release; the next
+    // saveProfiles moves them (keyring, master password) or drops them from the store.
+    int scrambledPasswords() const;
+    // How many profiles hold a password sealed with a master password not given yet.
+    int lockedPasswords() const;
+    // After the master password was given: the sealed passwords read again.
+    void openSealedPasswords();
 
     int count() const { return int(m_profiles.size()); }
     ServerProfileData& at(int position) const { return *m_profiles.at(size_t(position)).data; }
@@ -101,5 +110,6 @@ private:
 
     UserStore& m_store;
     SecretStore& m_secrets;
+    MasterPassword& m_master;
     std::vector<Entry> m_profiles;
 };

@@ -1,4 +1,5 @@
 #include "platform/UserStore.h"
+#include "publish/core/MasterPassword.h"
 #include "publish/core/ServerProfileStore.h"
 #include "support/FakeSecretStore.h"
 #include "support/TestPaths.h"
@@ -65,9 +66,15 @@ TEST_F(StoreFixture, ReadsDefaultsNamesAndFlagsAsStored)
     EXPECT_TRUE(f.UseNoop);
 }
 
-TEST_F(StoreFixture, SavesPasswordsScrambledOnlyWhenAsked)
+// With the master password given (no keyring answers here), a saved password reads back; an
+// unsaved one clears what the store held.
+TEST_F(StoreFixture, SavesPasswordsOnlyWhenAsked)
 {
-    ServerProfileStore profiles(store);
+    testsupport::FakeSecretStore noKeyring;
+    noKeyring.answering = false;
+    MasterPassword master;
+    ASSERT_TRUE(master.set(store, "master"));
+    ServerProfileStore profiles(store, noKeyring, master);
     auto kept = std::make_unique<ServerProfileData>();
     kept->ItemName = "Kept";
     kept->Password = "s3cret";
@@ -84,9 +91,10 @@ TEST_F(StoreFixture, SavesPasswordsScrambledOnlyWhenAsked)
     EXPECT_EQ(value("Dropped", "Password"), "");
     EXPECT_EQ(value("Kept", "Port"), "0");
     EXPECT_EQ(value("Kept", "PassiveMode"), "1");
-    const auto again = loaded();
-    EXPECT_EQ(again->find("Kept")->Password, "s3cret");
-    EXPECT_EQ(again->find("Dropped")->Password, "");
+    ServerProfileStore again(store, noKeyring, master);
+    again.loadProfiles();
+    EXPECT_EQ(again.find("Kept")->Password, "s3cret");
+    EXPECT_EQ(again.find("Dropped")->Password, "");
 }
 
 TEST_F(StoreFixture, KeepsBookmarksUpToTheFirstGap)
@@ -203,14 +211,16 @@ TEST_F(StoreFixture, PasswordsLiveInTheKeyringWhereOneAnswers)
     EXPECT_EQ(loaded()->count(), 2);
 }
 
-// Where no keyring answers, passwords are scrambled as before; a profile whose keyring entry
-// cannot be read now keeps its marker, so the password is not lost by a save.
-TEST_F(StoreFixture, WithoutAKeyringPasswordsStayScrambled)
+// Where no keyring answers and no master password was given, the store keeps no password at
+// all: neither the plain text nor anything that unscrambles to it. A profile whose keyring
+// entry cannot be read now keeps its marker, so the password is not lost by a save.
+TEST_F(StoreFixture, WithoutAKeyringNoPasswordIsKept)
 {
     testsupport::FakeSecretStore keyring;
     keyring.answering = false;
+    MasterPassword notGiven;
     put("Locked", {{"ItemName", "Locked"}, {"SavePassword", "1"}, {"Password", "*keyring*:abc"}});
-    ServerProfileStore profiles(store, keyring);
+    ServerProfileStore profiles(store, keyring, notGiven);
     profiles.loadProfiles();
     EXPECT_FALSE(profiles.keyringAvailable());
     EXPECT_EQ(profiles.find("Locked")->Password, "");
@@ -218,7 +228,100 @@ TEST_F(StoreFixture, WithoutAKeyringPasswordsStayScrambled)
     ASSERT_TRUE(profiles.saveProfiles());
     EXPECT_EQ(value("Locked", "Password"), "*keyring*:abc");
     EXPECT_NE(value("Kept", "Password"), "s3cret");
-    EXPECT_EQ(unscramblePassword(*value("Kept", "Password")), "s3cret");
+    EXPECT_EQ(value("Kept", "Password"), "");
+    EXPECT_EQ(value("Kept", "SavePassword"), "1") << "the choice stays; the password is asked for";
+    EXPECT_EQ(profiles.find("Kept")->Password, "s3cret") << "kept in memory for this run";
+    EXPECT_FALSE(testsupport::readFile(store.filePath()).contains("s3cret"));
+}
+
+// A password an earlier release scrambled with the program's fixed key is read once and moved
+// by the next save: into the keyring where one answers, sealed with the master password where
+// that was given, else dropped. The file then holds neither the plain text nor the scrambled
+// form, and nothing that unscrambles.
+TEST_F(StoreFixture, ScrambledPasswordsAreMovedOnceAndRemoved)
+{
+    enum Where { Keyring, Master, Dropped };
+    for (const Where where : {Keyring, Master, Dropped}) {
+        SCOPED_TRACE(int(where));
+        QTemporaryDir caseDir;
+        UserStore caseStore(caseDir.path() + "/store.json");
+        const QString scrambled = scramblePassword("legacy-pw");
+        const QString subKey = Key + "\\Old";
+        ASSERT_TRUE(caseStore.writeValue(subKey, "ItemName", "Old"));
+        ASSERT_TRUE(caseStore.writeValue(subKey, "SavePassword", "1"));
+        ASSERT_TRUE(caseStore.writeValue(subKey, "Password", scrambled));
+        testsupport::FakeSecretStore keyring;
+        keyring.answering = where == Keyring;
+        MasterPassword master;
+        if (where == Master) {
+            ASSERT_TRUE(master.set(caseStore, "master"));
+        }
+
+        ServerProfileStore profiles(caseStore, keyring, master);
+        profiles.loadProfiles();
+        EXPECT_EQ(profiles.scrambledPasswords(), 1);
+        EXPECT_EQ(profiles.find("Old")->Password, "legacy-pw") << "still usable in this run";
+        ASSERT_TRUE(profiles.saveProfiles());
+
+        const QByteArray file = testsupport::readFile(caseStore.filePath());
+        EXPECT_FALSE(file.contains("legacy-pw"));
+        EXPECT_FALSE(file.contains(scrambled.left(12).toLatin1()));
+        const QString stored = caseStore.readValue(subKey, "Password").value_or("?");
+        EXPECT_EQ(unscramblePassword(stored), "");
+        EXPECT_EQ(isKeyringMarker(stored), where == Keyring);
+        EXPECT_EQ(isSealedValue(stored), where == Master);
+        EXPECT_EQ(stored.isEmpty(), where == Dropped);
+
+        MasterPassword nextRun;
+        if (where == Master) {
+            ASSERT_TRUE(nextRun.unlock(caseStore, "master"));
+        }
+        ServerProfileStore again(caseStore, keyring, nextRun);
+        again.loadProfiles();
+        EXPECT_EQ(again.scrambledPasswords(), 0) << "moved once";
+        EXPECT_EQ(again.find("Old")->Password, where == Dropped ? "" : "legacy-pw");
+    }
+}
+
+// Sealed passwords wait for the master password: without it they read empty and a save keeps
+// them as they are; once it is given they open; a wrong master password opens nothing.
+TEST_F(StoreFixture, SealedPasswordsOpenOnlyWithTheMasterPassword)
+{
+    testsupport::FakeSecretStore noKeyring;
+    noKeyring.answering = false;
+    {
+        MasterPassword master;
+        ASSERT_TRUE(master.set(store, "right one"));
+        ServerProfileStore profiles(store, noKeyring, master);
+        profiles.append(profile("Site", "p4ss"));
+        ASSERT_TRUE(profiles.saveProfiles());
+    }
+    const QString sealed = *value("Site", "Password");
+    EXPECT_TRUE(isSealedValue(sealed));
+
+    MasterPassword master;
+    EXPECT_FALSE(master.unlock(store, "wrong one"));
+    EXPECT_FALSE(master.unlocked());
+    ServerProfileStore profiles(store, noKeyring, master);
+    profiles.loadProfiles();
+    EXPECT_EQ(profiles.lockedPasswords(), 1);
+    EXPECT_EQ(profiles.find("Site")->Password, "");
+    ASSERT_TRUE(profiles.saveProfiles());
+    EXPECT_EQ(value("Site", "Password"), sealed) << "a save without the master password keeps it";
+
+    ASSERT_TRUE(master.unlock(store, "right one"));
+    profiles.openSealedPasswords();
+    EXPECT_EQ(profiles.lockedPasswords(), 0);
+    EXPECT_EQ(profiles.find("Site")->Password, "p4ss");
+    profiles.find("Site")->ItemName = "Renamed";
+    ASSERT_TRUE(profiles.saveProfiles());
+    EXPECT_EQ(value("Renamed", "Password"), sealed) << "an unchanged password keeps its sealed value";
+    profiles.find("Renamed")->Password = "n3w";
+    ASSERT_TRUE(profiles.saveProfiles());
+    const QString resealed = *value("Renamed", "Password");
+    EXPECT_TRUE(isSealedValue(resealed));
+    EXPECT_NE(resealed, sealed);
+    EXPECT_FALSE(testsupport::readFile(store.filePath()).contains("n3w"));
 }
 
 // Another running copy saved a profile: the next load shows it.

@@ -1,5 +1,6 @@
 #include "platform/FtpComponent.h"
 #include "platform/UserStore.h"
+#include "publish/core/ProxySettings.h"
 #include "publish/core/PublishSession.h"
 #include "publish/core/PublishTarget.h"
 #include "publish/core/TrustStore.h"
@@ -194,6 +195,16 @@ TEST_F(PublishSessionTest, APasswordIsAskedForNeverAnonymous)
     p.Password.clear();
     connect(session, p);
     EXPECT_TRUE(commands.contains("USER anonymous"));
+
+    // A proxy with a login whose password was not kept (no keyring, no master password) has it
+    // asked for before anything goes out.
+    commands.clear();
+    proxySettings() = ProxySettings{"127.0.0.1", "proxyuser", "", "3128", "Web Standard"};
+    const auto [proxyOutcome, proxyMessage] = connect(session, profileFor(server, "www"));
+    proxySettings() = {};
+    EXPECT_EQ(proxyOutcome, Outcome::ProxyPasswordNeeded);
+    EXPECT_TRUE(proxyMessage.contains("\"proxyuser\"")) << proxyMessage.toStdString();
+    EXPECT_TRUE(commands.isEmpty());
 }
 
 // A server that shows another key than the one trusted for it is called changed, with both

@@ -1,5 +1,6 @@
 #include "platform/SafeWrite.h"
 #include "platform/UserStore.h"
+#include "publish/core/MasterPassword.h"
 #include "publish/core/ServerProfileStore.h"
 #include "support/FakeSecretStore.h"
 
@@ -67,6 +68,7 @@ TEST(StoreStress, AKilledWriterLeavesOneWholeSave)
     QRandomGenerator random(20261212);
     testsupport::FakeSecretStore noKeyring;
     noKeyring.answering = false;
+    MasterPassword master;
     QElapsedTimer clock;
     clock.start();
     int runs = 0;
@@ -81,7 +83,11 @@ TEST(StoreStress, AKilledWriterLeavesOneWholeSave)
         child.waitForFinished(10000);
         ++runs;
         UserStore store(file);
-        ServerProfileStore profiles(store, noKeyring);
+        // The passwords are sealed with the writer's master password.
+        if (!master.unlocked()) {
+            ASSERT_TRUE(master.unlock(store, "stress"));
+        }
+        ServerProfileStore profiles(store, noKeyring, master);
         profiles.loadProfiles();
         int save = -1;
         mixed += mixedProfiles(profiles, save);

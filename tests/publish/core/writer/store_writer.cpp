@@ -5,6 +5,7 @@
 
 #include "platform/SecretStore.h"
 #include "platform/UserStore.h"
+#include "publish/core/MasterPassword.h"
 #include "publish/core/ServerProfileStore.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@
 
 namespace {
 
-// The store's own scrambled passwords: no keyring takes part.
+// Passwords sealed with a master password: no keyring takes part.
 class NoKeyring : public SecretStore {
 public:
     bool available() override { return false; }
@@ -37,9 +38,9 @@ void fill(ServerProfileData& p, int position, int n)
 }
 
 // The number of the last complete save, so the numbers keep rising across runs.
-int lastSave(UserStore& store, NoKeyring& none)
+int lastSave(UserStore& store, NoKeyring& none, MasterPassword& master)
 {
-    ServerProfileStore profiles(store, none);
+    ServerProfileStore profiles(store, none, master);
     profiles.loadProfiles();
     return profiles.count() ? profiles.at(0).Username.mid(1).toInt() : 0;
 }
@@ -53,9 +54,14 @@ int main(int argc, char** argv)
         return 2;
     UserStore store(QString::fromLocal8Bit(argv[1]));
     NoKeyring none;
-    const int first = lastSave(store, none) + 1;
+    MasterPassword master;
+    const QString masterPassword = QStringLiteral("stress");
+    if (!(MasterPassword::isSet(store) ? master.unlock(store, masterPassword)
+                                       : master.set(store, masterPassword)))
+        return 1;
+    const int first = lastSave(store, none, master) + 1;
     for (int n = first;; ++n) {
-        ServerProfileStore profiles(store, none);
+        ServerProfileStore profiles(store, none, master);
         profiles.loadProfiles();
         while (profiles.count() < 3)
             profiles.append(std::make_unique<ServerProfileData>());
