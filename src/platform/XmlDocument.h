@@ -35,6 +35,11 @@ QString EscapeXmlText(const QString& text);
 // that our files or the catalogue escaped decodes through it.
 QString DecodeXmlEntities(const QString& text);
 
+// How an element's text is held. Embedded: the text of an element that starts with text is
+// the element's own (children() leaves it out; text(), plainTextUtf8() and markup() include
+// it), which saves a node for every such element in a large file.
+enum class XmlText { Nodes, Embedded };
+
 // Read-only XML DOM on pugixml. Of a DTD only the entities declared in the internal subset
 // are used, with a bound on their expansion; external entities are never read. A document
 // that is not well-formed (or is hostile: too deep, too large, entities expanding too far)
@@ -91,8 +96,8 @@ public:
     struct Parsed; // the parser's tree and the UTF-8 text it was read from (private to the reader)
 
     // Raises IoError when the file cannot be read, XmlError when it is not well-formed.
-    static XmlDocument loadFile(const QString& path);
-    static XmlDocument loadData(const QByteArray& data);
+    static XmlDocument loadFile(const QString& path, XmlText text = XmlText::Nodes);
+    static XmlDocument loadData(const QByteArray& data, XmlText text = XmlText::Nodes);
 
     // The document's top-level nodes, in document order (elements only: processing
     // instructions, comments and the declaration are left out).

@@ -133,7 +133,7 @@ std::optional<QString> plainDescription(const XmlNode& element)
 // The description's inner markup, still escaped: its own tags removed.
 QString descriptionMarkup(const XmlNode& element)
 {
-    if (element.children().empty()) {
+    if (element.children().empty() && !element.plainTextUtf8()) {
         return {}; // serialised as an empty-element tag, which has nothing to strip
     }
     QString markup = element.markup();
@@ -470,7 +470,7 @@ void FblogDocument::ReadRssFile(const QString& path)
     }
     std::vector<Pending> pending;
     try {
-        const XmlDocument doc = XmlDocument::loadFile(path);
+        const XmlDocument doc = XmlDocument::loadFile(path, XmlText::Embedded);
         for (const XmlNode& rss : namedChildren(doc.topLevelNodes(), QStringLiteral("rss"))) {
             for (const XmlNode& channel : namedChildren(rss.children(), QStringLiteral("channel"))) {
                 const std::vector<XmlNode> nodes = channel.children();
