@@ -658,3 +658,12 @@ XmlNode XmlDocument::documentElement() const
     const auto element = m_doc->doc.document_element();
     return element ? XmlNode(m_doc, element.internal_object()) : XmlNode();
 }
+
+void XmlDocument::release(const XmlNode& node)
+{
+    if (!m_doc || !node.m_node || node.m_doc != m_doc)
+        return;
+    const pugi::xml_node target = toPugi(node.m_node);
+    if (pugi::xml_node parent = target.parent())
+        parent.remove_child(target);
+}

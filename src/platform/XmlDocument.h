@@ -104,6 +104,10 @@ public:
     std::vector<XmlNode> topLevelNodes() const;
     // The first top-level element, or a null node.
     XmlNode documentElement() const;
+    // Takes the node and everything inside it out of the tree and frees what they hold, so a
+    // reader that has taken what it needs from a large document gives the memory back as it
+    // goes. Handles to the node or to anything inside it must not be used afterwards.
+    void release(const XmlNode& node);
     // The document holds characters XML 1.0 does not allow (they are left out of every value).
     bool hasIllegalCharacters() const { return m_illegalCharacters; }
 

@@ -401,3 +401,19 @@ TEST(XmlDocument, FilePositionsCountInTheFileAsWritten)
     EXPECT_EQ(doc.documentElement().child("b").position(), "line 4, column 1");
     EXPECT_EQ(doc.documentElement().child("a").text(), "a & b\nc");
 }
+
+TEST(XmlDocument, ReleasedNodesLeaveTheTree)
+{
+    XmlDocument doc = XmlDocument::loadData("<r><a>1</a><b><c>2</c></b><d>3</d></r>", XmlText::Embedded);
+    const std::vector<XmlNode> children = elements(doc.documentElement());
+    ASSERT_EQ(children.size(), 3u);
+    doc.release(children[1]);
+    doc.release(children[0]);
+    const std::vector<XmlNode> left = elements(doc.documentElement());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].name(), "d");
+    EXPECT_EQ(left[0].text(), "3");
+    const XmlDocument other = XmlDocument::loadData("<r><d>3</d></r>");
+    doc.release(other.documentElement().child("d")); // another document's node: nothing
+    EXPECT_EQ(other.documentElement().child("d").text(), "3");
+}

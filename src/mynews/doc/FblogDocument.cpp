@@ -470,7 +470,7 @@ void FblogDocument::ReadRssFile(const QString& path)
     }
     std::vector<Pending> pending;
     try {
-        const XmlDocument doc = XmlDocument::loadFile(path, XmlText::Embedded);
+        XmlDocument doc = XmlDocument::loadFile(path, XmlText::Embedded);
         for (const XmlNode& rss : namedChildren(doc.topLevelNodes(), QStringLiteral("rss"))) {
             for (const XmlNode& channel : namedChildren(rss.children(), QStringLiteral("channel"))) {
                 const std::vector<XmlNode> nodes = channel.children();
@@ -487,6 +487,7 @@ void FblogDocument::ReadRssFile(const QString& path)
                     if (i == 0) {
                         m_defaultAuthor = texts.author;
                     }
+                    doc.release(nodes[i]); // the tree shrinks as the entries grow
                 }
             }
         }
