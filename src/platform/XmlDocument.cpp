@@ -628,8 +628,18 @@ XmlDocument XmlDocument::loadFile(const QString& path, XmlText text)
     if (file.size() > maxDocumentBytes)
         throw XmlError(QCoreApplication::translate("Errors", "The document is larger than %1 bytes")
                            .arg(maxDocumentBytes));
+    // Read at its size: readAll() grows its buffer as it goes and may leave it nearly twice
+    // the file's size, which the in-place tree would then keep.
+    QByteArray data(file.size(), Qt::Uninitialized);
+    const qint64 read = file.read(data.data(), data.size());
+    if (read < 0)
+        throw IoError(
+            QCoreApplication::translate("Errors", "Cannot open %1: %2").arg(path, file.errorString()));
+    data.truncate(qsizetype(read));
+    if (read == file.size())
+        data += file.readAll(); // a file that grew meanwhile, or one without a known size
     XmlDocument document;
-    document.m_doc = parse(file.readAll(), path, text, document.m_illegalCharacters);
+    document.m_doc = parse(std::move(data), path, text, document.m_illegalCharacters);
     return document;
 }
 

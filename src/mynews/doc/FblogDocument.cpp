@@ -242,15 +242,41 @@ bool copyIfPresent(const QString& from, const QString& to)
 
 // --- FblogItem ---------------------------------------------------------------------------
 
-FblogItem::FblogItem(FblogData data)
+FblogItem::FblogItem(const FblogData& data)
 {
-    setData(std::move(data));
+    setData(data);
 }
 
-void FblogItem::setData(FblogData data)
+void FblogItem::setData(const FblogData& data)
 {
-    m_data = std::move(data);
-    m_dateValue = blogtext::DateValue(m_data.Date);
+    const std::array<const QString*, 6> texts = {&data.Title, &data.Author, &data.Link,
+                                                 &data.Date,  &data.Time,   &data.Description};
+    qsizetype size = 0;
+    for (const QString* text : texts) {
+        size += text->size();
+    }
+    QString joined;
+    joined.reserve(size);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        joined += *texts[i];
+        if (i < m_ends.size()) {
+            m_ends[i] = joined.size();
+        }
+    }
+    m_texts = std::move(joined);
+    m_dateValue = blogtext::DateValue(data.Date).value_or(QDate());
+}
+
+QStringView FblogItem::view(int field) const
+{
+    const qsizetype begin = field == 0 ? 0 : m_ends[std::size_t(field - 1)];
+    const qsizetype end = field < int(m_ends.size()) ? m_ends[std::size_t(field)] : m_texts.size();
+    return QStringView(m_texts).mid(begin, end - begin);
+}
+
+FblogData FblogItem::Data() const
+{
+    return {Title(), Author(), Link(), Date(), Time(), Description()};
 }
 
 // --- FblogDocument -----------------------------------------------------------------------
@@ -262,7 +288,7 @@ FblogDocument::FblogDocument()
     sample.Author = QStringLiteral("My Name");
     sample.Date = blogtext::DateText(Clock::currentDate());
     sample.Description = QStringLiteral("This is my blog. I quite like it.");
-    m_sample.reset(new FblogItem(std::move(sample)));
+    m_sample.reset(new FblogItem(sample));
 }
 
 FblogDocument::~FblogDocument() = default;
@@ -278,7 +304,7 @@ FblogItem* FblogDocument::makeEntry(const QString& title, const QString& link, c
     data.Date = DecodeXmlEntities(date);
     data.Time = DecodeXmlEntities(time);
     data.Description = descriptionResolved ? std::move(description) : DecodeXmlEntities(description);
-    m_owned.push_back(std::unique_ptr<FblogItem>(new FblogItem(std::move(data))));
+    m_owned.push_back(std::unique_ptr<FblogItem>(new FblogItem(data)));
     return m_owned.back().get();
 }
 
@@ -312,7 +338,7 @@ int FblogDocument::insertPosition(const std::optional<QDate>& date)
         return found == end ? count : int(found - begin);
     }
     for (int i = 0; i < count; ++i) {
-        const std::optional<QDate>& existing = m_entries[i]->DateValue();
+        const std::optional<QDate> existing = m_entries[i]->DateValue();
         if (!existing) {
             return count; // an unreadable date on the way: append
         }
@@ -397,9 +423,7 @@ QString FblogDocument::BuildRssText(bool preview) const
     QString out;
     qsizetype size = 128;
     for (const FblogItem* entry : m_entries) {
-        const FblogData& d = entry->Data();
-        size += 100 + d.Title.size() + d.Link.size() + d.Author.size() + d.Date.size() + d.Time.size() +
-                d.Description.size() * 11 / 10;
+        size += 100 + entry->m_texts.size() + entry->DescriptionView().size() / 10;
     }
     out.reserve(size);
     appendRss(preview, out, nullptr);
@@ -571,7 +595,7 @@ QStringList FblogDocument::ListEntryImages() const
     static const Regex imageTag(QStringLiteral("<img.*>"));
     QString joined;
     for (const FblogItem* entry : m_entries) {
-        joined += entry->Description();
+        joined += entry->DescriptionView();
     }
     QStringList images;
     for (const RegexMatch& match : imageTag.allMatches(joined)) {
