@@ -242,35 +242,39 @@ bool copyIfPresent(const QString& from, const QString& to)
 
 // --- FblogItem ---------------------------------------------------------------------------
 
-FblogItem::FblogItem(const FblogData& data)
+FblogItem::FblogItem(FblogData data)
 {
-    setData(data);
+    setData(std::move(data));
 }
 
-void FblogItem::setData(const FblogData& data)
+void FblogItem::setData(FblogData data)
 {
-    const std::array<const QString*, 6> texts = {&data.Title, &data.Author, &data.Link,
-                                                 &data.Date,  &data.Time,   &data.Description};
-    qsizetype size = 0;
-    for (const QString* text : texts) {
+    m_dateValue = blogtext::DateValue(data.Date).value_or(QDate());
+    // The description comes first and is taken over, so that a large one is never copied:
+    // the short texts are appended to it.
+    const std::array<const QString*, 5> rest = {&data.Title, &data.Author, &data.Link, &data.Date,
+                                                &data.Time};
+    qsizetype size = data.Description.size();
+    for (const QString* text : rest) {
         size += text->size();
     }
-    QString joined;
+    QString joined = std::move(data.Description);
     joined.reserve(size);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        joined += *texts[i];
-        if (i < m_ends.size()) {
-            m_ends[i] = joined.size();
-        }
+    m_ends[0] = joined.size();
+    for (std::size_t i = 0; i + 1 < rest.size(); ++i) {
+        joined += *rest[i];
+        m_ends[i + 1] = joined.size();
     }
+    joined += *rest.back();
     m_texts = std::move(joined);
-    m_dateValue = blogtext::DateValue(data.Date).value_or(QDate());
 }
 
 QStringView FblogItem::view(int field) const
 {
-    const qsizetype begin = field == 0 ? 0 : m_ends[std::size_t(field - 1)];
-    const qsizetype end = field < int(m_ends.size()) ? m_ends[std::size_t(field)] : m_texts.size();
+    // Stored as Description, Title, Author, Link, Date, Time.
+    const std::size_t slot = field == 5 ? 0 : std::size_t(field) + 1;
+    const qsizetype begin = slot == 0 ? 0 : m_ends[slot - 1];
+    const qsizetype end = slot < m_ends.size() ? m_ends[slot] : m_texts.size();
     return QStringView(m_texts).mid(begin, end - begin);
 }
 
@@ -288,7 +292,7 @@ FblogDocument::FblogDocument()
     sample.Author = QStringLiteral("My Name");
     sample.Date = blogtext::DateText(Clock::currentDate());
     sample.Description = QStringLiteral("This is my blog. I quite like it.");
-    m_sample.reset(new FblogItem(sample));
+    m_sample.reset(new FblogItem(std::move(sample)));
 }
 
 FblogDocument::~FblogDocument() = default;
@@ -304,7 +308,7 @@ FblogItem* FblogDocument::makeEntry(const QString& title, const QString& link, c
     data.Date = DecodeXmlEntities(date);
     data.Time = DecodeXmlEntities(time);
     data.Description = descriptionResolved ? std::move(description) : DecodeXmlEntities(description);
-    m_owned.push_back(std::unique_ptr<FblogItem>(new FblogItem(data)));
+    m_owned.push_back(std::unique_ptr<FblogItem>(new FblogItem(std::move(data))));
     return m_owned.back().get();
 }
 
@@ -498,6 +502,9 @@ void FblogDocument::ReadRssFile(const QString& path)
         for (const XmlNode& rss : namedChildren(doc.topLevelNodes(), QStringLiteral("rss"))) {
             for (const XmlNode& channel : namedChildren(rss.children(), QStringLiteral("channel"))) {
                 const std::vector<XmlNode> nodes = channel.children();
+                // Grown once, not by doubling with the old and new arrays side by side.
+                pending.reserve(pending.size() + nodes.size());
+                m_owned.reserve(m_owned.size() + nodes.size());
                 for (std::size_t i = 0; i < nodes.size(); ++i) {
                     if (!nodes[i].isElement() || nodes[i].name() != QLatin1String("item")) {
                         continue;

@@ -50,8 +50,8 @@ public:
 
 private:
     friend class FblogDocument;
-    explicit FblogItem(const FblogData& data);
-    void setData(const FblogData& data);
+    explicit FblogItem(FblogData data);
+    void setData(FblogData data);
     QStringView view(int field) const;
     QString text(int field) const { return view(field).toString(); }
 
