@@ -9,19 +9,21 @@
 
 #include <pugixml.hpp>
 
-#include <cstring>
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
 
 struct XmlDocument::Parsed {
-    pugi::xml_document doc;
-    // What the parser read, where node offsets count; a file's text is not kept but read
-    // again for a position (only error messages ask), so a document costs no second copy.
+    // What the parser read, where node offsets count. A file's text is parsed in place: the
+    // tree's strings point into it, so it lives as long as the tree and is no longer the text
+    // that was read; a position is then found in the file read again (only error messages ask).
     QByteArray utf8;
     QString path;
+    pugi::xml_document doc;
 };
 
 namespace {
@@ -172,10 +174,21 @@ QString position(const QByteArray& utf8, qsizetype offset)
     return QStringLiteral("line %1, column %2").arg(line).arg(column);
 }
 
-[[noreturn]] void fail(const QString& message, const QByteArray& utf8, qsizetype offset)
+// "line L, column C" of a byte offset into the text the parser read.
+QString sourcePosition(const XmlDocument::Parsed& source, qsizetype offset)
+{
+    if (source.path.isEmpty())
+        return position(source.utf8, offset);
+    QFile file(source.path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("byte %1").arg(offset);
+    return position(toUtf8(file.readAll()), offset);
+}
+
+[[noreturn]] void fail(const QString& message, const XmlDocument::Parsed& utf8, qsizetype offset)
 {
     offset = std::max<qsizetype>(offset, 0);
-    throw XmlError(QStringLiteral("%1 at %2").arg(message, position(utf8, offset)));
+    throw XmlError(QStringLiteral("%1 at %2").arg(message, sourcePosition(utf8, offset)));
 }
 
 // --- structure checks the parser leaves to us ----------------------------------------------
@@ -187,7 +200,7 @@ qsizetype nodeOffset(pugi::xml_node node)
     return node.type() == pugi::node_element ? offset - 1 : offset;
 }
 
-void checkTopLevel(const pugi::xml_document& doc, const QByteArray& utf8)
+void checkTopLevel(const pugi::xml_document& doc, const XmlDocument::Parsed& utf8)
 {
     int elements = 0;
     for (auto node = doc.first_child(); node; node = node.next_sibling()) {
@@ -197,11 +210,11 @@ void checkTopLevel(const pugi::xml_document& doc, const QByteArray& utf8)
             fail("Text is not allowed outside the document element", utf8, nodeOffset(node));
     }
     if (elements == 0)
-        fail("No document element found", utf8, utf8.size());
+        fail("No document element found", utf8, utf8.utf8.size());
 }
 
 // The parser does not look for an attribute given twice in one element.
-void checkAttributes(pugi::xml_node element, const QByteArray& utf8)
+void checkAttributes(pugi::xml_node element, const XmlDocument::Parsed& utf8)
 {
     std::unordered_set<std::string_view> names;
     for (auto attr = element.first_attribute(); attr; attr = attr.next_attribute())
@@ -212,7 +225,7 @@ void checkAttributes(pugi::xml_node element, const QByteArray& utf8)
 
 // Walks the tree without recursion, so that a hostile nesting cannot exhaust the stack.
 // True when a text or attribute value holds characters XML does not allow.
-bool checkTree(const pugi::xml_document& doc, const QByteArray& utf8)
+bool checkTree(const pugi::xml_document& doc, const XmlDocument::Parsed& utf8)
 {
     int depth = 0;
     bool illegal = false;
@@ -238,10 +251,21 @@ bool checkTree(const pugi::xml_document& doc, const QByteArray& utf8)
     return illegal;
 }
 
+// Where an element's embedded text starts: found in a text parsed in place, else the element's
+// own start.
+qsizetype embeddedTextOffset(pugi::xml_node element, const XmlDocument::Parsed& source)
+{
+    const char* begin = source.utf8.constData();
+    const char* value = element.value();
+    if (!source.path.isEmpty() && value >= begin && value < begin + source.utf8.size())
+        return qsizetype(value - begin);
+    return nodeOffset(element);
+}
+
 // Resolves the references the parser left in every text and attribute value (it was told
 // not to, so that the internal subset's entities are resolved in the same pass as the five
 // predefined ones and character references). Walks without recursion.
-void resolveEntities(pugi::xml_document& doc, const QByteArray& utf8)
+void resolveEntities(pugi::xml_document& doc, const XmlDocument::Parsed& utf8)
 {
     XmlInternalEntities entities;
     for (auto node = doc.first_child(); node; node = node.next_sibling()) {
@@ -255,7 +279,10 @@ void resolveEntities(pugi::xml_document& doc, const QByteArray& utf8)
         if (!std::strchr(value, '&'))
             return;
         try {
-            holder.set_value(entities.decode(value).c_str());
+            if constexpr (std::is_same_v<decltype(holder), pugi::xml_text>)
+                holder.set(entities.decode(value).c_str());
+            else
+                holder.set_value(entities.decode(value).c_str());
         } catch (const XmlError& error) {
             fail(error.message(), utf8, offset);
         }
@@ -264,6 +291,8 @@ void resolveEntities(pugi::xml_document& doc, const QByteArray& utf8)
     while (node) {
         if (node.type() == pugi::node_pcdata)
             resolve(node, node.value(), nodeOffset(node));
+        else if (node.type() == pugi::node_element && *node.value())
+            resolve(node.text(), node.value(), embeddedTextOffset(node, utf8));
         for (auto attr = node.first_attribute(); attr; attr = attr.next_attribute())
             resolve(attr, attr.value(), nodeOffset(node));
         if (node.first_child()) {
@@ -277,30 +306,40 @@ void resolveEntities(pugi::xml_document& doc, const QByteArray& utf8)
     }
 }
 
-std::shared_ptr<XmlDocument::Parsed> parse(const QByteArray& data, bool& illegalCharacters)
+// A file's text (path not empty) is parsed in place, without the parser's own copy.
+std::shared_ptr<XmlDocument::Parsed> parse(QByteArray data, const QString& path, XmlText text,
+                                           bool& illegalCharacters)
 {
     if (data.size() > maxDocumentBytes)
         throw XmlError(QCoreApplication::translate("Errors", "The document is larger than %1 bytes")
                            .arg(maxDocumentBytes));
     auto parsed = std::make_shared<XmlDocument::Parsed>();
     parsed->utf8 = toUtf8(data);
+    data = QByteArray(); // the text is now held once, so parsing in place does not copy it
     const QByteArray& utf8 = parsed->utf8;
     if (const qsizetype nul = utf8.indexOf('\0'); nul >= 0)
-        fail("Invalid character (NUL)", utf8, nul);
+        fail("Invalid character (NUL)", *parsed, nul);
     // Only a document that declares entities needs its DOCTYPE and its references raw.
     const bool declaresEntities = utf8.contains("<!ENTITY");
-    const unsigned options = declaresEntities
-                                 ? (pugi::parse_default | pugi::parse_doctype) & ~pugi::parse_escapes
-                                 : pugi::parse_default & ~pugi::parse_doctype;
+    unsigned options = declaresEntities ? (pugi::parse_default | pugi::parse_doctype) & ~pugi::parse_escapes
+                                        : pugi::parse_default & ~pugi::parse_doctype;
+    if (text == XmlText::Embedded)
+        options |= pugi::parse_embed_pcdata;
     pugi::xml_document& doc = parsed->doc;
-    const pugi::xml_parse_result result =
-        doc.load_buffer(utf8.constData(), size_t(utf8.size()), options, pugi::encoding_utf8);
+    pugi::xml_parse_result result;
+    if (path.isEmpty()) {
+        result = doc.load_buffer(utf8.constData(), size_t(utf8.size()), options, pugi::encoding_utf8);
+    } else {
+        parsed->path = path;
+        result =
+            doc.load_buffer_inplace(parsed->utf8.data(), size_t(utf8.size()), options, pugi::encoding_utf8);
+    }
     if (!result)
-        fail(fromUtf8(result.description()), utf8, qsizetype(result.offset));
-    checkTopLevel(doc, utf8);
+        fail(fromUtf8(result.description()), *parsed, qsizetype(result.offset));
+    checkTopLevel(doc, *parsed);
     if (declaresEntities)
-        resolveEntities(doc, utf8);
-    illegalCharacters = checkTree(doc, utf8);
+        resolveEntities(doc, *parsed);
+    illegalCharacters = checkTree(doc, *parsed);
     return parsed;
 }
 
@@ -492,14 +531,14 @@ QString XmlNode::text() const
         return fromUtf8(node.value());
     const auto first = node.first_child();
     if (!first)
-        return {};
+        return fromUtf8(node.value()); // the embedded text, else empty
     const auto isTextNode = [](pugi::xml_node n) {
         return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
     };
-    if (!first.next_sibling() && isTextNode(first))
+    if (!first.next_sibling() && isTextNode(first) && !*node.value())
         return fromUtf8(first.value());
     // Text, CDATA and a comment between them (which the parser leaves out) read as one text.
-    std::string joined;
+    std::string joined = node.value();
     for (auto child = first; child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element)
             throw XmlError(notSingleText);
@@ -514,20 +553,17 @@ QString XmlNode::position() const
     if (!m_node)
         return {};
     const auto* parsed = static_cast<const XmlDocument::Parsed*>(m_doc.get());
-    const qsizetype offset = nodeOffset(toPugi(m_node));
-    if (parsed->path.isEmpty())
-        return ::position(parsed->utf8, offset);
-    QFile file(parsed->path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("byte %1").arg(offset);
-    return ::position(toUtf8(file.readAll()), offset);
+    return sourcePosition(*parsed, nodeOffset(toPugi(m_node)));
 }
 
 std::optional<std::string_view> XmlNode::plainTextUtf8() const
 {
     if (!isElement())
         return std::nullopt;
-    const auto first = toPugi(m_node).first_child();
+    const auto node = toPugi(m_node);
+    const auto first = node.first_child();
+    if (*node.value())
+        return first ? std::nullopt : std::optional<std::string_view>(node.value());
     if (!first || first.next_sibling() || first.type() != pugi::node_pcdata)
         return std::nullopt;
     return std::string_view(first.value());
@@ -564,6 +600,14 @@ QString XmlNode::markup() const
                 pugi::encoding_utf8);
     const std::string endTag = std::string("</") + node.name() + ">";
     std::string text = writer.text.substr(0, writer.text.size() - endTag.size());
+    if (*node.value()) {
+        // Embedded text, written as the text node it was.
+        pugi::xml_document textShell;
+        textShell.append_child(pugi::node_pcdata).set_value(node.value());
+        StringWriter inner;
+        textShell.first_child().print(inner, "", flags, pugi::encoding_utf8);
+        text += inner.text;
+    }
     for (auto child = node.first_child(); child; child = child.next_sibling()) {
         StringWriter inner;
         child.print(inner, "", flags, pugi::encoding_utf8);
@@ -575,7 +619,7 @@ QString XmlNode::markup() const
 
 // --- XmlDocument --------------------------------------------------------------------------
 
-XmlDocument XmlDocument::loadFile(const QString& path)
+XmlDocument XmlDocument::loadFile(const QString& path, XmlText text)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -584,16 +628,25 @@ XmlDocument XmlDocument::loadFile(const QString& path)
     if (file.size() > maxDocumentBytes)
         throw XmlError(QCoreApplication::translate("Errors", "The document is larger than %1 bytes")
                            .arg(maxDocumentBytes));
-    XmlDocument document = loadData(file.readAll());
-    document.m_doc->utf8.clear();
-    document.m_doc->path = path;
+    // Read at its size: readAll() grows its buffer as it goes and may leave it nearly twice
+    // the file's size, which the in-place tree would then keep.
+    QByteArray data(file.size(), Qt::Uninitialized);
+    const qint64 read = file.read(data.data(), data.size());
+    if (read < 0)
+        throw IoError(
+            QCoreApplication::translate("Errors", "Cannot open %1: %2").arg(path, file.errorString()));
+    data.truncate(qsizetype(read));
+    if (read == file.size())
+        data += file.readAll(); // a file that grew meanwhile, or one without a known size
+    XmlDocument document;
+    document.m_doc = parse(std::move(data), path, text, document.m_illegalCharacters);
     return document;
 }
 
-XmlDocument XmlDocument::loadData(const QByteArray& data)
+XmlDocument XmlDocument::loadData(const QByteArray& data, XmlText text)
 {
     XmlDocument document;
-    document.m_doc = parse(data, document.m_illegalCharacters);
+    document.m_doc = parse(data, QString(), text, document.m_illegalCharacters);
     return document;
 }
 
@@ -614,4 +667,13 @@ XmlNode XmlDocument::documentElement() const
         return {};
     const auto element = m_doc->doc.document_element();
     return element ? XmlNode(m_doc, element.internal_object()) : XmlNode();
+}
+
+void XmlDocument::release(const XmlNode& node)
+{
+    if (!m_doc || !node.m_node || node.m_doc != m_doc)
+        return;
+    const pugi::xml_node target = toPugi(node.m_node);
+    if (pugi::xml_node parent = target.parent())
+        parent.remove_child(target);
 }

@@ -35,6 +35,11 @@ QString EscapeXmlText(const QString& text);
 // that our files or the catalogue escaped decodes through it.
 QString DecodeXmlEntities(const QString& text);
 
+// How an element's text is held. Embedded: the text of an element that starts with text is
+// the element's own (children() leaves it out; text(), plainTextUtf8() and markup() include
+// it), which saves a node for every such element in a large file.
+enum class XmlText { Nodes, Embedded };
+
 // Read-only XML DOM on pugixml. Of a DTD only the entities declared in the internal subset
 // are used, with a bound on their expansion; external entities are never read. A document
 // that is not well-formed (or is hostile: too deep, too large, entities expanding too far)
@@ -91,14 +96,18 @@ public:
     struct Parsed; // the parser's tree and the UTF-8 text it was read from (private to the reader)
 
     // Raises IoError when the file cannot be read, XmlError when it is not well-formed.
-    static XmlDocument loadFile(const QString& path);
-    static XmlDocument loadData(const QByteArray& data);
+    static XmlDocument loadFile(const QString& path, XmlText text = XmlText::Nodes);
+    static XmlDocument loadData(const QByteArray& data, XmlText text = XmlText::Nodes);
 
     // The document's top-level nodes, in document order (elements only: processing
     // instructions, comments and the declaration are left out).
     std::vector<XmlNode> topLevelNodes() const;
     // The first top-level element, or a null node.
     XmlNode documentElement() const;
+    // Takes the node and everything inside it out of the tree and frees what they hold, so a
+    // reader that has taken what it needs from a large document gives the memory back as it
+    // goes. Handles to the node or to anything inside it must not be used afterwards.
+    void release(const XmlNode& node);
     // The document holds characters XML 1.0 does not allow (they are left out of every value).
     bool hasIllegalCharacters() const { return m_illegalCharacters; }
 

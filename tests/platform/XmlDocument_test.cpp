@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -344,4 +346,74 @@ TEST(XmlDocument, TextJoinsTextCdataAndSkipsComments)
     EXPECT_EQ(r.child("d").text(), "123");
     EXPECT_EQ(r.child("a").position(), "line 2, column 3");
     EXPECT_FALSE(r.child("b").plainTextUtf8().has_value()) << "not one plain text node";
+}
+
+// Embedded texts save nodes; every reader of text must still see the same texts and markup.
+TEST(XmlDocument, EmbeddedTextReadsAsTextNodes)
+{
+    const QByteArray data = "<!DOCTYPE r [<!ENTITY who \"Ann &amp; Bob\">]>\n"
+                            "<r><a>plain &lt;b&gt; &who;</a><b>x<i>y</i>z</b><c/><d>1<![CDATA[2]]></d>"
+                            "<e>one\ntwo</e><f><![CDATA[only]]></f></r>";
+    const XmlDocument nodes = XmlDocument::loadData(data);
+    const XmlDocument embedded = XmlDocument::loadData(data, XmlText::Embedded);
+    const std::vector<XmlNode> expected = elements(nodes.documentElement());
+    const std::vector<XmlNode> actual = elements(embedded.documentElement());
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        const std::string name = expected[i].name().toStdString();
+        EXPECT_EQ(actual[i].name(), expected[i].name());
+        EXPECT_EQ(actual[i].markup(), expected[i].markup()) << name;
+        EXPECT_EQ(actual[i].plainTextUtf8(), expected[i].plainTextUtf8()) << name;
+        EXPECT_EQ(elements(actual[i]).size(), elements(expected[i]).size()) << name;
+        if (name == "b") {
+            EXPECT_THROW(actual[i].text(), XmlError);
+        } else {
+            EXPECT_EQ(actual[i].text(), expected[i].text()) << name;
+        }
+    }
+    EXPECT_EQ(actual[0].text(), "plain <b> Ann & Bob");
+    EXPECT_EQ(actual[0].markup(), "<a>plain &lt;b&gt; Ann &amp; Bob</a>");
+}
+
+// A file is parsed in place, which rewrites its text; positions still count in the file.
+TEST(XmlDocument, FilePositionsCountInTheFileAsWritten)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("doc.xml");
+    const QByteArray data = "<r>\r\n<a>a &amp; b\r\nc\r\nd</a>\r\n<b>x</b>\r\n<c>&lt;\r\n</x></r>";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+    file.close();
+    try {
+        XmlDocument::loadFile(path, XmlText::Embedded);
+        FAIL() << "mismatched end tag read";
+    } catch (const XmlError& error) {
+        EXPECT_EQ(error.message(), errorOf(data));
+        EXPECT_TRUE(error.message().contains("line 7")) << error.message().toStdString();
+    }
+    QFile good(path);
+    ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+    good.write("<r>\r\n<a>a &amp; b\r\nc</a>\r\n<b>x</b></r>");
+    good.close();
+    const XmlDocument doc = XmlDocument::loadFile(path, XmlText::Embedded);
+    EXPECT_EQ(doc.documentElement().child("b").position(), "line 4, column 1");
+    EXPECT_EQ(doc.documentElement().child("a").text(), "a & b\nc");
+}
+
+TEST(XmlDocument, ReleasedNodesLeaveTheTree)
+{
+    XmlDocument doc = XmlDocument::loadData("<r><a>1</a><b><c>2</c></b><d>3</d></r>", XmlText::Embedded);
+    const std::vector<XmlNode> children = elements(doc.documentElement());
+    ASSERT_EQ(children.size(), 3u);
+    doc.release(children[1]);
+    doc.release(children[0]);
+    const std::vector<XmlNode> left = elements(doc.documentElement());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].name(), "d");
+    EXPECT_EQ(left[0].text(), "3");
+    const XmlDocument other = XmlDocument::loadData("<r><d>3</d></r>");
+    doc.release(other.documentElement().child("d")); // another document's node: nothing
+    EXPECT_EQ(other.documentElement().child("d").text(), "3");
 }

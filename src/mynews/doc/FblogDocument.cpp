@@ -134,7 +134,7 @@ std::optional<QString> plainDescription(const XmlNode& element)
 // The description's inner markup, still escaped: its own tags removed.
 QString descriptionMarkup(const XmlNode& element)
 {
-    if (element.children().empty()) {
+    if (element.children().empty() && !element.plainTextUtf8()) {
         return {}; // serialised as an empty-element tag, which has nothing to strip
     }
     QString markup = element.markup();
@@ -245,8 +245,38 @@ FblogItem::FblogItem(FblogData data)
 
 void FblogItem::setData(FblogData data)
 {
-    m_data = std::move(data);
-    m_dateValue = blogtext::DateValue(m_data.Date);
+    m_dateValue = blogtext::DateValue(data.Date).value_or(QDate());
+    // The description comes first and is taken over, so that a large one is never copied:
+    // the short texts are appended to it.
+    const std::array<const QString*, 5> rest = {&data.Title, &data.Author, &data.Link, &data.Date,
+                                                &data.Time};
+    qsizetype size = data.Description.size();
+    for (const QString* text : rest) {
+        size += text->size();
+    }
+    QString joined = std::move(data.Description);
+    joined.reserve(size);
+    m_ends[0] = joined.size();
+    for (std::size_t i = 0; i + 1 < rest.size(); ++i) {
+        joined += *rest[i];
+        m_ends[i + 1] = joined.size();
+    }
+    joined += *rest.back();
+    m_texts = std::move(joined);
+}
+
+QStringView FblogItem::view(int field) const
+{
+    // Stored as Description, Title, Author, Link, Date, Time.
+    const std::size_t slot = field == 5 ? 0 : std::size_t(field) + 1;
+    const qsizetype begin = slot == 0 ? 0 : m_ends[slot - 1];
+    const qsizetype end = slot < m_ends.size() ? m_ends[slot] : m_texts.size();
+    return QStringView(m_texts).mid(begin, end - begin);
+}
+
+FblogData FblogItem::Data() const
+{
+    return {Title(), Author(), Link(), Date(), Time(), Description()};
 }
 
 // --- FblogDocument -----------------------------------------------------------------------
@@ -308,7 +338,7 @@ int FblogDocument::insertPosition(const std::optional<QDate>& date)
         return found == end ? count : int(found - begin);
     }
     for (int i = 0; i < count; ++i) {
-        const std::optional<QDate>& existing = m_entries[i]->DateValue();
+        const std::optional<QDate> existing = m_entries[i]->DateValue();
         if (!existing) {
             return count; // an unreadable date on the way: append
         }
@@ -393,9 +423,7 @@ QString FblogDocument::BuildRssText(bool preview) const
     QString out;
     qsizetype size = 128;
     for (const FblogItem* entry : m_entries) {
-        const FblogData& d = entry->Data();
-        size += 100 + d.Title.size() + d.Link.size() + d.Author.size() + d.Date.size() + d.Time.size() +
-                d.Description.size() * 11 / 10;
+        size += 100 + entry->m_texts.size() + entry->DescriptionView().size() / 10;
     }
     out.reserve(size);
     appendRss(preview, out, nullptr);
@@ -482,10 +510,13 @@ void FblogDocument::ReadRssFile(const QString& path)
     }
     std::vector<Pending> pending;
     try {
-        const XmlDocument doc = XmlDocument::loadFile(path);
+        XmlDocument doc = XmlDocument::loadFile(path, XmlText::Embedded);
         for (const XmlNode& rss : namedChildren(doc.topLevelNodes(), QStringLiteral("rss"))) {
             for (const XmlNode& channel : namedChildren(rss.children(), QStringLiteral("channel"))) {
                 const std::vector<XmlNode> nodes = channel.children();
+                // Grown once, not by doubling with the old and new arrays side by side.
+                pending.reserve(pending.size() + nodes.size());
+                m_owned.reserve(m_owned.size() + nodes.size());
                 for (std::size_t i = 0; i < nodes.size(); ++i) {
                     if (!nodes[i].isElement() || nodes[i].name() != QLatin1String("item")) {
                         continue;
@@ -499,6 +530,7 @@ void FblogDocument::ReadRssFile(const QString& path)
                     if (i == 0) {
                         m_defaultAuthor = texts.author;
                     }
+                    doc.release(nodes[i]); // the tree shrinks as the entries grow
                 }
             }
         }
@@ -582,7 +614,7 @@ QStringList FblogDocument::ListEntryImages() const
     static const Regex imageTag(QStringLiteral("<img.*>"));
     QString joined;
     for (const FblogItem* entry : m_entries) {
-        joined += entry->Description();
+        joined += entry->DescriptionView();
     }
     QStringList images;
     for (const RegexMatch& match : imageTag.allMatches(joined)) {

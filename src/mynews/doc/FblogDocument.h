@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,26 +30,37 @@ struct FblogData {
 };
 
 // One news entry. Its texts change only through its document, which also keeps the
-// entry's date value so that ordering never has to convert the text again.
+// entry's date value so that ordering never has to convert the text again. The six texts are
+// held one after the other in one string, so that an entry costs two allocations, not seven;
+// each is handed out as its own (shared-nothing) copy.
 class FblogItem {
 public:
-    const FblogData& Data() const { return m_data; }
-    const QString& Title() const { return m_data.Title; }
-    const QString& Author() const { return m_data.Author; }
-    const QString& Link() const { return m_data.Link; }
-    const QString& Date() const { return m_data.Date; }
-    const QString& Time() const { return m_data.Time; }
-    const QString& Description() const { return m_data.Description; }
+    FblogData Data() const;
+    QString Title() const { return text(0); }
+    QString Author() const { return text(1); }
+    QString Link() const { return text(2); }
+    QString Date() const { return text(3); }
+    QString Time() const { return text(4); }
+    QString Description() const { return text(5); }
+    // One text without a copy: valid until the entry's texts change.
+    QStringView TitleView() const { return view(0); }
+    QStringView DescriptionView() const { return view(5); }
     // The converted Date; empty when the text does not read as a date.
-    const std::optional<QDate>& DateValue() const { return m_dateValue; }
+    std::optional<QDate> DateValue() const
+    {
+        return m_dateValue.isValid() ? std::optional<QDate>(m_dateValue) : std::nullopt;
+    }
 
 private:
     friend class FblogDocument;
     explicit FblogItem(FblogData data);
     void setData(FblogData data);
+    QStringView view(int field) const;
+    QString text(int field) const { return view(field).toString(); }
 
-    FblogData m_data;
-    std::optional<QDate> m_dateValue;
+    QString m_texts;                   // Title, Author, Link, Date, Time, Description
+    std::array<qsizetype, 5> m_ends{}; // where each text but the last ends in m_texts
+    QDate m_dateValue;                 // invalid when the Date text does not read as a date
 };
 
 // The user's own news of one ticker, kept ascending by date (oldest first) and written as
