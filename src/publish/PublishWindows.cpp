@@ -31,7 +31,7 @@ void showPublishResult(QWidget* parent, const QString& summary)
 
 } // namespace
 
-void StartPublishWindows(Fmovie& ticker, QWidget* parent)
+void StartPublishWindows(TickerDocument& ticker, QWidget* parent)
 {
     // The FTP window of an earlier publish is not used again; one still at work stays.
     static QPointer<TwFTP> previous;
@@ -46,8 +46,8 @@ void StartPublishWindows(Fmovie& ticker, QWidget* parent)
     sites.exec();
 }
 
-void ShowFilesWindow(Fmovie& ticker, QWidget* parent)
+void ShowFilesWindow(TickerDocument& ticker, QWidget* parent, const std::function<void()>& publish)
 {
-    TForm2 files(&ticker, parent);
+    TForm2 files(&ticker, publish, parent);
     files.showFilesToUpload();
 }
