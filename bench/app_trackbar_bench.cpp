@@ -29,7 +29,7 @@ void TrackBarChanges(benchmark::State& state)
     auto* panel = new TDesignerPanel(&canvas);
     PanelHost host(panel);
     auto* movie = new Fmovie(&canvas, &host);
-    FmovieDesigner document(movie);
+    FmovieDesigner document(*movie);
     panel->setDocument(&document);
     auto* speed = panel->findChild<QSlider*>("scrollSpeedTrackBar");
     for (auto _ : state) {

@@ -3,7 +3,6 @@
 // characters against one of 5 MB (the second should cost about the same as the first).
 #include "mynews/TnewsEditor.h"
 #include "mynews/doc/FblogDocument.h"
-#include "ticker/Fmovie.h"
 #include "ticker/TickerHost.h"
 
 #include <benchmark/benchmark.h>
@@ -14,30 +13,16 @@
 
 namespace {
 
-class EditorHost : public WindowlessTickerHost {
-public:
-    explicit EditorHost(TnewsEditor& editor) : m_editor(editor) {}
-    void clearNewsHistory() override { m_editor.clearNewsHistory(); }
-    void addNewsHistoryRow(const QString& title, const QString& dateTime, const QString& author,
-                           const QString& text, FblogItem* entry) override
-    {
-        m_editor.addNewsHistoryRow(title, dateTime, author, text, entry);
-    }
-
-private:
-    TnewsEditor& m_editor;
-};
-
 void BM_RefreshNewsHistory(benchmark::State& state)
 {
     TnewsEditor editor;
     editor.resize(900, 600);
     editor.show();
     editor.bringNewsHistoryToFront();
-    EditorHost host(editor);
-    Fmovie movie(nullptr, &host);
-    editor.SetMovie(&movie);
-    FblogDocument& doc = movie.Document().NewsDocument();
+    WindowlessTickerHost host;
+    TickerDocument ticker(host);
+    editor.SetDocument(&ticker);
+    FblogDocument& doc = ticker.NewsDocument();
     const QDate first(2000, 1, 1);
     for (int i = 0; i < 10000; ++i) {
         doc.AddEntry("Headline " + QString::number(i), QString(), "3:05 pm",
@@ -45,7 +30,7 @@ void BM_RefreshNewsHistory(benchmark::State& state)
                      blogtext::DateText(first.addDays(i / 3)), "Author");
     }
     for (auto _ : state) {
-        movie.RefreshNewsHistory();
+        editor.RefreshNewsHistory();
         QApplication::processEvents(); // the list lays out its new rows
     }
 }
@@ -58,17 +43,17 @@ void BM_RepaintNewsHistory(benchmark::State& state)
     editor.resize(900, 600);
     editor.show();
     editor.bringNewsHistoryToFront();
-    EditorHost host(editor);
-    Fmovie movie(nullptr, &host);
-    editor.SetMovie(&movie);
-    FblogDocument& doc = movie.Document().NewsDocument();
+    WindowlessTickerHost host;
+    TickerDocument ticker(host);
+    editor.SetDocument(&ticker);
+    FblogDocument& doc = ticker.NewsDocument();
     const QString line = "A line of <b>text</b> in a long description.\r\n";
     const QString description = line.repeated(std::max<qsizetype>(1, state.range(0) / line.size()));
     doc.AddEntry("Long", QString(), "3:05 pm", description, "09 Dec 2026", "Author");
     for (int i = 0; i < 20; ++i) {
         doc.AddEntry("Short " + QString::number(i), QString(), "3:05 pm", line, "01 Dec 2026", "Author");
     }
-    movie.RefreshNewsHistory();
+    editor.RefreshNewsHistory();
     QApplication::processEvents();
     auto* list = editor.findChild<QTreeWidget*>("newsHistoryListView");
     int row = 0;

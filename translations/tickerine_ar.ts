@@ -147,6 +147,64 @@ Copy them into the output set anyway? Choose Yes only if you know these addresse
     </message>
 </context>
 <context>
+    <name>MasterPasswordPrompt</name>
+    <message>
+        <source>Master password for the passwords saved in %1:</source>
+        <translation>كلمة المرور الرئيسية لكلمات المرور المحفوظة في %1:</translation>
+    </message>
+    <message>
+        <source>Master Password</source>
+        <translation>كلمة المرور الرئيسية</translation>
+    </message>
+    <message>
+        <source>That master password is wrong. Master password for the passwords saved in %1:</source>
+        <translation>كلمة المرور الرئيسية هذه خاطئة. كلمة المرور الرئيسية لكلمات المرور المحفوظة في %1:</translation>
+    </message>
+    <message>
+        <source>Set Master Password</source>
+        <translation>تعيين كلمة المرور الرئيسية</translation>
+    </message>
+    <message>
+        <source>Passwords you save will be kept encrypted with this master password in %1. It is asked for once each time Tickerine runs, and it cannot be recovered. Master password:</source>
+        <translation>ستُحفظ كلمات المرور مشفّرة بكلمة المرور الرئيسية هذه في %1. تُطلب مرة واحدة في كل تشغيل لـ Tickerine ولا يمكن استعادتها. كلمة المرور الرئيسية:</translation>
+    </message>
+    <message>
+        <source>Type the master password again:</source>
+        <translation>اكتب كلمة المرور الرئيسية مرة أخرى:</translation>
+    </message>
+    <message>
+        <source>The two master passwords differ; nothing was set.</source>
+        <translation>كلمتا المرور الرئيسيتان مختلفتان؛ لم يُعيَّن شيء.</translation>
+    </message>
+    <message>
+        <source>The master password could not be set: %1 could not be written.</source>
+        <translation>تعذّر تعيين كلمة المرور الرئيسية: تعذّرت كتابة %1.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) answered, so %1 are not saved on this computer: you are asked for them when you connect. Set a master password to keep them encrypted in %2.</source>
+        <translation>لم تستجب أي سلسلة مفاتيح (Secret Service)، لذا لا تُحفظ %1 على هذا الحاسوب: ستُطلب منك عند الاتصال. عيّن كلمة مرور رئيسية لحفظها مشفّرة في %2.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) answered: %1 are kept encrypted with your master password in %2, which was not given, so you are asked for them when you connect.</source>
+        <translation>لم تستجب أي سلسلة مفاتيح (Secret Service): تُحفظ %1 مشفّرة بكلمة المرور الرئيسية في %2، ولم تُدخل، لذا ستُطلب منك عند الاتصال.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) answered: %1 are kept encrypted with your master password in %2.</source>
+        <translation>لم تستجب أي سلسلة مفاتيح (Secret Service): تُحفظ %1 مشفّرة بكلمة المرور الرئيسية في %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n password(s) saved by an earlier version were kept in %1 in a form anyone with a copy of that file could read. No keyring answered and no master password was given, so they have been removed from the file. You will be asked for them when you connect; to keep them, set a master password and type them again.</source>
+        <translation>
+            <numerusform>كانت %n من كلمات المرور التي حفظها إصدار سابق محفوظة في %1 بشكل يمكن لأي شخص لديه نسخة من ذلك الملف قراءته. لم تستجب أي سلسلة مفاتيح ولم تُدخل كلمة مرور رئيسية، لذا أُزيلت من الملف. ستُطلب منك عند الاتصال؛ لحفظها، عيّن كلمة مرور رئيسية واكتبها مرة أخرى.</numerusform>
+            <numerusform>كانت %n من كلمات المرور التي حفظها إصدار سابق محفوظة في %1 بشكل يمكن لأي شخص لديه نسخة من ذلك الملف قراءته. لم تستجب أي سلسلة مفاتيح ولم تُدخل كلمة مرور رئيسية، لذا أُزيلت من الملف. ستُطلب منك عند الاتصال؛ لحفظها، عيّن كلمة مرور رئيسية واكتبها مرة أخرى.</numerusform>
+            <numerusform>كانت %n من كلمات المرور التي حفظها إصدار سابق محفوظة في %1 بشكل يمكن لأي شخص لديه نسخة من ذلك الملف قراءته. لم تستجب أي سلسلة مفاتيح ولم تُدخل كلمة مرور رئيسية، لذا أُزيلت من الملف. ستُطلب منك عند الاتصال؛ لحفظها، عيّن كلمة مرور رئيسية واكتبها مرة أخرى.</numerusform>
+            <numerusform>كانت %n من كلمات المرور التي حفظها إصدار سابق محفوظة في %1 بشكل يمكن لأي شخص لديه نسخة من ذلك الملف قراءته. لم تستجب أي سلسلة مفاتيح ولم تُدخل كلمة مرور رئيسية، لذا أُزيلت من الملف. ستُطلب منك عند الاتصال؛ لحفظها، عيّن كلمة مرور رئيسية واكتبها مرة أخرى.</numerusform>
+            <numerusform>كانت %n من كلمات المرور التي حفظها إصدار سابق محفوظة في %1 بشكل يمكن لأي شخص لديه نسخة من ذلك الملف قراءته. لم تستجب أي سلسلة مفاتيح ولم تُدخل كلمة مرور رئيسية، لذا أُزيلت من الملف. ستُطلب منك عند الاتصال؛ لحفظها، عيّن كلمة مرور رئيسية واكتبها مرة أخرى.</numerusform>
+            <numerusform>كانت %n من كلمات المرور التي حفظها إصدار سابق محفوظة في %1 بشكل يمكن لأي شخص لديه نسخة من ذلك الملف قراءته. لم تستجب أي سلسلة مفاتيح ولم تُدخل كلمة مرور رئيسية، لذا أُزيلت من الملف. ستُطلب منك عند الاتصال؛ لحفظها، عيّن كلمة مرور رئيسية واكتبها مرة أخرى.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PublishSession</name>
     <message>
         <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
@@ -287,6 +345,10 @@ No file was put in place: the site keeps its previous files.</source>
     <message>
         <source>Done.</source>
         <translation>تم.</translation>
+    </message>
+    <message>
+        <source>The proxy %1 needs the password of its login &quot;%2&quot;.</source>
+        <translation>يحتاج الوكيل %1 إلى كلمة مرور تسجيل الدخول «%2».</translation>
     </message>
 </context>
 <context>
@@ -1353,12 +1415,16 @@ No file was put in place: the site keeps its previous files.</source>
         <translation>، </translation>
     </message>
     <message>
-        <source>No keyring (Secret Service) answered: saved passwords are kept scrambled in the settings file.</source>
-        <translation>لم تُجب أي سلسلة مفاتيح (Secret Service): تُحفظ كلمات المرور المحفوظة مموّهة في ملف الإعدادات.</translation>
-    </message>
-    <message>
         <source>Error 1: Could not save the server profiles.</source>
         <translation>الخطأ 1: تعذّر حفظ ملفات تعريف الخادم.</translation>
+    </message>
+    <message>
+        <source>Set Master Password...</source>
+        <translation>تعيين كلمة المرور الرئيسية...</translation>
+    </message>
+    <message>
+        <source>site passwords</source>
+        <translation>كلمات مرور المواقع</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1548,18 @@ Trust it only if this is the fingerprint your hosting provider gave you. Trust t
     <message>
         <source>Done.</source>
         <translation>تم.</translation>
+    </message>
+    <message>
+        <source>Proxy Password</source>
+        <translation>كلمة مرور الوكيل</translation>
+    </message>
+    <message>
+        <source>Password of the login &quot;%1&quot; on the proxy %2:</source>
+        <translation>كلمة مرور تسجيل الدخول «%1» على الوكيل %2:</translation>
+    </message>
+    <message>
+        <source>No proxy password given: not connected.</source>
+        <translation>لم تُدخل كلمة مرور الوكيل: لم يتم الاتصال.</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1756,14 @@ Trust it only if this is the fingerprint your hosting provider gave you. Trust t
         <source>Could not open &quot;%1&quot;: the file does not exist.</source>
         <translation>تعذّر فتح «%1»: الملف غير موجود.</translation>
     </message>
+    <message>
+        <source>Upload Running</source>
+        <translation>الرفع جارٍ</translation>
+    </message>
+    <message>
+        <source>This ticker is being uploaded. Stop the upload and close the ticker? The server keeps the set it had before.</source>
+        <translation>يجري رفع شريط الأخبار هذا. هل تريد إيقاف الرفع وإغلاق الشريط؟ يحتفظ الخادم بالملفات التي كانت لديه من قبل.</translation>
+    </message>
 </context>
 <context>
     <name>TwTips</name>
@@ -1750,6 +1836,10 @@ Trust it only if this is the fingerprint your hosting provider gave you. Trust t
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>the proxy password</source>
+        <translation>كلمة مرور الوكيل</translation>
     </message>
 </context>
 <context>

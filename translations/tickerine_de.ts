@@ -147,6 +147,60 @@ Trotzdem in die Ausgabedateien kopieren? Wählen Sie Ja nur, wenn Sie diese Adre
     </message>
 </context>
 <context>
+    <name>MasterPasswordPrompt</name>
+    <message>
+        <source>Master password for the passwords saved in %1:</source>
+        <translation>Master-Passwort für die in %1 gespeicherten Passwörter:</translation>
+    </message>
+    <message>
+        <source>Master Password</source>
+        <translation>Master-Passwort</translation>
+    </message>
+    <message>
+        <source>That master password is wrong. Master password for the passwords saved in %1:</source>
+        <translation>Dieses Master-Passwort ist falsch. Master-Passwort für die in %1 gespeicherten Passwörter:</translation>
+    </message>
+    <message>
+        <source>Set Master Password</source>
+        <translation>Master-Passwort festlegen</translation>
+    </message>
+    <message>
+        <source>Passwords you save will be kept encrypted with this master password in %1. It is asked for once each time Tickerine runs, and it cannot be recovered. Master password:</source>
+        <translation>Gespeicherte Passwörter werden mit diesem Master-Passwort verschlüsselt in %1 aufbewahrt. Es wird bei jedem Start von Tickerine einmal abgefragt und kann nicht wiederhergestellt werden. Master-Passwort:</translation>
+    </message>
+    <message>
+        <source>Type the master password again:</source>
+        <translation>Master-Passwort erneut eingeben:</translation>
+    </message>
+    <message>
+        <source>The two master passwords differ; nothing was set.</source>
+        <translation>Die beiden Master-Passwörter stimmen nicht überein; es wurde nichts festgelegt.</translation>
+    </message>
+    <message>
+        <source>The master password could not be set: %1 could not be written.</source>
+        <translation>Das Master-Passwort konnte nicht festgelegt werden: %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) answered, so %1 are not saved on this computer: you are asked for them when you connect. Set a master password to keep them encrypted in %2.</source>
+        <translation>Kein Schlüsselbund (Secret Service) hat geantwortet, daher werden %1 auf diesem Computer nicht gespeichert: Sie werden beim Verbinden danach gefragt. Legen Sie ein Master-Passwort fest, um sie verschlüsselt in %2 aufzubewahren.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) answered: %1 are kept encrypted with your master password in %2, which was not given, so you are asked for them when you connect.</source>
+        <translation>Kein Schlüsselbund (Secret Service) hat geantwortet: %1 werden mit Ihrem Master-Passwort verschlüsselt in %2 aufbewahrt; es wurde nicht eingegeben, daher werden Sie beim Verbinden danach gefragt.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) answered: %1 are kept encrypted with your master password in %2.</source>
+        <translation>Kein Schlüsselbund (Secret Service) hat geantwortet: %1 werden mit Ihrem Master-Passwort verschlüsselt in %2 aufbewahrt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n password(s) saved by an earlier version were kept in %1 in a form anyone with a copy of that file could read. No keyring answered and no master password was given, so they have been removed from the file. You will be asked for them when you connect; to keep them, set a master password and type them again.</source>
+        <translation>
+            <numerusform>%n von einer früheren Version gespeichertes Passwort lag in %1 in einer Form, die jeder mit einer Kopie dieser Datei lesen konnte. Kein Schlüsselbund hat geantwortet und kein Master-Passwort wurde eingegeben, daher wurde es aus der Datei entfernt. Sie werden beim Verbinden danach gefragt; um es aufzubewahren, legen Sie ein Master-Passwort fest und geben es erneut ein.</numerusform>
+            <numerusform>%n von einer früheren Version gespeicherte Passwörter lagen in %1 in einer Form, die jeder mit einer Kopie dieser Datei lesen konnte. Kein Schlüsselbund hat geantwortet und kein Master-Passwort wurde eingegeben, daher wurden sie aus der Datei entfernt. Sie werden beim Verbinden danach gefragt; um sie aufzubewahren, legen Sie ein Master-Passwort fest und geben sie erneut ein.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PublishSession</name>
     <message>
         <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
@@ -287,6 +341,10 @@ Keine Datei wurde eingesetzt: Die Site behält ihre bisherigen Dateien.</transla
     <message>
         <source>Done.</source>
         <translation>Fertig.</translation>
+    </message>
+    <message>
+        <source>The proxy %1 needs the password of its login &quot;%2&quot;.</source>
+        <translation>Der Proxy %1 braucht das Passwort der Anmeldung „%2“.</translation>
     </message>
 </context>
 <context>
@@ -1353,12 +1411,16 @@ Keine Datei wurde eingesetzt: Die Site behält ihre bisherigen Dateien.</transla
         <translation>, </translation>
     </message>
     <message>
-        <source>No keyring (Secret Service) answered: saved passwords are kept scrambled in the settings file.</source>
-        <translation>Kein Schlüsselbund (Secret Service) hat geantwortet: Gespeicherte Passwörter werden verschleiert in der Einstellungsdatei aufbewahrt.</translation>
-    </message>
-    <message>
         <source>Error 1: Could not save the server profiles.</source>
         <translation>Fehler 1: Die Serverprofile konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Set Master Password...</source>
+        <translation>Master-Passwort festlegen...</translation>
+    </message>
+    <message>
+        <source>site passwords</source>
+        <translation>die Passwörter der Sites</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1544,18 @@ Vertrauen Sie ihm nur, wenn dies der Fingerabdruck ist, den Ihr Hosting-Anbieter
     <message>
         <source>Done.</source>
         <translation>Fertig.</translation>
+    </message>
+    <message>
+        <source>Proxy Password</source>
+        <translation>Proxy-Passwort</translation>
+    </message>
+    <message>
+        <source>Password of the login &quot;%1&quot; on the proxy %2:</source>
+        <translation>Passwort der Anmeldung „%1“ am Proxy %2:</translation>
+    </message>
+    <message>
+        <source>No proxy password given: not connected.</source>
+        <translation>Kein Proxy-Passwort eingegeben: nicht verbunden.</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1752,14 @@ Vertrauen Sie ihm nur, wenn dies der Fingerabdruck ist, den Ihr Hosting-Anbieter
         <source>Could not open &quot;%1&quot;: the file does not exist.</source>
         <translation>„%1“ konnte nicht geöffnet werden: Die Datei existiert nicht.</translation>
     </message>
+    <message>
+        <source>Upload Running</source>
+        <translation>Hochladen läuft</translation>
+    </message>
+    <message>
+        <source>This ticker is being uploaded. Stop the upload and close the ticker? The server keeps the set it had before.</source>
+        <translation>Dieser Ticker wird gerade hochgeladen. Das Hochladen abbrechen und den Ticker schließen? Der Server behält die Dateien, die er vorher hatte.</translation>
+    </message>
 </context>
 <context>
     <name>TwTips</name>
@@ -1750,6 +1832,10 @@ Vertrauen Sie ihm nur, wenn dies der Fingerabdruck ist, den Ihr Hosting-Anbieter
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>the proxy password</source>
+        <translation>das Proxy-Passwort</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,60 @@ Copy them into the output set anyway? Choose Yes only if you know these addresse
     </message>
 </context>
 <context>
+    <name>MasterPasswordPrompt</name>
+    <message>
+        <source>Master password for the passwords saved in %1:</source>
+        <translation>Contraseña maestra de las contraseñas guardadas en %1:</translation>
+    </message>
+    <message>
+        <source>Master Password</source>
+        <translation>Contraseña maestra</translation>
+    </message>
+    <message>
+        <source>That master password is wrong. Master password for the passwords saved in %1:</source>
+        <translation>Esa contraseña maestra no es correcta. Contraseña maestra de las contraseñas guardadas en %1:</translation>
+    </message>
+    <message>
+        <source>Set Master Password</source>
+        <translation>Establecer la contraseña maestra</translation>
+    </message>
+    <message>
+        <source>Passwords you save will be kept encrypted with this master password in %1. It is asked for once each time Tickerine runs, and it cannot be recovered. Master password:</source>
+        <translation>Las contraseñas que guarde se conservarán cifradas con esta contraseña maestra en %1. Se pide una vez cada vez que se inicia Tickerine y no se puede recuperar. Contraseña maestra:</translation>
+    </message>
+    <message>
+        <source>Type the master password again:</source>
+        <translation>Escriba de nuevo la contraseña maestra:</translation>
+    </message>
+    <message>
+        <source>The two master passwords differ; nothing was set.</source>
+        <translation>Las dos contraseñas maestras no coinciden; no se ha establecido nada.</translation>
+    </message>
+    <message>
+        <source>The master password could not be set: %1 could not be written.</source>
+        <translation>No se pudo establecer la contraseña maestra: no se pudo escribir %1.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) answered, so %1 are not saved on this computer: you are asked for them when you connect. Set a master password to keep them encrypted in %2.</source>
+        <translation>Ningún llavero (Secret Service) respondió, así que %1 no se guardan en este equipo: se le piden al conectar. Establezca una contraseña maestra para conservarlas cifradas en %2.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) answered: %1 are kept encrypted with your master password in %2, which was not given, so you are asked for them when you connect.</source>
+        <translation>Ningún llavero (Secret Service) respondió: %1 se conservan cifradas con su contraseña maestra en %2; no se ha introducido, así que se le piden al conectar.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) answered: %1 are kept encrypted with your master password in %2.</source>
+        <translation>Ningún llavero (Secret Service) respondió: %1 se conservan cifradas con su contraseña maestra en %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n password(s) saved by an earlier version were kept in %1 in a form anyone with a copy of that file could read. No keyring answered and no master password was given, so they have been removed from the file. You will be asked for them when you connect; to keep them, set a master password and type them again.</source>
+        <translation>
+            <numerusform>%n contraseña guardada por una versión anterior se conservaba en %1 de una forma que cualquiera con una copia de ese archivo podía leer. Ningún llavero respondió y no se introdujo ninguna contraseña maestra, así que se ha quitado del archivo. Se le pedirá al conectar; para conservarla, establezca una contraseña maestra y vuelva a escribirla.</numerusform>
+            <numerusform>%n contraseñas guardadas por una versión anterior se conservaban en %1 de una forma que cualquiera con una copia de ese archivo podía leer. Ningún llavero respondió y no se introdujo ninguna contraseña maestra, así que se han quitado del archivo. Se le pedirán al conectar; para conservarlas, establezca una contraseña maestra y vuelva a escribirlas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PublishSession</name>
     <message>
         <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
@@ -287,6 +341,10 @@ No se colocó ningún archivo: el sitio conserva sus archivos anteriores.</trans
     <message>
         <source>Done.</source>
         <translation>Hecho.</translation>
+    </message>
+    <message>
+        <source>The proxy %1 needs the password of its login &quot;%2&quot;.</source>
+        <translation>El proxy %1 necesita la contraseña del usuario «%2».</translation>
     </message>
 </context>
 <context>
@@ -1353,12 +1411,16 @@ No se colocó ningún archivo: el sitio conserva sus archivos anteriores.</trans
         <translation>, </translation>
     </message>
     <message>
-        <source>No keyring (Secret Service) answered: saved passwords are kept scrambled in the settings file.</source>
-        <translation>No respondió ningún llavero (Secret Service): las contraseñas guardadas se conservan ofuscadas en el archivo de configuración.</translation>
-    </message>
-    <message>
         <source>Error 1: Could not save the server profiles.</source>
         <translation>Error 1: no se pudieron guardar los perfiles de servidor.</translation>
+    </message>
+    <message>
+        <source>Set Master Password...</source>
+        <translation>Establecer contraseña maestra...</translation>
+    </message>
+    <message>
+        <source>site passwords</source>
+        <translation>las contraseñas de los sitios</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1544,18 @@ Confíe en él solo si es la huella que le dio su proveedor de alojamiento. ¿Co
     <message>
         <source>Done.</source>
         <translation>Hecho.</translation>
+    </message>
+    <message>
+        <source>Proxy Password</source>
+        <translation>Contraseña del proxy</translation>
+    </message>
+    <message>
+        <source>Password of the login &quot;%1&quot; on the proxy %2:</source>
+        <translation>Contraseña del usuario «%1» en el proxy %2:</translation>
+    </message>
+    <message>
+        <source>No proxy password given: not connected.</source>
+        <translation>No se introdujo la contraseña del proxy: sin conexión.</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1752,14 @@ Confíe en él solo si es la huella que le dio su proveedor de alojamiento. ¿Co
         <source>Could not open &quot;%1&quot;: the file does not exist.</source>
         <translation>No se pudo abrir «%1»: el archivo no existe.</translation>
     </message>
+    <message>
+        <source>Upload Running</source>
+        <translation>Subida en curso</translation>
+    </message>
+    <message>
+        <source>This ticker is being uploaded. Stop the upload and close the ticker? The server keeps the set it had before.</source>
+        <translation>Este teletipo se está subiendo. ¿Detener la subida y cerrar el teletipo? El servidor conserva los archivos que tenía antes.</translation>
+    </message>
 </context>
 <context>
     <name>TwTips</name>
@@ -1750,6 +1832,10 @@ Confíe en él solo si es la huella que le dio su proveedor de alojamiento. ¿Co
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>the proxy password</source>
+        <translation>la contraseña del proxy</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,60 @@ Les copier quand même dans les fichiers de sortie ? Choisissez Oui seulement si
     </message>
 </context>
 <context>
+    <name>MasterPasswordPrompt</name>
+    <message>
+        <source>Master password for the passwords saved in %1:</source>
+        <translation>Mot de passe principal des mots de passe enregistrés dans %1 :</translation>
+    </message>
+    <message>
+        <source>Master Password</source>
+        <translation>Mot de passe principal</translation>
+    </message>
+    <message>
+        <source>That master password is wrong. Master password for the passwords saved in %1:</source>
+        <translation>Ce mot de passe principal est incorrect. Mot de passe principal des mots de passe enregistrés dans %1 :</translation>
+    </message>
+    <message>
+        <source>Set Master Password</source>
+        <translation>Définir le mot de passe principal</translation>
+    </message>
+    <message>
+        <source>Passwords you save will be kept encrypted with this master password in %1. It is asked for once each time Tickerine runs, and it cannot be recovered. Master password:</source>
+        <translation>Les mots de passe enregistrés seront conservés chiffrés avec ce mot de passe principal dans %1. Il est demandé une fois à chaque lancement de Tickerine et ne peut pas être récupéré. Mot de passe principal :</translation>
+    </message>
+    <message>
+        <source>Type the master password again:</source>
+        <translation>Saisissez de nouveau le mot de passe principal :</translation>
+    </message>
+    <message>
+        <source>The two master passwords differ; nothing was set.</source>
+        <translation>Les deux mots de passe principaux diffèrent ; rien n’a été défini.</translation>
+    </message>
+    <message>
+        <source>The master password could not be set: %1 could not be written.</source>
+        <translation>Le mot de passe principal n’a pas pu être défini : impossible d’écrire %1.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) answered, so %1 are not saved on this computer: you are asked for them when you connect. Set a master password to keep them encrypted in %2.</source>
+        <translation>Aucun trousseau (Secret Service) n’a répondu : %1 ne sont donc pas enregistrés sur cet ordinateur et vous sont demandés à la connexion. Définissez un mot de passe principal pour les conserver chiffrés dans %2.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) answered: %1 are kept encrypted with your master password in %2, which was not given, so you are asked for them when you connect.</source>
+        <translation>Aucun trousseau (Secret Service) n’a répondu : %1 sont conservés chiffrés avec votre mot de passe principal dans %2 ; il n’a pas été saisi, ils vous sont donc demandés à la connexion.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) answered: %1 are kept encrypted with your master password in %2.</source>
+        <translation>Aucun trousseau (Secret Service) n’a répondu : %1 sont conservés chiffrés avec votre mot de passe principal dans %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n password(s) saved by an earlier version were kept in %1 in a form anyone with a copy of that file could read. No keyring answered and no master password was given, so they have been removed from the file. You will be asked for them when you connect; to keep them, set a master password and type them again.</source>
+        <translation>
+            <numerusform>%n mot de passe enregistré par une version précédente était conservé dans %1 sous une forme lisible par quiconque possède une copie de ce fichier. Aucun trousseau n’a répondu et aucun mot de passe principal n’a été saisi : il a donc été retiré du fichier. Il vous sera demandé à la connexion ; pour le conserver, définissez un mot de passe principal et saisissez-le de nouveau.</numerusform>
+            <numerusform>%n mots de passe enregistrés par une version précédente étaient conservés dans %1 sous une forme lisible par quiconque possède une copie de ce fichier. Aucun trousseau n’a répondu et aucun mot de passe principal n’a été saisi : ils ont donc été retirés du fichier. Ils vous seront demandés à la connexion ; pour les conserver, définissez un mot de passe principal et saisissez-les de nouveau.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PublishSession</name>
     <message>
         <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
@@ -287,6 +341,10 @@ Aucun fichier n&apos;a été mis en place : le site garde ses fichiers précéde
     <message>
         <source>Done.</source>
         <translation>Terminé.</translation>
+    </message>
+    <message>
+        <source>The proxy %1 needs the password of its login &quot;%2&quot;.</source>
+        <translation>Le proxy %1 demande le mot de passe de l’identifiant « %2 ».</translation>
     </message>
 </context>
 <context>
@@ -1353,12 +1411,16 @@ Aucun fichier n&apos;a été mis en place : le site garde ses fichiers précéde
         <translation>, </translation>
     </message>
     <message>
-        <source>No keyring (Secret Service) answered: saved passwords are kept scrambled in the settings file.</source>
-        <translation>Aucun trousseau (Secret Service) n&apos;a répondu : les mots de passe enregistrés sont gardés brouillés dans le fichier de réglages.</translation>
-    </message>
-    <message>
         <source>Error 1: Could not save the server profiles.</source>
         <translation>Erreur 1 : impossible d&apos;enregistrer les profils de serveur.</translation>
+    </message>
+    <message>
+        <source>Set Master Password...</source>
+        <translation>Définir le mot de passe principal...</translation>
+    </message>
+    <message>
+        <source>site passwords</source>
+        <translation>les mots de passe des sites</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1544,18 @@ Ne l&apos;approuvez que si c&apos;est l&apos;empreinte que votre hébergeur vous
     <message>
         <source>Done.</source>
         <translation>Terminé.</translation>
+    </message>
+    <message>
+        <source>Proxy Password</source>
+        <translation>Mot de passe du proxy</translation>
+    </message>
+    <message>
+        <source>Password of the login &quot;%1&quot; on the proxy %2:</source>
+        <translation>Mot de passe de l’identifiant « %1 » sur le proxy %2 :</translation>
+    </message>
+    <message>
+        <source>No proxy password given: not connected.</source>
+        <translation>Aucun mot de passe de proxy saisi : pas de connexion.</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1752,14 @@ Ne l&apos;approuvez que si c&apos;est l&apos;empreinte que votre hébergeur vous
         <source>Could not open &quot;%1&quot;: the file does not exist.</source>
         <translation>Impossible d&apos;ouvrir « %1 » : le fichier n&apos;existe pas.</translation>
     </message>
+    <message>
+        <source>Upload Running</source>
+        <translation>Envoi en cours</translation>
+    </message>
+    <message>
+        <source>This ticker is being uploaded. Stop the upload and close the ticker? The server keeps the set it had before.</source>
+        <translation>Ce bandeau est en cours d’envoi. Arrêter l’envoi et fermer le bandeau ? Le serveur garde les fichiers qu’il avait avant.</translation>
+    </message>
 </context>
 <context>
     <name>TwTips</name>
@@ -1750,6 +1832,10 @@ Ne l&apos;approuvez que si c&apos;est l&apos;empreinte que votre hébergeur vous
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>the proxy password</source>
+        <translation>le mot de passe du proxy</translation>
     </message>
 </context>
 <context>

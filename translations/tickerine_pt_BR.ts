@@ -147,6 +147,60 @@ Copiá-los mesmo assim para os arquivos de saída? Escolha Sim somente se você 
     </message>
 </context>
 <context>
+    <name>MasterPasswordPrompt</name>
+    <message>
+        <source>Master password for the passwords saved in %1:</source>
+        <translation>Senha mestra das senhas salvas em %1:</translation>
+    </message>
+    <message>
+        <source>Master Password</source>
+        <translation>Senha mestra</translation>
+    </message>
+    <message>
+        <source>That master password is wrong. Master password for the passwords saved in %1:</source>
+        <translation>Essa senha mestra está errada. Senha mestra das senhas salvas em %1:</translation>
+    </message>
+    <message>
+        <source>Set Master Password</source>
+        <translation>Definir a senha mestra</translation>
+    </message>
+    <message>
+        <source>Passwords you save will be kept encrypted with this master password in %1. It is asked for once each time Tickerine runs, and it cannot be recovered. Master password:</source>
+        <translation>As senhas que você salvar serão guardadas criptografadas com esta senha mestra em %1. Ela é pedida uma vez a cada execução do Tickerine e não pode ser recuperada. Senha mestra:</translation>
+    </message>
+    <message>
+        <source>Type the master password again:</source>
+        <translation>Digite a senha mestra novamente:</translation>
+    </message>
+    <message>
+        <source>The two master passwords differ; nothing was set.</source>
+        <translation>As duas senhas mestras são diferentes; nada foi definido.</translation>
+    </message>
+    <message>
+        <source>The master password could not be set: %1 could not be written.</source>
+        <translation>Não foi possível definir a senha mestra: %1 não pôde ser gravado.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) answered, so %1 are not saved on this computer: you are asked for them when you connect. Set a master password to keep them encrypted in %2.</source>
+        <translation>Nenhum chaveiro (Secret Service) respondeu, então %1 não são salvas neste computador: elas são pedidas ao conectar. Defina uma senha mestra para guardá-las criptografadas em %2.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) answered: %1 are kept encrypted with your master password in %2, which was not given, so you are asked for them when you connect.</source>
+        <translation>Nenhum chaveiro (Secret Service) respondeu: %1 são guardadas criptografadas com sua senha mestra em %2; ela não foi informada, então elas são pedidas ao conectar.</translation>
+    </message>
+    <message>
+        <source>No keyring (Secret Service) answered: %1 are kept encrypted with your master password in %2.</source>
+        <translation>Nenhum chaveiro (Secret Service) respondeu: %1 são guardadas criptografadas com sua senha mestra em %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n password(s) saved by an earlier version were kept in %1 in a form anyone with a copy of that file could read. No keyring answered and no master password was given, so they have been removed from the file. You will be asked for them when you connect; to keep them, set a master password and type them again.</source>
+        <translation>
+            <numerusform>%n senha salva por uma versão anterior estava guardada em %1 de uma forma que qualquer pessoa com uma cópia desse arquivo podia ler. Nenhum chaveiro respondeu e nenhuma senha mestra foi informada, então ela foi removida do arquivo. Ela será pedida ao conectar; para guardá-la, defina uma senha mestra e digite-a novamente.</numerusform>
+            <numerusform>%n senhas salvas por uma versão anterior estavam guardadas em %1 de uma forma que qualquer pessoa com uma cópia desse arquivo podia ler. Nenhum chaveiro respondeu e nenhuma senha mestra foi informada, então elas foram removidas do arquivo. Elas serão pedidas ao conectar; para guardá-las, defina uma senha mestra e digite-as novamente.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PublishSession</name>
     <message>
         <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
@@ -287,6 +341,10 @@ Nenhum arquivo foi colocado no lugar: o site mantém seus arquivos anteriores.</
     <message>
         <source>Done.</source>
         <translation>Concluído.</translation>
+    </message>
+    <message>
+        <source>The proxy %1 needs the password of its login &quot;%2&quot;.</source>
+        <translation>O proxy %1 precisa da senha do login “%2”.</translation>
     </message>
 </context>
 <context>
@@ -1353,12 +1411,16 @@ Nenhum arquivo foi colocado no lugar: o site mantém seus arquivos anteriores.</
         <translation>, </translation>
     </message>
     <message>
-        <source>No keyring (Secret Service) answered: saved passwords are kept scrambled in the settings file.</source>
-        <translation>Nenhum chaveiro (Secret Service) respondeu: as senhas salvas ficam embaralhadas no arquivo de configurações.</translation>
-    </message>
-    <message>
         <source>Error 1: Could not save the server profiles.</source>
         <translation>Erro 1: não foi possível salvar os perfis de servidor.</translation>
+    </message>
+    <message>
+        <source>Set Master Password...</source>
+        <translation>Definir senha mestra...</translation>
+    </message>
+    <message>
+        <source>site passwords</source>
+        <translation>as senhas dos sites</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1544,18 @@ Confie nele somente se esta for a impressão digital que o seu provedor de hospe
     <message>
         <source>Done.</source>
         <translation>Concluído.</translation>
+    </message>
+    <message>
+        <source>Proxy Password</source>
+        <translation>Senha do proxy</translation>
+    </message>
+    <message>
+        <source>Password of the login &quot;%1&quot; on the proxy %2:</source>
+        <translation>Senha do login “%1” no proxy %2:</translation>
+    </message>
+    <message>
+        <source>No proxy password given: not connected.</source>
+        <translation>Nenhuma senha de proxy informada: não conectado.</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1752,14 @@ Confie nele somente se esta for a impressão digital que o seu provedor de hospe
         <source>Could not open &quot;%1&quot;: the file does not exist.</source>
         <translation>Não foi possível abrir &quot;%1&quot;: o arquivo não existe.</translation>
     </message>
+    <message>
+        <source>Upload Running</source>
+        <translation>Envio em andamento</translation>
+    </message>
+    <message>
+        <source>This ticker is being uploaded. Stop the upload and close the ticker? The server keeps the set it had before.</source>
+        <translation>Este letreiro está sendo enviado. Parar o envio e fechar o letreiro? O servidor mantém os arquivos que tinha antes.</translation>
+    </message>
 </context>
 <context>
     <name>TwTips</name>
@@ -1750,6 +1832,10 @@ Confie nele somente se esta for a impressão digital que o seu provedor de hospe
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>the proxy password</source>
+        <translation>a senha do proxy</translation>
     </message>
 </context>
 <context>

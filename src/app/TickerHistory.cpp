@@ -24,28 +24,6 @@ FpropertyBaseClass* settingFor(const Fmovie& movie, const QString& key)
     return movie.Document().Setting(key);
 }
 
-// The entries come back in their order: added newest first, each goes in before the ones
-// not earlier than it. Their texts are then set as they were, without entities resolved
-// a second time.
-void restoreEntries(Fmovie& movie, const QVector<FblogData>& entries)
-{
-    FblogDocument& document = movie.Document().NewsDocument();
-    FblogData editing;
-    const bool wasEditing = movie.EditingEntry && document.GetEntryData(movie.EditingEntry, editing);
-    const QList<FblogItem*> old = document.Entries();
-    for (FblogItem* entry : old)
-        document.DeleteEntry(entry);
-    movie.EditingEntry = nullptr;
-    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
-        FblogItem* entry =
-            document.AddEntry(it->Title, it->Link, it->Time, it->Description, it->Date, it->Author);
-        document.SetEntryData(entry, *it);
-        if (wasEditing && !movie.EditingEntry && *it == editing)
-            movie.EditingEntry = entry;
-    }
-    movie.RefreshNewsHistory();
-}
-
 // The program's writes into the bound controls are not edits: the document is silenced.
 void showInControls(Fmovie& movie)
 {
@@ -161,7 +139,7 @@ void RestoreTickerState(Fmovie& movie, const TickerState& state)
         movie.Document().FeedUrls = state.feedUrls;
     }
     if (now.entries != state.entries)
-        restoreEntries(movie, state.entries);
+        movie.Document().RestoreNewsEntries(state.entries);
     showInControls(movie);
     Fblog& entry = movie.EntryStyle();
     for (int i = 1; i <= 5; ++i)

@@ -500,7 +500,7 @@ void TwMain::discardTicker()
         return;
     m_designer->setDocument(nullptr);
     m_feeds->setDocument(nullptr);
-    m_newsEditor->SetMovie(nullptr);
+    m_newsEditor->SetDocument(nullptr);
     m_history->Reset(nullptr);
     delete m_movie;
     m_movie = nullptr;
@@ -514,10 +514,10 @@ void TwMain::createTicker()
     m_movie->setObjectName("movie");
     m_movie->installEventFilter(this);
     connect(&m_movie->Document(), &TickerDocument::modifiedChanged, this, &TwMain::refreshDocumentStatus);
-    m_movieDesigner = std::make_unique<FmovieDesigner>(m_movie);
+    m_movieDesigner = std::make_unique<FmovieDesigner>(*m_movie);
     m_designer->setDocument(m_movieDesigner.get());
     m_feeds->setDocument(&m_movie->Document());
-    m_newsEditor->SetMovie(m_movie);
+    m_newsEditor->SetDocument(&m_movie->Document());
     m_movie->show();
     m_movie->SyncControls();
     m_movie->SelectObject(m_movie->EntryStyle().Label(1), 1);
@@ -636,7 +636,8 @@ void TwMain::readSettingsFile(const QString& path)
 {
     guarded(tr("Open"), [this, &path] {
         try {
-            m_movie->ReadSettingsFile(path);
+            if (m_movie->ReadSettingsFile(path))
+                m_newsEditor->bringNewsHistoryToFront();
         } catch (const IoError&) {
             // The ticker has told the user already (reportProblem) and left itself fresh.
         }
@@ -1019,13 +1020,13 @@ void TwMain::showMyNewsView()
 void TwMain::showFilesWindow()
 {
     if (m_movie)
-        ShowFilesWindow(*m_movie, this);
+        ShowFilesWindow(m_movie->Document(), this, [this] { m_movie->StartPublish(); });
 }
 
 void TwMain::startPublishWindows()
 {
     if (m_movie)
-        StartPublishWindows(*m_movie, this);
+        StartPublishWindows(m_movie->Document(), this);
 }
 
 QStringList TwMain::takeFeedSnapshots(const QList<FeedSnapshotJob>& jobs)
@@ -1041,25 +1042,4 @@ void TwMain::reportProblem(const QString& message)
 void TwMain::showTickedFeeds(const QStringList& feedUrls)
 {
     m_feeds->ShowTickedFeeds(feedUrls);
-}
-
-void TwMain::clearNewsHistory()
-{
-    m_newsEditor->clearNewsHistory();
-}
-
-void TwMain::addNewsHistoryRow(const QString& title, const QString& dateTime, const QString& author,
-                               const QString& text, FblogItem* entry)
-{
-    m_newsEditor->addNewsHistoryRow(title, dateTime, author, text, entry);
-}
-
-void TwMain::bringNewsHistoryToFront()
-{
-    m_newsEditor->bringNewsHistoryToFront();
-}
-
-void TwMain::refreshEntryDateText()
-{
-    m_newsEditor->refreshEntryDateText();
 }

@@ -68,11 +68,6 @@ public:
     void showNewsFeedsView() override;
     void showMyNewsView() override;
     void showTickedFeeds(const QStringList& feedUrls) override;
-    void clearNewsHistory() override;
-    void addNewsHistoryRow(const QString& title, const QString& dateTime, const QString& author,
-                           const QString& text, FblogItem* entry) override;
-    void bringNewsHistoryToFront() override;
-    void refreshEntryDateText() override;
     bool saveTickerAs() override;
     void showFilesWindow() override;
     void startPublishWindows() override;

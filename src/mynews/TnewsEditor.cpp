@@ -6,7 +6,6 @@
 #include "mynews/doc/FblogDocument.h"
 #include "platform/Clock.h"
 #include "platform/gui/Dialogs.h"
-#include "ticker/Fmovie.h"
 
 #include <QCalendarWidget>
 #include <QCoreApplication>
@@ -263,14 +262,51 @@ void TnewsEditor::connectChangeHandlers()
 
 // --- the ticker ----------------------------------------------------------------------------
 
-void TnewsEditor::SetMovie(Fmovie* movie)
+void TnewsEditor::SetDocument(TickerDocument* document)
 {
-    m_movie = movie;
+    if (m_document)
+        disconnect(m_document, nullptr, this, nullptr);
+    m_document = document;
+    StartSession(nullptr);
+    if (document) {
+        connect(document, &TickerDocument::entriesChanged, this, &TnewsEditor::EntriesChanged);
+        connect(document, &TickerDocument::entriesReset, this, &TnewsEditor::EntriesReset);
+    }
+    RefreshNewsHistory();
+}
+
+void TnewsEditor::StartSession(FblogItem* entry)
+{
+    m_editingEntry = entry;
+    m_editingData = entry ? entry->Data() : FblogData();
+    m_entryChanged = false;
+}
+
+void TnewsEditor::EntriesChanged()
+{
+    if (m_editingEntry && !m_document->NewsDocument().Contains(m_editingEntry))
+        m_editingEntry = nullptr;
+    RefreshNewsHistory();
+}
+
+void TnewsEditor::EntriesReset()
+{
+    // The old entries are gone (their addresses may be taken again): the entry being edited
+    // is found again by its texts.
+    FblogItem* found = nullptr;
+    if (m_editingEntry) {
+        const QList<FblogItem*>& entries = m_document->NewsDocument().Entries();
+        for (auto it = entries.crbegin(); it != entries.crend() && !found; ++it)
+            if ((*it)->Data() == m_editingData)
+                found = *it;
+    }
+    m_editingEntry = found;
+    RefreshNewsHistory();
 }
 
 void TnewsEditor::PromptSaveEntry()
 {
-    if (!m_movie || !m_movie->EntryChanged) {
+    if (!m_document || !m_entryChanged) {
         return;
     }
     const auto answer =
@@ -283,56 +319,52 @@ void TnewsEditor::PromptSaveEntry()
 
 void TnewsEditor::SaveEntry()
 {
-    if (!m_movie) {
+    if (!m_document) {
         return;
     }
-    TickerDocument& ticker = m_movie->Document();
+    TickerDocument& ticker = *m_document;
     const TickerDocument::Edit edit(ticker, tr("Save Entry"));
-    FblogDocument& document = ticker.NewsDocument();
-    if (m_movie->EditingEntry) {
+    if (m_editingEntry) {
         FblogData data;
         data.Title = m_headlineEdit->text();
         data.Author = m_authorEdit->text();
         data.Date = DateText();
         data.Time = TimeText();
         data.Description = MemoText();
-        ticker.SetNewsEntryData(m_movie->EditingEntry, data);
+        ticker.SetNewsEntryData(m_editingEntry, data);
     } else {
-        m_movie->AddNewsEntry(m_headlineEdit->text(), QString(), TimeText(), MemoText(), DateText(),
-                              m_authorEdit->text());
+        ticker.AddNewsEntry(m_headlineEdit->text(), QString(), TimeText(), MemoText(), DateText(),
+                            m_authorEdit->text());
     }
     if (!m_authorEdit->text().isEmpty()) {
-        document.SetDefaultAuthor(m_authorEdit->text());
+        ticker.NewsDocument().SetDefaultAuthor(m_authorEdit->text());
     }
-    m_movie->EntryChanged = false;
-    m_movie->EditingEntry = nullptr;
-    m_movie->RefreshNewsHistory();
+    StartSession(nullptr);
 }
 
 void TnewsEditor::NewEntry()
 {
-    if (!m_movie) {
+    if (!m_document) {
         return;
     }
     PromptSaveEntry();
     m_headlineEdit->clear();
-    m_authorEdit->setText(m_movie->Document().NewsDocument().DefaultAuthor());
+    m_authorEdit->setText(m_document->NewsDocument().DefaultAuthor());
     SetCalendarDate(Clock::currentDate());
     m_textMemo->clear();
-    m_movie->EditingEntry = nullptr;
-    m_movie->EntryChanged = false;
+    StartSession(nullptr);
 }
 
 void TnewsEditor::EditEntry()
 {
-    if (!m_movie || m_movie->Document().Updating() || !SelectedEntry()) {
+    if (!m_document || m_document->Updating() || !SelectedEntry()) {
         return;
     }
     PromptSaveEntry();
     // Saving refreshes the list, which leaves nothing selected.
     FblogItem* entry = SelectedEntry();
     FblogData data;
-    if (!entry || !m_movie->Document().NewsDocument().GetEntryData(entry, data)) {
+    if (!entry || !m_document->NewsDocument().GetEntryData(entry, data)) {
         return;
     }
     m_headlineEdit->setText(data.Title);
@@ -340,8 +372,7 @@ void TnewsEditor::EditEntry()
     SetMemoText(data.Description);
 
     const QStringList problems = LoadDateAndTime(data);
-    m_movie->EditingEntry = entry;
-    m_movie->EntryChanged = false;
+    StartSession(entry);
     showMyNewsPage();
     if (!problems.isEmpty()) {
         Dialogs::information(this, tr("Edit Entry"), problems.join(QLatin1Char('\n')));
@@ -380,16 +411,15 @@ QStringList TnewsEditor::LoadDateAndTime(const FblogData& data)
 void TnewsEditor::DeleteSelectedEntry()
 {
     FblogItem* entry = SelectedEntry();
-    if (!m_movie || !entry) {
+    if (!m_document || !entry) {
         return;
     }
     const auto answer =
         Dialogs::question(this, tr("Delete?"), tr("Are you sure you want to delete this entry?"),
                           QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
-        const TickerDocument::Edit edit(m_movie->Document(), tr("Delete Entry"));
-        m_movie->Document().DeleteNewsEntry(entry);
-        m_movie->RefreshNewsHistory();
+        const TickerDocument::Edit edit(*m_document, tr("Delete Entry"));
+        m_document->DeleteNewsEntry(entry);
     }
 }
 
@@ -418,15 +448,20 @@ void TnewsEditor::SetTimeEmpty(bool empty)
 
 // --- the News History list -----------------------------------------------------------------
 
-void TnewsEditor::clearNewsHistory()
+void TnewsEditor::RefreshNewsHistory()
 {
     m_newsHistoryList->clear();
+    if (!m_document)
+        return;
+    const QList<FblogItem*>& entries = m_document->NewsDocument().Entries();
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it)
+        addNewsHistoryRow(*it);
 }
 
-void TnewsEditor::addNewsHistoryRow(const QString& title, const QString& dateTime, const QString& author,
-                                    const QString& text, FblogItem* entry)
+void TnewsEditor::addNewsHistoryRow(const FblogItem* entry)
 {
-    auto* row = new QTreeWidgetItem({title, dateTime, author, text});
+    auto* row = new QTreeWidgetItem({entry->Title(), entry->Date() + QLatin1Char(' ') + entry->Time(),
+                                     entry->Author(), blogtext::PreviewText(entry->Description())});
     row->setIcon(0, m_newsIcon);
     row->setData(0, EntryRole, QVariant::fromValue(reinterpret_cast<quintptr>(entry)));
     m_newsHistoryList->addTopLevelItem(row);
@@ -515,7 +550,7 @@ void TnewsEditor::SetCalendarDate(const QDate& date)
 
 void TnewsEditor::btnSaveEntryClick()
 {
-    if (!m_movie) {
+    if (!m_document) {
         return;
     }
     SaveEntry();
@@ -587,8 +622,8 @@ void TnewsEditor::lvNewsHistoryDblClick(QTreeWidgetItem* item)
 
 void TnewsEditor::EntryInputChange()
 {
-    if (m_movie) {
-        m_movie->EntryChanged = true;
+    if (m_document) {
+        m_entryChanged = true;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "mynews/TlinkWindow.h"
-#include "ticker/Fmovie.h"
+#include "mynews/doc/FblogDocument.h"
+#include "ticker/doc/TickerDocument.h"
 
 #include <QDate>
 #include <QIcon>
@@ -9,8 +10,6 @@
 #include <QTime>
 #include <QWidget>
 
-class FblogItem;
-struct FblogData;
 class QCalendarWidget;
 class QFrame;
 class QLineEdit;
@@ -24,17 +23,25 @@ class QTreeWidgetItem;
 
 // The "My News" view of the "Create and Upload" tab: the entry editor ("My News" page) and
 // the list of the current ticker's entries ("News History" page), tabs at the bottom.
-// It works on the ticker it was last given; the ticker keeps the editor's state
-// (EditingEntry, EntryChanged) and fills the list through its host, which forwards to
-// clearNewsHistory, addNewsHistoryRow, bringNewsHistoryToFront and refreshEntryDateText.
+// It works on the ticker document it was last given: it changes the entries through the
+// document, which announces the change, and the list follows the document's announcements.
+// The edit session is the editor's own: which entry is being edited and whether its
+// texts changed since it was loaded, saved or started.
 class TnewsEditor : public QWidget {
     Q_OBJECT
 public:
     explicit TnewsEditor(QWidget* parent = nullptr);
     ~TnewsEditor() override;
 
-    // The current ticker; null while there is none. The controls keep what they show.
-    void SetMovie(Fmovie* movie);
+    // The current ticker's document; null while there is none. The controls keep what they
+    // show; a new document starts a new entry session and fills the News History.
+    void SetDocument(TickerDocument* document);
+
+    // The entry being edited (loaded from the News History), or null for a new entry.
+    FblogItem* EditingEntry() const { return m_editingEntry; }
+    // The editor's texts changed since the entry was loaded, saved or started.
+    bool EntryChanged() const { return m_entryChanged; }
+    void SetEntryChanged(bool changed) { m_entryChanged = changed; }
 
     // Asks "Would you like to save changes to the current entry?" when the entry changed;
     // Yes saves it and starts a new one. Never cancels the caller.
@@ -51,10 +58,9 @@ public:
     // The date picker and the time edit to today and now (the main window's creation).
     void SetDateAndTimeToNow();
 
-    // --- the News History list, filled by the ticker --------------------------------------
-    void clearNewsHistory();
-    void addNewsHistoryRow(const QString& title, const QString& dateTime, const QString& author,
-                           const QString& text, FblogItem* entry);
+    // --- the News History list --------------------------------------------------------------
+    // The document's entries, newest first.
+    void RefreshNewsHistory();
     void bringNewsHistoryToFront();
     void showMyNewsPage();
     // The read-only date box shows the picker's date as "dd mmm yyyy".
@@ -100,8 +106,17 @@ private:
     // Date and time of an entry into the picker and the time edit; what could not be read.
     QStringList LoadDateAndTime(const FblogData& data);
     FblogItem* SelectedEntry() const;
+    void addNewsHistoryRow(const FblogItem* entry);
+    void StartSession(FblogItem* entry);
+    // The document's entries changed: an entry being edited that is gone is edited no more.
+    void EntriesChanged();
+    // The entries were replaced whole: the one being edited is the one with its texts, if any.
+    void EntriesReset();
 
-    QPointer<Fmovie> m_movie;
+    QPointer<TickerDocument> m_document;
+    FblogItem* m_editingEntry = nullptr;
+    FblogData m_editingData; // the texts of m_editingEntry when it was loaded
+    bool m_entryChanged = false;
     QIcon m_newsIcon;
 
     QTabWidget* m_newsPageControl = nullptr;

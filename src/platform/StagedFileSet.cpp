@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -111,21 +113,59 @@ StagedFileSet::StagedFileSet(const QString& folder)
     : m_folder(QDir(folder).absolutePath() + QLatin1Char('/')), m_lock(m_folder + QLatin1String(LockName))
 {
     // Only a process that has ended gives up the folder; a long save is no reason.
-    m_lock.setStaleLockTime(0);
-    if (!m_lock.tryLock(LockWaitMs)) {
-        const QString reason =
-            m_lock.error() == QLockFile::LockFailedError
-                ? QCoreApplication::translate("Errors", "another save into this folder has not ended")
-            : m_lock.error() == QLockFile::PermissionError
-                ? QCoreApplication::translate("Errors", "the folder cannot be written")
-                : QCoreApplication::translate("Errors", "the folder cannot be locked");
+    if (QString reason; !m_lock.lock(LockWaitMs, reason))
         throw IoError(QCoreApplication::translate("Errors", "Could not save into \"%1\": %2")
                           .arg(QDir::toNativeSeparators(m_folder), reason));
-    }
     Recover(m_folder);
     m_ledger.setFileName(m_folder + QLatin1String(LedgerName));
     if (!m_ledger.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         throw writeError(m_ledger.fileName(), m_ledger.errorString());
+}
+
+FolderLock::~FolderLock()
+{
+    if (m_fd < 0)
+        return;
+    // Removed while still held: a waiting save finds its file gone and takes a new one.
+    ::unlink(QFile::encodeName(m_path).constData());
+    ::close(m_fd);
+}
+
+bool FolderLock::lock(int waitMs, QString& reason)
+{
+    const QByteArray path = QFile::encodeName(m_path);
+    const int stepMs = 50;
+    for (int waited = 0;; waited += stepMs) {
+        if (m_fd < 0)
+            m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd < 0) {
+            reason = errno == EACCES || errno == EROFS
+                         ? QCoreApplication::translate("Errors", "the folder cannot be written")
+                         : QCoreApplication::translate("Errors", "the folder cannot be locked");
+            return false;
+        }
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+            // The holder before may have removed the file as it let go: then this lock guards
+            // nothing, and the file is taken anew.
+            struct stat held {
+            }, named{};
+            if (::fstat(m_fd, &held) == 0 && ::stat(path.constData(), &named) == 0 &&
+                held.st_ino == named.st_ino && held.st_dev == named.st_dev)
+                return true;
+            ::close(m_fd);
+            m_fd = -1;
+            continue;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            reason = QCoreApplication::translate("Errors", "the folder cannot be locked");
+            return false;
+        }
+        if (waited >= waitMs) {
+            reason = QCoreApplication::translate("Errors", "another save into this folder has not ended");
+            return false;
+        }
+        ::usleep(stepMs * 1000);
+    }
 }
 
 StagedFileSet::~StagedFileSet()

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QLockFile>
 #include <QString>
 
 #include <memory>
@@ -20,6 +19,22 @@
 // next set of the folder removes at once; one killed during the renames is completed by the
 // next set, which puts the rest of it in place first. Only names in the ledger, or with the
 // temporary mark in the folder itself, are ever removed.
+// An exclusive lock on a file, held by the kernel for this process: a killed save gives it up
+// at once, however far it got in writing anything.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& path) : m_path(path) {}
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    // False (with the reason) when another process still holds it after waitMs.
+    bool lock(int waitMs, QString& reason);
+
+private:
+    QString m_path;
+    int m_fd = -1;
+};
+
 class StagedFileSet {
 public:
     // Raises IoError when the folder cannot be locked (another save that does not end, or a
@@ -59,7 +74,7 @@ private:
     void discard();
 
     QString m_folder;
-    QLockFile m_lock;
+    FolderLock m_lock;
     QFile m_ledger;
     std::vector<Staged> m_staged;
 };

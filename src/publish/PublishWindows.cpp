@@ -33,7 +33,7 @@ void showPublishResult(QWidget* parent, const QString& summary)
 
 } // namespace
 
-void StartPublishWindows(Fmovie& ticker, QWidget* parent)
+void StartPublishWindows(TickerDocument& ticker, QWidget* parent)
 {
     // The FTP window of an earlier publish is not used again; one still at work stays.
     static QPointer<TwFTP> previous;
@@ -63,8 +63,8 @@ void StopPublishUpload(QWidget* owner)
             ftp->btnCloseClick();
 }
 
-void ShowFilesWindow(Fmovie& ticker, QWidget* parent)
+void ShowFilesWindow(TickerDocument& ticker, QWidget* parent, const std::function<void()>& publish)
 {
-    TForm2 files(&ticker, parent);
+    TForm2 files(&ticker, publish, parent);
     files.showFilesToUpload();
 }

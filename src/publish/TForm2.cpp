@@ -4,7 +4,7 @@
 #include "common/Helpers.h"
 #include "platform/gui/Labels.h"
 #include "platform/gui/PaletteShades.h"
-#include "ticker/Fmovie.h"
+#include "ticker/doc/TickerDocument.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -42,7 +44,8 @@ protected:
 
 } // namespace
 
-TForm2::TForm2(Fmovie* ticker, QWidget* parent) : QDialog(parent), m_ticker(ticker)
+TForm2::TForm2(TickerDocument* ticker, std::function<void()> publish, QWidget* parent)
+    : QDialog(parent), m_ticker(ticker), m_publish(std::move(publish))
 {
     setObjectName("filesWindow");
     setWindowTitle(tr("Files"));
@@ -121,13 +124,12 @@ TForm2::TForm2(Fmovie* ticker, QWidget* parent) : QDialog(parent), m_ticker(tick
 
 void TForm2::showFilesToUpload()
 {
-    m_code->setPlainText(m_ticker ? m_ticker->Document().EmbedCode(m_ticker->Document().PlayerFileName)
-                                  : QString());
-    m_flashNote->setVisible(m_ticker && m_ticker->Document().Player() == PlayerKind::Flash);
+    m_code->setPlainText(m_ticker ? m_ticker->EmbedCode(m_ticker->PlayerFileName) : QString());
+    m_flashNote->setVisible(m_ticker && m_ticker->Player() == PlayerKind::Flash);
     m_uploadNow = false;
     exec();
-    if (m_uploadNow && m_ticker)
-        m_ticker->StartPublish();
+    if (m_uploadNow && m_ticker && m_publish)
+        m_publish();
 }
 
 void TForm2::showEvent(QShowEvent* event)
@@ -141,9 +143,9 @@ void TForm2::FormShow()
     m_files->clear();
     if (!m_ticker)
         return;
-    m_folder = m_ticker->Document().PublishedFolder;
+    m_folder = m_ticker->PublishedFolder;
     QFileIconProvider icons;
-    for (const QString& path : m_ticker->Document().UploadFileList()) {
+    for (const QString& path : m_ticker->UploadFileList()) {
         const QFileInfo info(m_folder + QFileInfo(path).fileName());
         if (!info.isFile())
             continue;

@@ -3,17 +3,20 @@
 #include <QDialog>
 #include <QPointer>
 
-class Fmovie;
+#include <functional>
+
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+class TickerDocument;
 
 // "Files": after Save, which files go onto the web server, where they are, and the code to
 // paste into the pages; "Upload Now" publishes at once.
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm2(Fmovie* ticker, QWidget* parent = nullptr);
+    // publish: what "Upload Now" runs once the window has closed (nothing when empty).
+    explicit TForm2(TickerDocument* ticker, std::function<void()> publish = {}, QWidget* parent = nullptr);
 
     // Fills the code box, shows the window modally, and publishes when the user chose
     // "Upload Now".
@@ -30,7 +33,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QPointer<Fmovie> m_ticker;
+    QPointer<TickerDocument> m_ticker;
+    std::function<void()> m_publish;
     QLabel* m_folderLink = nullptr;
     QListWidget* m_files = nullptr;
     QPlainTextEdit* m_code = nullptr;

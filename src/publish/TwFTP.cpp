@@ -7,7 +7,7 @@
 #include "publish/RemoteFolderView.h"
 #include "publish/core/ProxySettings.h"
 #include "publish/core/PublishTarget.h"
-#include "ticker/Fmovie.h"
+#include "ticker/doc/TickerDocument.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -40,19 +40,19 @@ int permille(qint64 done, qint64 total)
 // The ticker behind the window, as the publish session sees it.
 class TickerTarget : public PublishTarget {
 public:
-    explicit TickerTarget(QPointer<Fmovie>& ticker) : m_ticker(ticker) {}
+    explicit TickerTarget(QPointer<TickerDocument>& ticker) : m_ticker(ticker) {}
     QStringList UploadFileList() const override
     {
-        return m_ticker ? m_ticker->Document().UploadFileList() : QStringList();
+        return m_ticker ? m_ticker->UploadFileList() : QStringList();
     }
     void RecordPublished(const QString& siteName, const QString& remoteFolder) override
     {
         if (m_ticker)
-            m_ticker->Document().RecordPublished(siteName, remoteFolder);
+            m_ticker->RecordPublished(siteName, remoteFolder);
     }
 
 private:
-    QPointer<Fmovie>& m_ticker;
+    QPointer<TickerDocument>& m_ticker;
 };
 
 shades::LogTone toneOf(PublishSession::LogKind kind)
@@ -76,7 +76,7 @@ QString byteText(qint64 bytes)
 
 } // namespace
 
-TwFTP::TwFTP(Fmovie* ticker, QWidget* parent) : QWidget(parent, Qt::Window), m_ticker(ticker)
+TwFTP::TwFTP(TickerDocument* ticker, QWidget* parent) : QWidget(parent, Qt::Window), m_ticker(ticker)
 {
     setObjectName("ftpWindow");
     setWindowTitle(tr("Remote Server"));

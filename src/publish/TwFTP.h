@@ -9,7 +9,6 @@
 
 #include <memory>
 
-class Fmovie;
 class FtpComponent;
 class QLabel;
 class QProgressBar;
@@ -17,6 +16,7 @@ class QPushButton;
 class QTabWidget;
 class QTextEdit;
 class PublishTarget;
+class TickerDocument;
 class RemoteFolderView;
 
 // "Remote Server": a view of one publish session. Connects to one server profile, shows the
@@ -25,7 +25,7 @@ class RemoteFolderView;
 class TwFTP : public QWidget {
     Q_OBJECT
 public:
-    explicit TwFTP(Fmovie* ticker, QWidget* parent = nullptr);
+    explicit TwFTP(TickerDocument* ticker, QWidget* parent = nullptr);
     ~TwFTP() override;
 
     // Starts connecting; the outcome arrives through the component's events. True when the
@@ -64,7 +64,7 @@ private:
     void stopRun();
     void centreOnOwner();
 
-    QPointer<Fmovie> m_ticker;
+    QPointer<TickerDocument> m_ticker;
     std::unique_ptr<PublishTarget> m_target;
     PublishSession* m_session = nullptr;
     ServerProfileData m_profile;

@@ -1,6 +1,5 @@
 #include "ticker/Fmovie.h"
 
-#include "mynews/doc/FblogDocument.h"
 #include "ticker/Fblog.h"
 #include "ticker/GradientLayer.h"
 #include "ticker/TickerHost.h"
@@ -36,9 +35,7 @@ Fmovie::Fmovie(QWidget* parent, TickerHost* host) : QWidget(parent), m_host(host
     BindSettings();
     m_entryStyle = new Fblog(this, m_document->EntryStyle(), m_host);
     LayoutChildren();
-    m_host->refreshEntryDateText();
     SyncControls();
-    RefreshNewsHistory();
     SelectObject(m_entryStyle, 0);
 }
 
@@ -62,26 +59,22 @@ void Fmovie::ResetToNew()
 {
     const TickerDocument::UpdatingGuard updating(*m_document);
     m_document->ResetToNew();
-    EditingEntry = nullptr;
-    EntryChanged = false;
     ShowDocument();
 }
 
-void Fmovie::ReadSettingsFile(const QString& path)
+bool Fmovie::ReadSettingsFile(const QString& path)
 {
     if (!QFileInfo(path).isFile())
-        return;
+        return false;
     const TickerDocument::UpdatingGuard updating(*m_document);
     try {
         m_document->ReadSettingsFile(path);
     } catch (const TickerineError&) {
-        EditingEntry = nullptr;
-        EntryChanged = false;
         ShowDocument();
         throw;
     }
     ShowDocument();
-    m_host->bringNewsHistoryToFront();
+    return true;
 }
 
 void Fmovie::ShowDocument()
@@ -91,7 +84,6 @@ void Fmovie::ShowDocument()
     resize(m_document->PanelSize());
     LayoutChildren();
     SyncControls();
-    RefreshNewsHistory();
     m_entryStyle->update();
     update();
 }
@@ -346,28 +338,6 @@ void Fmovie::SelectObject(QObject* object, int fontIndex)
     }
     m_host->freezeDrawing(false);
     m_entryStyle->update();
-}
-
-// --- feeds and My News -------------------------------------------------------------------
-
-FblogItem* Fmovie::AddNewsEntry(const QString& title, const QString& link, const QString& time,
-                                const QString& description, const QString& date, const QString& author)
-{
-    FblogItem* entry = m_document->AddNewsEntry(title, link, time, description, date, author);
-    RefreshNewsHistory();
-    return entry;
-}
-
-void Fmovie::RefreshNewsHistory()
-{
-    const TickerDocument::UpdatingGuard updating(*m_document);
-    m_host->clearNewsHistory();
-    const QList<FblogItem*>& entries = m_document->NewsDocument().Entries();
-    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
-        FblogItem* entry = *it;
-        m_host->addNewsHistoryRow(entry->Title(), entry->Date() + QLatin1Char(' ') + entry->Time(),
-                                  entry->Author(), blogtext::PreviewText(entry->Description()), entry);
-    }
 }
 
 // --- the output set ----------------------------------------------------------------------

@@ -16,8 +16,6 @@
 #include <vector>
 
 class Fblog;
-class FblogDocument;
-class FblogItem;
 class GradientLayer;
 class TickerHost;
 
@@ -53,14 +51,10 @@ public:
     void SelectObject(QObject* object, int fontIndex);
     int SelectedFont() const { return m_selectedFont; }
 
-    FblogItem* AddNewsEntry(const QString& title, const QString& link, const QString& time,
-                            const QString& description, const QString& date, const QString& author);
-    void RefreshNewsHistory();
-
     // --- the settings file ---------------------------------------------------------------
     // Reads a settings file into the document (see TickerDocument::ReadSettingsFile) and
-    // shows it: panel size, controls, feed ticks, news history.
-    void ReadSettingsFile(const QString& path);
+    // shows it: panel size, controls, feed ticks. False when there is no such file.
+    bool ReadSettingsFile(const QString& path);
     // Back to the state of a new ticker (settings, fonts, images, feeds, entries, names).
     void ResetToNew();
 
@@ -71,10 +65,6 @@ public:
     void SaveAllFiles(const QString& folder, const QString& name, bool showFilesWindow);
     // Saves the set again (asking for a name first when it has none) and starts publishing.
     void StartPublish();
-
-    // --- the My News editor's state -----------------------------------------------------
-    FblogItem* EditingEntry = nullptr;
-    bool EntryChanged = false;
 
     GradientLayer* TickerGradientLayer() const { return m_gradient; }
     // Resize handler: mainwidth and mainheight follow the panel unless updating.
@@ -89,7 +79,7 @@ protected:
 
 private:
     void BindSettings();
-    // Panel size, entry box, controls and news history after the document changed whole.
+    // Panel size, entry box and controls after the document changed whole.
     void ShowDocument();
     void LayoutChildren();
     void HandleMoveGesture(QMouseEvent* event);

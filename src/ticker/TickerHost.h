@@ -6,7 +6,6 @@
 #include <QStringList>
 
 class QWidget;
-class FblogItem;
 
 // What the ticker panel needs of the windows around it, one interface per role. The main
 // window implements them all and hands itself to every new ticker, so the build's
@@ -32,18 +31,6 @@ public:
     virtual void fillFontPanel(int fontIndex) = 0;
     // Suspends and resumes the main window's drawing.
     virtual void freezeDrawing(bool frozen) = 0;
-};
-
-// The "News History" list of the My News editor.
-class NewsHistoryHost {
-public:
-    virtual ~NewsHistoryHost() = default;
-    virtual void clearNewsHistory() = 0;
-    virtual void addNewsHistoryRow(const QString& title, const QString& dateTime, const QString& author,
-                                   const QString& text, FblogItem* entry) = 0;
-    virtual void bringNewsHistoryToFront() = 0;
-    // The entry editor's date text follows its date picker.
-    virtual void refreshEntryDateText() = 0;
 };
 
 // The feed list.
@@ -73,11 +60,7 @@ public:
 // Everything a ticker panel asks of the windows around it; reportProblem and
 // takeFeedSnapshots come from the document's own host (the main window shows the copies'
 // progress and lets the user cancel).
-class TickerHost : public DocumentHost,
-                   public DesignerHost,
-                   public NewsHistoryHost,
-                   public FeedTicksHost,
-                   public PublishingHost {};
+class TickerHost : public DocumentHost, public DesignerHost, public FeedTicksHost, public PublishingHost {};
 
 // A ticker panel without windows around it (tests, a panel made before its window): window
 // operations do nothing, problems are kept, feed copies are taken at once.
@@ -90,12 +73,6 @@ public:
     void setFontPanelVisible(bool) override {}
     void fillFontPanel(int) override {}
     void freezeDrawing(bool) override {}
-    void clearNewsHistory() override {}
-    void addNewsHistoryRow(const QString&, const QString&, const QString&, const QString&,
-                           FblogItem*) override
-    {}
-    void bringNewsHistoryToFront() override {}
-    void refreshEntryDateText() override {}
     void showNewsFeedsView() override {}
     void showMyNewsView() override {}
     void showTickedFeeds(const QStringList&) override {}

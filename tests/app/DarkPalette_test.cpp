@@ -136,11 +136,11 @@ TEST_F(DarkPaletteTest, BannersAndTipsReadWell)
     EXPECT_GE(labelContrast(&html, labelWithText(&html, "Required HTML")), 4.5);
 
     Fmovie ticker;
-    TForm2 files(&ticker);
+    TForm2 files(&ticker.Document());
     showExposed(&files);
     EXPECT_GE(labelContrast(&files, labelWithText(&files, "Files to Upload")), 4.5);
 
-    TwFTP ftp(&ticker);
+    TwFTP ftp(&ticker.Document());
     TwindowProxy proxy;
     TserversWindow sites(&ftp, &proxy);
     TForm4 wizard(sites);

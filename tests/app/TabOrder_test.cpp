@@ -137,11 +137,11 @@ TEST_F(TabOrderTest, DesignerTabFromToolBarToSidePanel)
 TEST_F(TabOrderTest, EveryOtherWindowIsWalkedWhole)
 {
     Fmovie ticker;
-    TwFTP ftp(&ticker);
+    TwFTP ftp(&ticker.Document());
     TwindowProxy proxy;
     TserversWindow sites(&ftp, &proxy);
     TForm4 wizard(sites);
-    TForm2 files(&ticker);
+    TForm2 files(&ticker.Document());
     ThtmlWindow html;
     TaddFeedWin addFeed;
     Tfeedinfowin feedInfo;

@@ -168,7 +168,7 @@ TEST_F(MainWindowTest, NewDuringAnUploadAsksFirst)
     ticker->SaveAllFiles(QString(), QString(), false);
     ticker->Document().SetModified(false);
 
-    auto* ftp = new TwFTP(ticker, m_main.get());
+    auto* ftp = new TwFTP(&ticker->Document(), m_main.get());
     ServerProfileData site;
     site.ItemName = "My Site";
     site.HostName = "127.0.0.1";

@@ -121,8 +121,8 @@ TEST_F(WindowsFitTheScreenChild, EveryWindowFitsAndStandsInFrontOfTheMainWindow)
     TlinkWindow link(m_main.get());
     Tfeedinfowin feedInfo(m_main.get());
     TaddFeedWin addFeed(m_main.get());
-    TForm2 files(ticker, m_main.get());
-    auto* ftp = new TwFTP(ticker, m_main.get());
+    TForm2 files(&ticker->Document(), {}, m_main.get());
+    auto* ftp = new TwFTP(&ticker->Document(), m_main.get());
     TwindowProxy proxy(m_main.get());
     TserversWindow sites(ftp, &proxy, m_main.get());
     TForm4 wizard(sites, m_main.get());

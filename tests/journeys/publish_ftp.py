@@ -85,7 +85,10 @@ def session(j):
     sites = app.window("My Sites")
     ftp = connect_and_upload(j, app, sites, port)
     wait_for(lambda: arrived(folder, server_root, names), f"{names} to arrive on the server", 60)
-    ftp.wait_closed(30)  # "Done." and the window closes
+    # "Done." stays in view until the user closes the window.
+    wait_for(lambda: ftp.has("Done.", "label"), "the upload to finish", 60)
+    ftp.click_button("Close")
+    ftp.wait_closed(30)
 
     j.step("A folder on the server where news.html goes: the upload fails and says so")
     os.remove(os.path.join(server_root, "news.html"))

@@ -58,6 +58,9 @@ def session(j):
     wait_for(lambda: ftp.has("Connected", "label"), "the connection", 30)
     ftp.click_button("Upload Files Here")
     wait_for(lambda: "news.html" in files_in(os.path.join(server_root, "www")), "the page to arrive", 60)
+    # "Done." stays in view until the user closes the window.
+    wait_for(lambda: ftp.has("Done.", "label"), "the upload to finish", 60)
+    ftp.click_button("Close")
     ftp.wait_closed(30)
     wait_for(lambda: settings_of(settings).get("fd") == "/www", "the settings file to record /www", 10)
     j.check(settings_of(settings).get("fn") == "Local Server", "the settings file names the site")

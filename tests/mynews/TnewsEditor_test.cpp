@@ -5,7 +5,7 @@
 #include "mynews/doc/FblogDocument.h"
 #include "platform/Clock.h"
 #include "platform/gui/Dialogs.h"
-#include "ticker/Fmovie.h"
+#include "support/TestPaths.h"
 #include "ticker/TickerHost.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimeEdit>
@@ -32,20 +33,6 @@ void PrintTo(const QString& text, std::ostream* os)
 
 namespace {
 
-// The main window's part: it forwards the ticker's list calls to the editor.
-class EditorHost : public WindowlessTickerHost {
-public:
-    TnewsEditor* editor = nullptr;
-    void clearNewsHistory() override { editor->clearNewsHistory(); }
-    void addNewsHistoryRow(const QString& title, const QString& dateTime, const QString& author,
-                           const QString& text, FblogItem* entry) override
-    {
-        editor->addNewsHistoryRow(title, dateTime, author, text, entry);
-    }
-    void bringNewsHistoryToFront() override { editor->bringNewsHistoryToFront(); }
-    void refreshEntryDateText() override { editor->refreshEntryDateText(); }
-};
-
 class TnewsEditorTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -56,9 +43,8 @@ protected:
         Dialogs::clearQueue();
         Dialogs::expectQueued(true);
         editor = std::make_unique<TnewsEditor>();
-        host.editor = editor.get();
-        movie = std::make_unique<Fmovie>(nullptr, &host);
-        editor->SetMovie(movie.get());
+        document = std::make_unique<TickerDocument>(host);
+        editor->SetDocument(document.get());
         editor->resize(800, 500);
         editor->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
@@ -66,7 +52,7 @@ protected:
     void TearDown() override
     {
         editor.reset();
-        movie.reset();
+        document.reset();
         Dialogs::expectQueued(false);
         Dialogs::clearQueue();
         Clock::setInstance(nullptr);
@@ -82,7 +68,7 @@ protected:
     QLineEdit* author() const { return find<QLineEdit>("authorEdit"); }
     QPlainTextEdit* memo() const { return find<QPlainTextEdit>("textMemo"); }
     QTreeWidget* history() const { return find<QTreeWidget>("newsHistoryListView"); }
-    const QList<FblogItem*>& entries() const { return movie->Document().NewsDocument().Entries(); }
+    const QList<FblogItem*>& entries() const { return document->NewsDocument().Entries(); }
     void click(const char* name) const { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
 
     void typeInto(QWidget* widget, const QString& text) const
@@ -116,13 +102,13 @@ protected:
     }
     FblogItem* addEntry(const QString& title, const QString& date, const QString& time = "9:00 am")
     {
-        return movie->AddNewsEntry(title, QString(), time, "text of " + title, date, "Ann");
+        return document->AddNewsEntry(title, QString(), time, "text of " + title, date, "Ann");
     }
 
     FixedClock* fixedClock = nullptr;
-    EditorHost host;
+    WindowlessTickerHost host;
     std::unique_ptr<TnewsEditor> editor;
-    std::unique_ptr<Fmovie> movie;
+    std::unique_ptr<TickerDocument> document;
 };
 
 // --- saving --------------------------------------------------------------------------------
@@ -131,7 +117,7 @@ TEST_F(TnewsEditorTest, SaveEntryStoresTheUntouchedEditorThenStartsANewEntry)
 {
     EXPECT_EQ(find<QLineEdit>("dateEdit")->text(), "09 Dec 2026");
     EXPECT_EQ(find<QTimeEdit>("timeEdit")->text(), "3:05 pm");
-    EXPECT_FALSE(movie->EntryChanged);
+    EXPECT_FALSE(editor->EntryChanged());
 
     click("saveEntryButton");
     ASSERT_EQ(entries().size(), 1);
@@ -141,9 +127,9 @@ TEST_F(TnewsEditorTest, SaveEntryStoresTheUntouchedEditorThenStartsANewEntry)
     EXPECT_EQ(first.Date, "09 Dec 2026");
     EXPECT_EQ(first.Time, "3:05 pm");
     EXPECT_EQ(first.Link, "");
-    EXPECT_TRUE(movie->Document().Modified());
-    EXPECT_FALSE(movie->EntryChanged);
-    EXPECT_EQ(movie->EditingEntry, nullptr);
+    EXPECT_TRUE(document->Modified());
+    EXPECT_FALSE(editor->EntryChanged());
+    EXPECT_EQ(editor->EditingEntry(), nullptr);
     EXPECT_TRUE(headline()->text().isEmpty());
     EXPECT_TRUE(memo()->toPlainText().isEmpty());
 
@@ -155,7 +141,7 @@ TEST_F(TnewsEditorTest, SaveEntryStoresTheUntouchedEditorThenStartsANewEntry)
     // An untouched empty editor saves all the same, with the default author.
     replaceText(author(), "Ann");
     click("saveEntryButton");
-    EXPECT_EQ(movie->Document().NewsDocument().DefaultAuthor(), "Ann");
+    EXPECT_EQ(document->NewsDocument().DefaultAuthor(), "Ann");
     click("saveEntryButton");
     ASSERT_EQ(entries().size(), 3);
     EXPECT_EQ(entries()[0]->Title(), ""); // the newest of one day goes first in the list
@@ -194,8 +180,8 @@ TEST_F(TnewsEditorTest, EditEntryLoadsTheRowAndSaveWritesBackIntoIt)
     selectRow("newer");
     QTest::mouseDClick(history()->viewport(), Qt::LeftButton, {},
                        history()->visualItemRect(history()->topLevelItem(0)).center());
-    EXPECT_EQ(movie->EditingEntry, newer);
-    EXPECT_FALSE(movie->EntryChanged);
+    EXPECT_EQ(editor->EditingEntry(), newer);
+    EXPECT_FALSE(editor->EntryChanged());
     EXPECT_EQ(find<QTabWidget>("newsPageControl")->currentWidget()->objectName(), "myNewsTabSheet");
     EXPECT_EQ(headline()->text(), "newer");
     EXPECT_EQ(author()->text(), "Ann");
@@ -206,13 +192,13 @@ TEST_F(TnewsEditorTest, EditEntryLoadsTheRowAndSaveWritesBackIntoIt)
     // A new date is stored but does not move the entry.
     find<QCalendarWidget>("dateCalendar")->setSelectedDate(QDate(2026, 1, 1));
     replaceText(headline(), "newer, edited");
-    EXPECT_TRUE(movie->EntryChanged);
+    EXPECT_TRUE(editor->EntryChanged());
     click("saveEntryButton");
     ASSERT_EQ(entries().size(), 2);
     EXPECT_EQ(entries()[1], newer);
     EXPECT_EQ(newer->Title(), "newer, edited");
     EXPECT_EQ(newer->Date(), "01 Jan 2026");
-    EXPECT_EQ(movie->EditingEntry, nullptr);
+    EXPECT_EQ(editor->EditingEntry(), nullptr);
 
     // Far dates load as they are.
     selectRow("older");
@@ -225,10 +211,10 @@ TEST_F(TnewsEditorTest, EditEntryLoadsTheRowAndSaveWritesBackIntoIt)
 TEST_F(TnewsEditorTest, EditEntryWithUnreadableDateOrTimeStillEditsThatEntryAlone)
 {
     FblogItem* good = addEntry("good", "01 Mar 2026", "7:45 am");
-    FblogItem* odd = movie->AddNewsEntry("odd", QString(), "teatime", "odd text", "Mar 1st", "Bob");
+    FblogItem* odd = document->AddNewsEntry("odd", QString(), "teatime", "odd text", "Mar 1st", "Bob");
     selectRow("good");
     click("editEntryButton");
-    ASSERT_EQ(movie->EditingEntry, good);
+    ASSERT_EQ(editor->EditingEntry(), good);
 
     fixedClock->set(QDateTime(QDate(2026, 12, 10), QTime(8, 30)));
     Dialogs::queueButton(QMessageBox::Ok);
@@ -238,8 +224,8 @@ TEST_F(TnewsEditorTest, EditEntryWithUnreadableDateOrTimeStillEditsThatEntryAlon
     EXPECT_EQ(Dialogs::shown()[0].kind, "information");
     EXPECT_TRUE(Dialogs::shown()[0].text.contains("Mar 1st"));
     EXPECT_TRUE(Dialogs::shown()[0].text.contains("teatime"));
-    EXPECT_EQ(movie->EditingEntry, odd);
-    EXPECT_FALSE(movie->EntryChanged);
+    EXPECT_EQ(editor->EditingEntry(), odd);
+    EXPECT_FALSE(editor->EntryChanged());
     EXPECT_EQ(find<QLineEdit>("dateEdit")->text(), "10 Dec 2026");
     EXPECT_EQ(editor->TimeText(), "8:30 am");
 
@@ -256,10 +242,10 @@ TEST_F(TnewsEditorTest, AnEntryWithoutATimeIsEditedWithoutWarningAndKeepsItsEmpt
     selectRow("timeless");
     click("editEntryButton");
     EXPECT_TRUE(Dialogs::shown().isEmpty());
-    ASSERT_EQ(movie->EditingEntry, timeless);
+    ASSERT_EQ(editor->EditingEntry(), timeless);
     EXPECT_EQ(editor->TimeText(), "");
     EXPECT_EQ(find<QTimeEdit>("timeEdit")->text().trimmed(), "");
-    EXPECT_FALSE(movie->EntryChanged);
+    EXPECT_FALSE(editor->EntryChanged());
 
     replaceText(headline(), "still timeless");
     click("saveEntryButton");
@@ -273,7 +259,7 @@ TEST_F(TnewsEditorTest, AnEntryWithoutATimeIsEditedWithoutWarningAndKeepsItsEmpt
     time->setFocus();
     QTest::keyClick(time, Qt::Key_Up);
     EXPECT_FALSE(editor->TimeText().isEmpty());
-    EXPECT_TRUE(movie->EntryChanged);
+    EXPECT_TRUE(editor->EntryChanged());
     click("saveEntryButton");
     EXPECT_EQ(timeless->Time(), editor->TimeText());
     addEntry("timed", "02 Mar 2026", "7:45 am");
@@ -289,15 +275,125 @@ TEST_F(TnewsEditorTest, EditEntryDoesNothingWhileTheProgramUpdatesOrWithoutSelec
     addEntry("one", "01 Mar 2026");
     editor->NewEntry();
     editor->EditEntry();
-    EXPECT_EQ(movie->EditingEntry, nullptr);
+    EXPECT_EQ(editor->EditingEntry(), nullptr);
 
     selectRow("one");
     {
-        const TickerDocument::UpdatingGuard updating(movie->Document());
+        const TickerDocument::UpdatingGuard updating(*document);
         editor->EditEntry();
     }
-    EXPECT_EQ(movie->EditingEntry, nullptr);
+    EXPECT_EQ(editor->EditingEntry(), nullptr);
     EXPECT_TRUE(headline()->text().isEmpty());
+}
+
+// --- the document's entries ---------------------------------------------------------------
+
+// Rows of the News History: title, date and time, author, text, newest first.
+QStringList historyRows(QTreeWidget* list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = list->topLevelItem(i);
+        rows << row->text(0) + "|" + row->text(1) + "|" + row->text(2) + "|" + row->text(3);
+    }
+    return rows;
+}
+
+TEST_F(TnewsEditorTest, NewsHistoryShowsTheEntriesOfAnOpenedTicker)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(testsupport::writeFile(
+        dir.filePath("my.txt"), "<?xml version=\"1.0\"?>\r\n<rss version=\"2.0\">\r\n<channel>\r\n<item>\r\n"
+                                "<title>Hello</title>\r\n<author>Me</author>\r\n<pubDate>09 Dec 2026  3:05 pm"
+                                "</pubDate>\r\n<description>Line1\r\nLine2</description>\r\n</item>\r\n"
+                                "</channel>\r\n</rss>\r\n"));
+    ASSERT_TRUE(testsupport::writeFile(dir.filePath("t.xml"),
+                                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                                       "<velmoranews\r\n newsurl1=\"my.txt\"\r\n></velmoranews>"));
+    addEntry("gone", "01 Mar 2026");
+    document->ResetToNew();
+    EXPECT_EQ(history()->topLevelItemCount(), 0);
+    document->ReadSettingsFile(dir.filePath("t.xml"));
+    EXPECT_EQ(historyRows(history()), QStringList{"Hello|09 Dec 2026 3:05 pm|Me|Line1 Line2"});
+}
+
+TEST_F(TnewsEditorTest, EntriesChangedThroughTheDocumentShowInTheHistory)
+{
+    addEntry("older", "01 Mar 2026");
+    FblogItem* newer = addEntry("newer", "02 Mar 2026");
+    EXPECT_EQ(historyRows(history()), (QStringList{"newer|02 Mar 2026 9:00 am|Ann|text of newer",
+                                                   "older|01 Mar 2026 9:00 am|Ann|text of older"}));
+    document->DeleteNewsEntry(newer);
+    EXPECT_EQ(historyRows(history()), QStringList{"older|01 Mar 2026 9:00 am|Ann|text of older"});
+
+    // Another document: the editor shows its entries and edits none of the old ones.
+    selectRow("older");
+    editor->EditEntry();
+    ASSERT_NE(editor->EditingEntry(), nullptr);
+    TickerDocument other(host);
+    other.AddNewsEntry("else", QString(), "", "x", "03 Mar 2026", "Bo");
+    editor->SetDocument(&other);
+    EXPECT_EQ(editor->EditingEntry(), nullptr);
+    EXPECT_FALSE(editor->EntryChanged());
+    EXPECT_EQ(historyRows(history()), QStringList{"else|03 Mar 2026 |Bo|x"});
+    editor->SetDocument(nullptr);
+    EXPECT_EQ(history()->topLevelItemCount(), 0);
+}
+
+// A step taken back puts new entries in place of the old ones: the entry being edited is
+// the one with its texts, and a save changes it rather than adding another.
+TEST_F(TnewsEditorTest, EntryBeingEditedFollowsEntriesPutBack)
+{
+    addEntry("one", "01 Mar 2026");
+    addEntry("two", "02 Mar 2026");
+    selectRow("one");
+    editor->EditEntry();
+    QVector<FblogData> state;
+    for (const FblogItem* entry : entries())
+        state.append(entry->Data());
+    document->RestoreNewsEntries(state);
+    ASSERT_NE(editor->EditingEntry(), nullptr);
+    EXPECT_TRUE(entries().contains(editor->EditingEntry()));
+    EXPECT_EQ(editor->EditingEntry()->Title(), "one");
+    EXPECT_EQ(history()->topLevelItemCount(), 2);
+
+    replaceText(headline(), "one again");
+    click("saveEntryButton");
+    ASSERT_EQ(entries().size(), 2);
+    EXPECT_EQ(historyRows(history()).join(","), "two|02 Mar 2026 9:00 am|Ann|text of two,"
+                                                "one again|01 Mar 2026 9:00 am|Ann|text of one");
+
+    // Put back without the entry being edited: the editor's texts become a new entry.
+    selectRow("two");
+    editor->EditEntry();
+    ASSERT_NE(editor->EditingEntry(), nullptr);
+    QVector<FblogData> withoutTwo;
+    for (const FblogItem* entry : entries())
+        if (entry->Title() != "two")
+            withoutTwo.append(entry->Data());
+    document->RestoreNewsEntries(withoutTwo);
+    EXPECT_EQ(editor->EditingEntry(), nullptr);
+    click("saveEntryButton");
+    EXPECT_EQ(historyRows(history()).join(","), "two|02 Mar 2026 9:00 am|Ann|text of two,"
+                                                "one again|01 Mar 2026 9:00 am|Ann|text of one");
+}
+
+// Deleting the entry being edited leaves the editor's texts as a new entry: saving them keeps them.
+TEST_F(TnewsEditorTest, SavingAfterTheEditedEntryWasDeletedAddsIt)
+{
+    addEntry("one", "01 Mar 2026");
+    selectRow("one");
+    editor->EditEntry();
+    replaceText(headline(), "kept");
+    selectRow("one");
+    Dialogs::queueButton(QMessageBox::Yes);
+    editor->DeleteSelectedEntry();
+    ASSERT_TRUE(entries().isEmpty());
+    EXPECT_EQ(editor->EditingEntry(), nullptr);
+    editor->showMyNewsPage();
+    click("saveEntryButton");
+    ASSERT_EQ(entries().size(), 1);
+    EXPECT_EQ(entries().first()->Title(), "kept");
 }
 
 // --- the save prompt -----------------------------------------------------------------------
@@ -316,7 +412,7 @@ TEST_F(TnewsEditorTest, PromptSaveEntryAsksOnlyWhenChangedAndNoKeepsAsking)
     EXPECT_EQ(Dialogs::shown()[0].kind, "question");
     EXPECT_EQ(Dialogs::shown()[0].title, "Save?");
     EXPECT_EQ(Dialogs::shown()[0].text, "Would you like to save changes to the current entry?");
-    EXPECT_TRUE(movie->EntryChanged);
+    EXPECT_TRUE(editor->EntryChanged());
     EXPECT_EQ(headline()->text(), "My News!");
     EXPECT_TRUE(entries().isEmpty());
 
@@ -324,7 +420,7 @@ TEST_F(TnewsEditorTest, PromptSaveEntryAsksOnlyWhenChangedAndNoKeepsAsking)
     editor->PromptSaveEntry();
     ASSERT_EQ(entries().size(), 1);
     EXPECT_EQ(entries()[0]->Title(), "My News!");
-    EXPECT_FALSE(movie->EntryChanged);
+    EXPECT_FALSE(editor->EntryChanged());
     EXPECT_TRUE(headline()->text().isEmpty());
 }
 
@@ -338,7 +434,7 @@ TEST_F(TnewsEditorTest, YesToThePromptOfEditEntrySavesAndLoadsNothing)
     click("editEntryButton");
     EXPECT_EQ(Dialogs::shown().size(), 1);
     ASSERT_EQ(entries().size(), 2);
-    EXPECT_EQ(movie->EditingEntry, nullptr);
+    EXPECT_EQ(editor->EditingEntry(), nullptr);
     EXPECT_TRUE(headline()->text().isEmpty());
     EXPECT_TRUE(history()->selectedItems().isEmpty());
 }
@@ -349,7 +445,7 @@ TEST_F(TnewsEditorTest, DeleteAsksLeavesTheEditorAloneAndMarksTheTickerModified)
 {
     addEntry("keep", "01 Mar 2026");
     addEntry("drop", "02 Mar 2026");
-    movie->Document().SetModified(false);
+    document->SetModified(false);
     typeInto(headline(), " in progress");
 
     selectRow("drop");
@@ -367,7 +463,7 @@ TEST_F(TnewsEditorTest, DeleteAsksLeavesTheEditorAloneAndMarksTheTickerModified)
     EXPECT_EQ(entries()[0]->Title(), "keep");
     EXPECT_EQ(history()->topLevelItemCount(), 1);
     // The deleted entry is a change of the ticker: closing without saving would bring it back.
-    EXPECT_TRUE(movie->Document().Modified());
+    EXPECT_TRUE(document->Modified());
     EXPECT_EQ(headline()->text(), "My News in progress");
 
     // In a text box the key edits text.
@@ -391,11 +487,11 @@ TEST_F(TnewsEditorTest, MarkupButtonsWrapTheSelectionOrInsertAnEmptyPair)
     QTextCursor cursor = memo()->textCursor();
     cursor.movePosition(QTextCursor::End);
     memo()->setTextCursor(cursor);
-    movie->EntryChanged = false;
+    editor->SetEntryChanged(false);
     click("italicButton");
     click("underlineButton");
     EXPECT_EQ(memo()->toPlainText(), "a <b>word</b> here<i></i><u></u>");
-    EXPECT_TRUE(movie->EntryChanged);
+    EXPECT_TRUE(editor->EntryChanged());
 }
 
 class LinkDialogTest : public TnewsEditorTest {
@@ -436,7 +532,7 @@ TEST_F(LinkDialogTest, OkReplacesTheSelectionWithTheLink)
     editor->NewEntry();
     typeInto(memo(), "Please read more today.");
     selectInMemo("read more");
-    movie->EntryChanged = false;
+    editor->SetEntryChanged(false);
     addLink([](TlinkWindow* dialog) {
         EXPECT_EQ(dialog->findChild<QPlainTextEdit*>("linkTextMemo")->toPlainText(), "read more");
         EXPECT_EQ(dialog->findChild<QComboBox*>("targetComboBox")->currentIndex(), -1);
@@ -445,7 +541,7 @@ TEST_F(LinkDialogTest, OkReplacesTheSelectionWithTheLink)
     });
     EXPECT_EQ(memo()->toPlainText(),
               "Please <a href=\"https://example.org/a?b=1&c=2\" target=\"_blank\">read more</a> today.");
-    EXPECT_TRUE(movie->EntryChanged);
+    EXPECT_TRUE(editor->EntryChanged());
     EXPECT_EQ(memo()->textCursor().position(), memo()->toPlainText().indexOf(" today."));
 
     // The target is kept; "Page Default (none)" adds none; two lines stay two lines.
@@ -469,14 +565,14 @@ TEST_F(LinkDialogTest, CancelChangesNothing)
     editor->SetLinkWindow(&shared);
     editor->NewEntry();
     typeInto(memo(), "unchanged");
-    movie->EntryChanged = false;
+    editor->SetEntryChanged(false);
     addLink([&shared](TlinkWindow* dialog) {
         EXPECT_EQ(dialog, &shared);
         fill(dialog, "http://lost.example/", 1);
         press(dialog, "cancelButton");
     });
     EXPECT_EQ(memo()->toPlainText(), "unchanged");
-    EXPECT_FALSE(movie->EntryChanged);
+    EXPECT_FALSE(editor->EntryChanged());
 }
 
 TEST(TlinkWindowTargets, AddedTextDependsOnThePositionOnly)
@@ -493,7 +589,7 @@ TEST(TlinkWindowTargets, AddedTextDependsOnThePositionOnly)
 TEST_F(TnewsEditorTest, CalendarTodayAndNewEntryFollowTheClock)
 {
     fixedClock->set(QDateTime(QDate(2027, 2, 3), QTime(23, 59)));
-    movie->EntryChanged = false;
+    editor->SetEntryChanged(false);
     click("calendarButton");
     auto* today = editor->findChild<QPushButton*>("todayButton");
     ASSERT_NE(today, nullptr);
@@ -501,7 +597,7 @@ TEST_F(TnewsEditorTest, CalendarTodayAndNewEntryFollowTheClock)
     QTest::mouseClick(today, Qt::LeftButton);
     EXPECT_FALSE(today->isVisible());
     EXPECT_EQ(find<QLineEdit>("dateEdit")->text(), "03 Feb 2027");
-    EXPECT_TRUE(movie->EntryChanged);
+    EXPECT_TRUE(editor->EntryChanged());
 
     // NewEntry keeps the time edit's time.
     find<QCalendarWidget>("dateCalendar")->setSelectedDate(QDate(2020, 1, 1));
@@ -509,7 +605,7 @@ TEST_F(TnewsEditorTest, CalendarTodayAndNewEntryFollowTheClock)
     editor->NewEntry();
     EXPECT_EQ(editor->DateText(), "03 Feb 2027");
     EXPECT_EQ(editor->TimeText(), "3:05 pm");
-    EXPECT_FALSE(movie->EntryChanged);
+    EXPECT_FALSE(editor->EntryChanged());
 }
 
 // A screen reader names each control of the editor; the stored forms of the date and the time
@@ -565,7 +661,7 @@ TEST_F(TnewsEditorTest, ATimeTypedIntoTheTimeBoxIsTaken)
 
 TEST_F(TnewsEditorTest, WithoutATickerNothingIsStoredOrAsked)
 {
-    editor->SetMovie(nullptr);
+    editor->SetDocument(nullptr);
     typeInto(headline(), "x");
     click("saveEntryButton");
     editor->PromptSaveEntry();

@@ -22,7 +22,7 @@ using FilesWindow = PublishFixture;
 TEST_F(FilesWindow, ListsTheUploadFilesOfTheFolderAndCopiesTheWholeCode)
 {
     testsupport::writeFile(out.path() + "/unrelated.txt", "not for the server");
-    TForm2 window(ticker.get());
+    TForm2 window(&ticker->Document());
     bool checked = false;
     whenShown<TForm2>([&](TForm2* shown) {
         QStringList expected;
@@ -52,7 +52,7 @@ TEST_F(FilesWindow, ListsTheUploadFilesOfTheFolderAndCopiesTheWholeCode)
 // the clipboard gets what the box shows, with the code's CR LF line ends.
 TEST_F(FilesWindow, CopiesTheCodeAsTheUserEditedIt)
 {
-    TForm2 window(ticker.get());
+    TForm2 window(&ticker->Document());
     QString copied;
     whenShown<TForm2>([&](TForm2* shown) {
         auto* code = shown->findChild<QPlainTextEdit*>("codePlainTextEdit");
@@ -73,7 +73,7 @@ TEST_F(FilesWindow, UploadNowPublishesAfterTheWindowHasClosed)
     Fmovie saved(nullptr, &host);
     saved.Document().SetOutputNames(out.path() + "/other.xml");
     saved.SaveAllFiles(QString(), QString(), false);
-    TForm2 window(&saved);
+    TForm2 window(&saved.Document(), [&saved] { saved.StartPublish(); });
     int shownCount = 0;
     whenShown<TForm2>([&](TForm2* shown) {
         ++shownCount;
@@ -90,7 +90,7 @@ TEST_F(FilesWindow, FlashCodeComesWithTheNoteAboutTheBrowserPlayer)
 {
     for (const PlayerKind kind : {PlayerKind::Flash, PlayerKind::HTML5}) {
         ticker->Document().SetPlayer(kind);
-        TForm2 window(ticker.get());
+        TForm2 window(&ticker->Document());
         bool noted = false;
         whenShown<TForm2>([&](TForm2* shown) {
             noted = shown->flashNoteShown();

@@ -58,7 +58,7 @@ TEST_F(FtpWindow, UploadsTheSetAndRecordsWhereItWent)
         testsupport::writeFile(server.root() + "/www/news.html", "the old page");
         trustFingerprint(UserStore::instance(), "127.0.0.1", server.port(), server.fingerprint());
 
-        TwFTP window(ticker.get());
+        TwFTP window(&ticker->Document());
         connect(window, profileFor(server));
         auto* label = window.findChild<QLabel*>("remotePathLabel");
         QTRY_COMPARE_WITH_TIMEOUT(label->text(), QString("Remote Path: /www"), 20000);
@@ -117,7 +117,7 @@ TEST_F(FtpWindow, TheFolderViewBrowsesAndTheUploadFollowsIt)
     ASSERT_TRUE(server.start());
     QDir(server.root()).mkpath("www/sub");
     testsupport::writeFile(server.root() + "/www/index.html", "12345");
-    TwFTP window(ticker.get());
+    TwFTP window(&ticker->Document());
     connect(window, profileFor(server));
     auto* label = window.findChild<QLabel*>("remotePathLabel");
     QTRY_COMPARE_WITH_TIMEOUT(label->text(), QString("Remote Path: /www"), 20000);
@@ -145,7 +145,7 @@ TEST_F(FtpWindow, TheFolderViewBrowsesAndTheUploadFollowsIt)
 TEST_F(FtpWindow, UploadWhileNotConnectedDoesNothing)
 {
     const QByteArray before = testsupport::readFile(settingsFile());
-    TwFTP window(ticker.get());
+    TwFTP window(&ticker->Document());
     window.show();
     uploadButton(window)->click();
     EXPECT_TRUE(window.isVisible());
@@ -158,7 +158,7 @@ TEST_F(FtpWindow, WrongPasswordAndUnknownHostTellTheUser)
     TestFtpServer server;
     ASSERT_TRUE(server.start());
     {
-        TwFTP window(ticker.get());
+        TwFTP window(&ticker->Document());
         ServerProfileData p = profileFor(server);
         p.Password = "wrong";
         Dialogs::queueButton(QMessageBox::Ok);
@@ -177,7 +177,7 @@ TEST_F(FtpWindow, WrongPasswordAndUnknownHostTellTheUser)
     {
         // Refused for want of encryption: that is said, not that the password is wrong.
         Dialogs::clearQueue();
-        TwFTP window(ticker.get());
+        TwFTP window(&ticker->Document());
         ServerProfileData p = profileFor(demandsTls);
         p.Protocol = FtpComponent::ProtocolFtp;
         Dialogs::queueButton(QMessageBox::Ok);
@@ -188,7 +188,7 @@ TEST_F(FtpWindow, WrongPasswordAndUnknownHostTellTheUser)
     }
     FtpComponent::setResolver([](const QString&) { return QStringList(); });
     {
-        TwFTP window(ticker.get());
+        TwFTP window(&ticker->Document());
         ServerProfileData p = profileFor(server);
         p.HostName = "ftp.nowhere.invalid";
         Dialogs::queueButton(QMessageBox::Ok);
@@ -230,7 +230,7 @@ TEST_F(FtpWindow, AnUntrustedCertificateIsTheUsersChoice)
     ASSERT_TRUE(server.start()) << server.error().toStdString();
     QDir(server.root()).mkdir("www");
     {
-        TwFTP window(ticker.get());
+        TwFTP window(&ticker->Document());
         Dialogs::queueButton(QMessageBox::No);
         connect(window, profileFor(server));
         QTRY_COMPARE_WITH_TIMEOUT(status(window), QString("Error Connecting"), 20000);
@@ -241,7 +241,7 @@ TEST_F(FtpWindow, AnUntrustedCertificateIsTheUsersChoice)
     }
     Dialogs::clearQueue();
     {
-        TwFTP window(ticker.get());
+        TwFTP window(&ticker->Document());
         Dialogs::queueButton(QMessageBox::Yes);
         connect(window, profileFor(server));
         QTRY_COMPARE_WITH_TIMEOUT(status(window), QString("Connected"), 20000);
@@ -249,7 +249,7 @@ TEST_F(FtpWindow, AnUntrustedCertificateIsTheUsersChoice)
                   QStringList({server.fingerprint()}));
     }
     Dialogs::clearQueue();
-    TwFTP again(ticker.get());
+    TwFTP again(&ticker->Document());
     connect(again, profileFor(server));
     QTRY_COMPARE_WITH_TIMEOUT(status(again), QString("Connected"), 20000);
     EXPECT_TRUE(Dialogs::shown().isEmpty());
@@ -264,7 +264,7 @@ TEST_F(FtpWindow, AChangedCertificateIsCalledChanged)
     QDir(server.root()).mkdir("www");
     const QString old = "SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
     trustFingerprint(UserStore::instance(), "127.0.0.1", server.port(), old);
-    TwFTP window(ticker.get());
+    TwFTP window(&ticker->Document());
     Dialogs::queueButton(QMessageBox::No);
     connect(window, profileFor(server));
     QTRY_COMPARE_WITH_TIMEOUT(status(window), QString("Error Connecting"), 20000);
@@ -291,7 +291,7 @@ TEST_F(FtpWindow, AServerLostMidRunLeavesTheOldFiles)
             testsupport::writeFile(server.root() + "/www/" + QFileInfo(path).fileName(), "previous");
     const QByteArray settingsBefore = testsupport::readFile(settingsFile());
 
-    TwFTP window(ticker.get());
+    TwFTP window(&ticker->Document());
     connect(window, profileFor(server));
     QTRY_COMPARE_WITH_TIMEOUT(status(window), QString("Connected"), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QLabel*>("remotePathLabel")->text().endsWith("/www"), 20000);
@@ -323,7 +323,7 @@ TEST_F(FtpWindow, CloseDuringAnUploadEndsTheRunAtOnce)
     ASSERT_TRUE(server.start());
     QDir(server.root()).mkdir("www");
     const QByteArray settingsBefore = testsupport::readFile(settingsFile());
-    TwFTP window(ticker.get());
+    TwFTP window(&ticker->Document());
     connect(window, profileFor(server));
     QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QLabel*>("remotePathLabel")->text().endsWith("/www"), 20000);
     uploadButton(window)->click();
@@ -346,7 +346,7 @@ TEST_F(FtpWindow, AMissingFolderIsNamedAndNothingIsUploaded)
     TestFtpServer server;
     ASSERT_TRUE(server.start());
     const QByteArray settingsBefore = testsupport::readFile(settingsFile());
-    TwFTP window(ticker.get());
+    TwFTP window(&ticker->Document());
     Dialogs::queueButton(QMessageBox::Ok);
     connect(window, profileFor(server, "nowhere"));
     QTRY_VERIFY_WITH_TIMEOUT(status(window).contains("\"nowhere\""), 20000);
@@ -366,7 +366,7 @@ TEST_F(FtpWindow, AFlashPublishKeepsThePlayerOnTheServer)
     ASSERT_TRUE(server.start());
     QDir(server.root()).mkdir("www");
     testsupport::writeFile(server.root() + "/www/news.swf", "the working player");
-    TwFTP window(ticker.get());
+    TwFTP window(&ticker->Document());
     QSignalSpy published(&window, &TwFTP::published);
     connect(window, profileFor(server));
     QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QLabel*>("remotePathLabel")->text().endsWith("/www"), 20000);
@@ -389,13 +389,13 @@ TEST_F(FtpWindow, ASiteWithoutPasswordAsksForIt)
     ServerProfileData p = profileFor(server);
     p.Password.clear();
     {
-        TwFTP window(ticker.get());
+        TwFTP window(&ticker->Document());
         Dialogs::queuePassword(QString());
         connect(window, p);
         EXPECT_EQ(status(window), "No password given: not connected.");
         EXPECT_TRUE(dialogShownWith("\"user\""));
     }
-    TwFTP window(ticker.get());
+    TwFTP window(&ticker->Document());
     Dialogs::queuePassword("secret");
     connect(window, p);
     QTRY_COMPARE_WITH_TIMEOUT(status(window), QString("Connected"), 20000);
@@ -410,7 +410,7 @@ TEST_F(FtpWindow, AFailedUploadNamesTheFileAndTheReason)
     TestFtpServer server;
     ASSERT_TRUE(server.start());
     QDir(server.root()).mkpath("www/news.swf/in-the-way");
-    TwFTP window(ticker.get());
+    TwFTP window(&ticker->Document());
     connect(window, profileFor(server));
     QTRY_VERIFY_WITH_TIMEOUT(window.findChild<QLabel*>("remotePathLabel")->text().endsWith("/www"), 20000);
     uploadButton(window)->click();
@@ -438,7 +438,7 @@ TEST_F(FtpWindow, OpensCentredOnTheMainWindow)
     main.setGeometry(100, 80, 600, 500);
     main.show();
     Clock::setInstance(std::make_unique<FixedClock>(QDateTime(QDate(2031, 7, 4), QTime(9, 8, 7))));
-    TwFTP window(ticker.get(), &main);
+    TwFTP window(&ticker->Document(), &main);
     ServerProfileData p;
     p.HostName = "127.0.0.1";
     p.Port = 1; // nothing listens: the connect fails at once

@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         PublishFixture::SetUp();
-        ftp = std::make_unique<TwFTP>(ticker.get());
+        ftp = std::make_unique<TwFTP>(&ticker->Document());
         proxy = std::make_unique<TwindowProxy>();
     }
     void storeProfile(const QString& name, const QList<std::pair<QString, QString>>& values = {})

@@ -46,12 +46,6 @@ public:
     void showTickedFeeds(const QStringList& urls) override { ticked = urls; }
     void showNewsFeedsView() override { view = "News Feeds"; }
     void showMyNewsView() override { view = "My News"; }
-    void clearNewsHistory() override { historyRows.clear(); }
-    void addNewsHistoryRow(const QString& title, const QString& dateTime, const QString&, const QString& text,
-                           FblogItem*) override
-    {
-        historyRows.append(title + "|" + dateTime + "|" + text);
-    }
     void setFontPanelVisible(bool visible) override { fontPanelVisible = visible; }
     void fillFontPanel(int index) override { filledFont = index; }
     void reportProblem(const QString& message) override { problems.append(message); }
@@ -72,7 +66,6 @@ public:
     int styleChoice = -1;
     QStringList ticked;
     QString view;
-    QStringList historyRows;
     bool fontPanelVisible = false;
     int filledFont = -1;
     QStringList problems;

@@ -262,7 +262,7 @@ TEST_F(SettingsFile, ReadsMyNewsBesideTheSettingsFile)
     Fmovie ticker(nullptr, &host);
     ticker.ReadSettingsFile(write(settingsWith(" newsurl1=\"my.txt\"\r\n")));
     ASSERT_EQ(ticker.Document().NewsDocument().Entries().size(), 1);
-    EXPECT_EQ(host.historyRows, QStringList{"Hello|09 Dec 2026 3:05 pm|Line1 Line2"});
+    // The News History's row of it: TnewsEditor_test NewsHistoryShowsTheEntriesOfAnOpenedTicker.
 }
 
 TEST_F(SettingsFile, FeedAddressesRunByNumberToTheFirstGap)

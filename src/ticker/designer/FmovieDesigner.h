@@ -3,11 +3,14 @@
 #include "ticker/designer/DesignerDocument.h"
 
 class Fmovie;
+class TickerDocument;
 
-// The Designer panel's view of a ticker document.
+// The Designer panel's view of a ticker document. Edits go to the document; the ticker
+// panel is asked only for what it holds itself: its size on the canvas, the bound controls,
+// the selected sample line and the entry box that repaints.
 class FmovieDesigner : public DesignerDocument {
 public:
-    explicit FmovieDesigner(Fmovie* movie) : m_movie(movie) {}
+    explicit FmovieDesigner(Fmovie& movie);
 
     void ControlChanged(QWidget* control) override;
     void EntryControlChanged(QWidget* control) override;
@@ -24,5 +27,6 @@ public:
     void SetEntryFont(int index, const EntryFontData& font) override;
 
 private:
-    Fmovie* m_movie;
+    Fmovie& m_movie;
+    TickerDocument& m_document;
 };

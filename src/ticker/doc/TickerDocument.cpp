@@ -126,6 +126,7 @@ void TickerDocument::ResetToNew()
     SiteName.clear();
     RemoteFolder.clear();
     SetModified(false);
+    Q_EMIT entriesReset();
 }
 
 FpropertyBaseClass* TickerDocument::Setting(const QString& name) const
@@ -227,6 +228,22 @@ void TickerDocument::DeleteNewsEntry(const FblogItem* entry)
         Q_EMIT entriesChanged();
         Announce(QStringLiteral("Entry"));
     }
+}
+
+// The entries come back in their order: added newest first, each goes in before the ones
+// not earlier than it. Their texts are then set as they were, without entities resolved
+// a second time.
+void TickerDocument::RestoreNewsEntries(const QVector<FblogData>& entries)
+{
+    const QList<FblogItem*> old = m_newsDocument->Entries();
+    for (FblogItem* entry : old)
+        m_newsDocument->DeleteEntry(entry);
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+        FblogItem* entry =
+            m_newsDocument->AddEntry(it->Title, it->Link, it->Time, it->Description, it->Date, it->Author);
+        m_newsDocument->SetEntryData(entry, *it);
+    }
+    Q_EMIT entriesReset();
 }
 
 QSize TickerDocument::PanelSize() const

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 
@@ -143,6 +144,8 @@ public:
                             const QString& description, const QString& date, const QString& author);
     bool SetNewsEntryData(FblogItem* entry, const FblogData& data);
     void DeleteNewsEntry(const FblogItem* entry);
+    // Puts these entries in place of all the present ones, silently (a step taken back).
+    void RestoreNewsEntries(const QVector<FblogData>& entries);
 
     // --- the settings file ---------------------------------------------------------------
     QString WriteSettingsXml(OutputKind kind = OutputKind::Publish) const;
@@ -206,6 +209,9 @@ Q_SIGNALS:
     void settingChanged(const QString& name);
     void feedTicksChanged();
     void entriesChanged();
+    // The entries were replaced whole, silently: a new or opened ticker, a step taken back.
+    // Views show them again; no step of the user's ends here.
+    void entriesReset();
     // One step of the user's ended: what Undo takes back in one go.
     void edited(const QString& text, const QString& mergeKey);
 

@@ -111,6 +111,7 @@ void TickerDocument::ReadSettingsFile(const QString& path)
     try {
         ReadSettingsFileUnchecked(path);
         SetModified(false);
+        Q_EMIT entriesReset();
     } catch (const NewsFileError& error) {
         // The news file's own message names it, with the line and column at fault.
         ResetToNew();

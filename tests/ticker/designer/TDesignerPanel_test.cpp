@@ -50,7 +50,7 @@ protected:
         m_panel = new TDesignerPanel(&m_canvas);
         m_host = std::make_unique<PanelHost>(m_panel);
         m_movie = new Fmovie(&m_canvas, m_host.get());
-        m_document = std::make_unique<FmovieDesigner>(m_movie);
+        m_document = std::make_unique<FmovieDesigner>(*m_movie);
         m_panel->setDocument(m_document.get());
         m_movie->SyncControls();
         m_movie->Document().SetModified(false);
