@@ -385,7 +385,8 @@ TEST_F(Canvas, HeadlessPictureIsTheDesignersPanel)
              for (const char* name : {"entrybkalpha", "entrybkgdtclr1a", "entrybkgdtclr2a"})
                  t.EntryStyle().IntSetting(name)->SetInt(60);
          }},
-        {"only headlines", [](Fmovie& t) { t.Document().BoolSetting("entryonlyshowheadline")->SetBool(true); }},
+        {"only headlines",
+         [](Fmovie& t) { t.Document().BoolSetting("entryonlyshowheadline")->SetBool(true); }},
     };
     for (const auto& c : cases) {
         c.apply(*ticker);

@@ -43,11 +43,10 @@ const QStringList kFontStyles = {
     QT_TRANSLATE_NOOP("TDesignerPanel", "Regular"), QT_TRANSLATE_NOOP("TDesignerPanel", "Bold "),
     QT_TRANSLATE_NOOP("TDesignerPanel", "Italic"), QT_TRANSLATE_NOOP("TDesignerPanel", "Bold and Italic")};
 // The sample lines, as the font panel's title names the one it edits.
-const QStringList kLineNames = {QT_TRANSLATE_NOOP("TDesignerPanel", "headline"),
-                                QT_TRANSLATE_NOOP("TDesignerPanel", "author"),
-                                QT_TRANSLATE_NOOP("TDesignerPanel", "date"),
-                                QT_TRANSLATE_NOOP("TDesignerPanel", "text"),
-                                QT_TRANSLATE_NOOP("TDesignerPanel", "link")};
+const QStringList kLineNames = {
+    QT_TRANSLATE_NOOP("TDesignerPanel", "headline"), QT_TRANSLATE_NOOP("TDesignerPanel", "author"),
+    QT_TRANSLATE_NOOP("TDesignerPanel", "date"), QT_TRANSLATE_NOOP("TDesignerPanel", "text"),
+    QT_TRANSLATE_NOOP("TDesignerPanel", "link")};
 const QStringList kPictureSuffixes = {"jpg", "jpeg", "png", "gif", "bmp"};
 const QStringList kFeedsChoices = {
     QT_TRANSLATE_NOOP("TDesignerPanel", "Read by the server (PHP loader)"),
