@@ -139,7 +139,7 @@ void TserversWindow::buildControls()
     Timer2->setObjectName("Timer2");
     Timer2->setInterval(100);
     Timer2->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &TserversWindow::startEditingSelected);
+    connect(Timer1, &QTimer::timeout, this, &TserversWindow::editAgain);
     connect(Timer2, &QTimer::timeout, this, &TserversWindow::addPendingProfile);
     connect(m_add, &QPushButton::clicked, this, &TserversWindow::btnAddClick);
     connect(m_delete, &QPushButton::clicked, this, &TserversWindow::btnDeleteClick);
@@ -468,8 +468,34 @@ void TserversWindow::keyPressEvent(QKeyEvent* event)
 
 void TserversWindow::startEditingSelected()
 {
-    if (QTreeWidgetItem* item = tvServers->currentItem())
-        tvServers->editItem(item);
+    editRow(tvServers->currentItem());
+}
+
+// Opens the in-place editor on item and remembers the row, so that what follows the edit (the
+// check of the name, a clash, Escape) works on that site even when another has been clicked
+// meanwhile.
+void TserversWindow::editRow(QTreeWidgetItem* item)
+{
+    const int row = item ? tvServers->indexOfTopLevelItem(item) : -1;
+    if (row < 0)
+        return;
+    m_editedRow = QPersistentModelIndex(tvServers->model()->index(row, 0));
+    tvServers->editItem(item);
+}
+
+QTreeWidgetItem* TserversWindow::editedItem() const
+{
+    return m_editedRow.isValid() ? tvServers->topLevelItem(m_editedRow.row()) : nullptr;
+}
+
+// After a clash the editor opens again on the site whose name was refused, selected.
+void TserversWindow::editAgain()
+{
+    QTreeWidgetItem* item = editedItem();
+    if (!item)
+        return;
+    tvServers->setCurrentItem(item);
+    editRow(item);
 }
 
 void TserversWindow::takeEditLater()
@@ -481,7 +507,7 @@ void TserversWindow::takeEditLater()
         this,
         [this] {
             m_editPending = false;
-            tvServersEdited(tvServers->currentItem());
+            tvServersEdited(editedItem());
         },
         Qt::QueuedConnection);
 }
@@ -490,24 +516,27 @@ void TserversWindow::takeEditLater()
 // caption in the node for the editor that opens again).
 void TserversWindow::showProfileName()
 {
-    QTreeWidgetItem* item = tvServers->currentItem();
-    if (item && current() && tvServers->indexOfTopLevelItem(item) == m_currentProfile)
-        item->setText(0, current()->ItemName);
+    QTreeWidgetItem* item = editedItem();
+    const int row = item ? tvServers->indexOfTopLevelItem(item) : -1;
+    if (row >= 0 && row < m_profiles->count())
+        item->setText(0, m_profiles->at(row).ItemName);
 }
 
 void TserversWindow::tvServersEdited(QTreeWidgetItem* item)
 {
-    if (!item || !editable() || tvServers->indexOfTopLevelItem(item) != m_currentProfile)
+    const int row = item ? tvServers->indexOfTopLevelItem(item) : -1;
+    if (m_loadingFields || row < 0 || row >= m_profiles->count())
         return;
     const QString name = item->text(0);
-    const QString problem = m_profiles->nameProblem(name, m_currentProfile);
+    const QString problem = m_profiles->nameProblem(name, row);
     if (!problem.isEmpty()) {
         Dialogs::information(this, tr("My Sites"), problem);
+        m_editedRow = QPersistentModelIndex(tvServers->model()->index(row, 0));
         Timer1->start();
         return;
     }
     // Saving drops the sub-key of the old name in the same change of the store.
-    current()->ItemName = name;
+    m_profiles->at(row).ItemName = name;
     if (!m_profiles->saveProfiles())
         Dialogs::error(this, tr("My Sites"), tr(SaveProfilesError));
 }

@@ -3,6 +3,7 @@
 #include "publish/core/ServerProfileStore.h"
 
 #include <QDialog>
+#include <QPersistentModelIndex>
 #include <QPointer>
 
 #include <memory>
@@ -83,6 +84,9 @@ private:
     void protocolDropChange(int index);
     void browseClick();
     void startEditingSelected();
+    void editRow(QTreeWidgetItem* item);
+    void editAgain();
+    QTreeWidgetItem* editedItem() const;
     void takeEditLater();
     void showProfileName();
     void settlePasswords(bool keyring);
@@ -96,7 +100,7 @@ private:
     bool m_loadingFields = false;
     bool m_wizardOpened = false;
     bool m_editPending = false;
-    QString m_editedName; // the caption before the in-place edit
+    QPersistentModelIndex m_editedRow; // the row of the last in-place edit
 
     QTreeWidget* tvServers = nullptr;
     QPushButton* m_add = nullptr;

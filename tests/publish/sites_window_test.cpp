@@ -262,6 +262,68 @@ TEST_F(SitesWindow, RenameAndDeleteKeepTheStoreInStep)
     EXPECT_EQ(sites->currentProfile(), 0);
 }
 
+// A rename left by clicking another site, as a person does: the edit belongs to the site it
+// was started on. A free name renames that site alone; a taken one is refused with the editor
+// opened again on that same site, never on the one clicked.
+TEST_F(SitesWindow, ARenameLeftByClickingAnotherSiteStaysWithItsSite)
+{
+    storeProfile("Alpha");
+    storeProfile("Beta");
+    storeProfile("Gamma");
+    auto sites = openSites();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sites.get()));
+    auto* tree = child<QTreeWidget>(*sites, "serversTreeWidget");
+    // Through the window, as the windowing system delivers a click: the view takes the focus
+    // from the editor first, then the press selects the row.
+    const auto clickRow = [&](int row) {
+        const QPoint centre = tree->visualItemRect(tree->topLevelItem(row)).center();
+        QTest::mouseClick(sites->windowHandle(), Qt::LeftButton, {},
+                          tree->viewport()->mapTo(sites.get(), centre));
+    };
+    const auto typeName = [&](const QString& name) {
+        QLineEdit* editor = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            editor = tree->findChild<QLineEdit*>();
+            return editor && editor->isVisible() && editor->hasFocus();
+        }));
+        if (!editor)
+            return;
+        editor->selectAll();
+        QTest::keyClicks(editor, name);
+    };
+    const auto names = [&] {
+        QStringList out;
+        for (int i = 0; i < sites->Profiles().count(); ++i)
+            out << sites->Profiles().at(i).ItemName;
+        return out;
+    };
+
+    clickRow(1);
+    QTest::keyClick(tree, Qt::Key_F2);
+    typeName("Beta Two");
+    clickRow(2);
+    QTRY_COMPARE(names(), QStringList({"Alpha", "Beta Two", "Gamma"}));
+    QTest::qWait(300); // a follow-up edit would open by now
+    EXPECT_TRUE(Dialogs::shown().isEmpty()) << Dialogs::shown().first().text.toStdString();
+    EXPECT_FALSE(tree->findChild<QLineEdit*>() && tree->findChild<QLineEdit*>()->isVisible());
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), "Beta Two");
+    EXPECT_EQ(sites->currentProfile(), 2);
+
+    clickRow(1);
+    QTest::keyClick(tree, Qt::Key_F2);
+    typeName("alpha");
+    Dialogs::queueButton(QMessageBox::Ok);
+    clickRow(2);
+    QTRY_VERIFY(dialogShownWith("already exists"));
+    typeName("Delta"); // in the editor that opened again
+    QTest::keyClick(tree->findChild<QLineEdit*>(), Qt::Key_Return);
+    QTRY_COMPARE(names(), QStringList({"Alpha", "Delta", "Gamma"}));
+    EXPECT_EQ(UserStore::instance().subKeyNames(Profiles), QStringList({"Alpha", "Delta", "Gamma"}));
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), "Delta");
+    EXPECT_EQ(tree->topLevelItem(2)->text(0), "Gamma");
+    EXPECT_EQ(sites->currentProfile(), 1);
+}
+
 // "Proxy Server" shows what is stored, and Ok stores what is shown (the password in a keyring).
 TEST_F(SitesWindow, ProxyWindowStoresWhatItShows)
 {
