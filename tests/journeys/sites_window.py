@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The Sites window with three stored sites: a rename to a taken name (one message, the
-program keeps running, the name stays), a rename, a delete, Proxy Setup in front, and the
-connection type that is already shown chosen again."""
+program keeps running, the name stays), a rename, renames left by clicking another site (they
+stay with the site they were typed for), a delete, Proxy Setup in front, and the connection
+type that is already shown chosen again."""
 import os
 import sys
 import time
@@ -13,14 +14,19 @@ from journey.files import profiles, store_profiles  # noqa: E402
 TAKEN = "A site with that name already exists, please choose another one."
 
 
-def rename(app, sites, old, new):
+def rename(app, sites, old, new, leave_by_clicking=None):
+    """F2 on the site old, type new, and leave the editor with Enter or by clicking another
+    site."""
     sites.item(old).click()
     mark = app.focus_mark()
     app.key("F2")
     app.wait_for_focus("text", mark, "the name editor to open")
     app.key("ctrl+a")
     app.type(new)
-    app.key("Return")
+    if leave_by_clicking:
+        sites.item(leave_by_clicking).click()
+    else:
+        app.key("Return")
 
 
 def messages_seen(app, seconds):
@@ -68,6 +74,27 @@ def session(j):
     sites.item("Beta Renamed")
     wait_for(lambda: "Beta Renamed" in profiles(j.world) and "Beta" not in profiles(j.world),
              "the store to hold Beta Renamed in place of Beta")
+
+    j.step("Rename Beta Renamed to Beta Two, leaving the editor by clicking Gamma")
+    rename(app, sites, "Beta Renamed", "Beta Two", leave_by_clicking="Gamma")
+    wait_for(lambda: "Beta Two" in profiles(j.world) and "Gamma" in profiles(j.world),
+             "the store to hold Beta Two and Gamma")
+    time.sleep(0.5)
+    j.check(not app.alerts(), f"no message about the rename: {app.alerts()}")
+
+    j.step("Rename Beta Two to Alpha, leaving by clicking Gamma: the editor opens again on Beta Two")
+    rename(app, sites, "Beta Two", "Alpha", leave_by_clicking="Gamma")
+    app.alert(TAKEN)
+    mark = app.focus_mark()
+    app.answer(TAKEN, "OK")
+    app.wait_for_focus("text", mark, "the name editor to open again")
+    app.key("ctrl+a")
+    app.type("Beta Three")
+    app.key("Return")
+    wait_for(lambda: "Beta Three" in profiles(j.world), "the store to hold Beta Three")
+    stored = sorted(profiles(j.world))
+    j.check(stored == ["Alpha", "Beta Three", "Gamma"], f"only the site typed for was renamed: {stored}")
+    sites.item("Gamma")
 
     j.step("Delete Alpha")
     sites.item("Alpha").click()
