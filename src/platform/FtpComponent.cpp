@@ -173,6 +173,12 @@ QString FtpComponent::GetErrorText(int code) const
         return QStringLiteral("The server's certificate or host key is not trusted.");
     case NotConnectedError:
         return QStringLiteral("Not connected.");
+    case ProxyLoginRefusedError:
+        return QStringLiteral("The proxy refused its user name or password.");
+    case ProxyUnreachableError:
+        return QStringLiteral("The proxy could not be reached.");
+    case ProxyFailedError:
+        return QStringLiteral("The proxy could not reach the server.");
     default:
         return QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
     }

@@ -56,7 +56,10 @@ public:
         LoginDeniedError = 67,
         UntrustedPeerError = 60,
         AbortedError = 42,
-        NotConnectedError = 10001
+        NotConnectedError = 10001,
+        ProxyLoginRefusedError = 10002, // the proxy refused its user name and password, or wants them
+        ProxyUnreachableError = 10003,  // nothing answered at the proxy's address
+        ProxyFailedError = 10004        // the proxy answered but did not reach the server
     };
 
     explicit FtpComponent(QObject* parent = nullptr);

@@ -385,6 +385,35 @@ void FtpWorker::closeSession()
     m_curl = curl_easy_init();
 }
 
+// A failed connect through a proxy, told apart by where it stopped: at the proxy's login, at
+// the proxy itself, or between the proxy and the server. Other failures keep their code.
+int FtpWorker::proxyFailure(int code) const
+{
+    long connectReply = 0;
+    curl_easy_getinfo(m_curl, CURLINFO_HTTP_CONNECTCODE, &connectReply);
+    if (connectReply == 401 || connectReply == 407)
+        return FtpComponent::ProxyLoginRefusedError;
+    if (connectReply >= 300)
+        return FtpComponent::ProxyFailedError;
+    long socksError = CURLPX_OK;
+    curl_easy_getinfo(m_curl, CURLINFO_PROXY_ERROR, &socksError);
+    switch (socksError) {
+    case CURLPX_OK:
+        break;
+    case CURLPX_USER_REJECTED:
+    case CURLPX_NO_AUTH:
+    case CURLPX_LONG_USER:
+    case CURLPX_LONG_PASSWD:
+        return FtpComponent::ProxyLoginRefusedError;
+    case CURLPX_REQUEST_FAILED: // SOCKS 4's only refusal, for a user as for a server
+    default:
+        return FtpComponent::ProxyFailedError;
+    }
+    if (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_PROXY)
+        return FtpComponent::ProxyUnreachableError;
+    return code;
+}
+
 // The server's own words when it refused something, else libcurl's account of the failure.
 QString FtpWorker::failureText(int code) const
 {
@@ -516,6 +545,8 @@ void FtpWorker::connectTo(const FtpSettings& settings)
     }
     if (isSftp() && !m_fingerprint.isEmpty())
         code = CURLE_PEER_FAILED_VERIFICATION;
+    if (code != CURLE_OK && m_settings.proxy.kind != FtpProxy::None)
+        code = proxyFailure(code);
     QString entryPath;
     if (code == CURLE_OK) {
         char* path = nullptr;

@@ -87,6 +87,7 @@ private:
     QString folderUrl(const QString& folder) const;
     void applyBase();
     void applyProxy(CURL* handle) const;
+    int proxyFailure(int code) const;
     int perform();
     CURLM* multiHandle();
     void closeSession();

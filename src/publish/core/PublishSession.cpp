@@ -229,6 +229,27 @@ QString PublishSession::connectMessage(Outcome outcome, int code, const QString&
     default:
         break;
     }
+    const FtpProxy proxy = m_ftp->Proxy();
+    const QString proxyName = QStringLiteral("%1:%2").arg(proxy.host).arg(proxy.port);
+    switch (code) {
+    case FtpComponent::ProxyLoginRefusedError:
+        return tr("Could not connect to %1 through the proxy %2: %3")
+            .arg(m_profile.HostName, proxyName,
+                 proxy.user.isEmpty()
+                     ? tr("it asks for a user name and password; enter them in Proxy Setup.")
+                     : tr("it refused the user name or password of the login \"%1\"; check them in Proxy "
+                          "Setup.")
+                           .arg(proxy.user));
+    case FtpComponent::ProxyUnreachableError:
+        return tr("Could not connect to %1 through the proxy %2: nothing answers at the proxy's address; "
+                  "check it in Proxy Setup.")
+            .arg(m_profile.HostName, proxyName);
+    case FtpComponent::ProxyFailedError:
+        return tr("Could not connect to %1 through the proxy %2: the proxy could not reach the server (%3).")
+            .arg(m_profile.HostName, proxyName, text);
+    default:
+        break;
+    }
     QString reason = m_loginReply.isEmpty() ? text : m_loginReply;
     if (code == FtpComponent::ConnectRefusedError)
         reason = tr("the server refused the connection (nothing listens on port %1).").arg(m_profile.Port);

@@ -52,10 +52,12 @@ bool listening(int port)
         15000);
 }
 
-// A proxy server on 127.0.0.1 (Debian's tinyproxy or dante), stopped with the object.
+// A proxy server on 127.0.0.1 (Debian's tinyproxy or dante, or a SOCKS 5 server of our own
+// that asks for a user and password, which dante checks only against system accounts),
+// stopped with the object.
 class ProxyServer {
 public:
-    enum Kind { Http, Socks };
+    enum Kind { Http, Socks, SocksWithLogin };
     ProxyServer(Kind kind, const QString& user = {}, const QString& password = {}) : m_port(freePort())
     {
         const QString config = m_dir.path() + "/proxy.conf";
@@ -73,6 +75,17 @@ public:
             if (!user.isEmpty())
                 text += QStringLiteral("BasicAuth %1 %2\n").arg(user, password).toUtf8();
             args = {"-d", "-c", config};
+        } else if (kind == SocksWithLogin) {
+            program = "/usr/bin/python3";
+            args = {testsupport::sourceDir() + "/tools/servers/socks5_server.py",
+                    "--port",
+                    QString::number(m_port),
+                    "--user",
+                    user,
+                    "--password",
+                    password,
+                    "--log",
+                    m_log};
         } else {
             program = "danted";
             text = QStringLiteral("logoutput: %1\ninternal: 127.0.0.1 port = %2\nexternal: 127.0.0.1\n"
@@ -85,8 +98,10 @@ public:
                        .toUtf8();
             args = {"-f", config, "-N", "1", "-p", m_dir.path() + "/danted.pid"};
         }
-        testsupport::writeFile(config, text);
+        if (!text.isEmpty())
+            testsupport::writeFile(config, text);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.setStandardOutputFile(QProcess::nullDevice());
         m_process.start(program, args);
         m_ready = m_process.waitForStarted(10000) && listening(m_port);
     }
@@ -182,11 +197,56 @@ TEST_F(ProxyUpload, UploadsGoThroughTheStoredProxy)
     EXPECT_TRUE(socks.log().contains(target.toUtf8())) << socks.log().toStdString();
 
     QFile::remove(server.root() + "/news.xml");
-    proxySettings() = ProxySettings{"127.0.0.1", "", "", QString::number(freePort()), "Socks5"};
-    EXPECT_EQ(publish(server).first, Outcome::ConnectFailed);
+    const QString closed = QString::number(freePort());
+    proxySettings() = ProxySettings{"127.0.0.1", "", "", closed, "Socks5"};
+    const auto [absent, said] = publish(server);
+    EXPECT_EQ(absent, Outcome::ConnectFailed);
+    EXPECT_TRUE(said.contains("proxy 127.0.0.1:" + closed + ": nothing answers")) << said.toStdString();
     proxySettings().type = "Relay";
     const auto [relay, why] = publish(server);
     EXPECT_EQ(relay, Outcome::ConnectFailed);
     EXPECT_TRUE(why.contains("\"Relay\"")) << why.toStdString();
     EXPECT_FALSE(QFileInfo(server.root() + "/news.xml").exists());
+}
+
+// A proxy that asks for a user and password gets them: an HTTP proxy (CONNECT with Basic
+// authentication) and a SOCKS 5 server (RFC 1929). The right password carries the upload; a
+// wrong one stops it with a message that names the proxy and says what it refused.
+TEST_F(ProxyUpload, TheProxysUserAndPasswordAreSent)
+{
+    TestFtpServer server;
+    ASSERT_TRUE(server.start());
+    struct Case {
+        ProxyServer::Kind kind;
+        const char* type;
+        const char* password;
+        bool arrives;
+    };
+    const Case cases[] = {
+        {ProxyServer::Http, "Web Standard", "proxypw", true},
+        {ProxyServer::Http, "Web Standard", "wrong", false},
+        {ProxyServer::SocksWithLogin, "Socks5", "proxypw", true},
+        {ProxyServer::SocksWithLogin, "Socks5", "wrong", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " with " + c.password);
+        ProxyServer proxy(c.kind, "proxyuser", "proxypw");
+        ASSERT_TRUE(proxy.ready());
+        QFile::remove(server.root() + "/news.xml");
+        const QString address = "127.0.0.1:" + QString::number(proxy.port());
+        proxySettings() =
+            ProxySettings{"127.0.0.1", "proxyuser", c.password, QString::number(proxy.port()), c.type};
+        const auto [outcome, message] = publish(server);
+        EXPECT_EQ(QFileInfo(server.root() + "/news.xml").isFile(), c.arrives);
+        if (c.arrives) {
+            EXPECT_EQ(outcome, Outcome::Published) << message.toStdString();
+            const char* seen = c.kind == ProxyServer::Http ? "CONNECT" : "login: proxyuser";
+            EXPECT_TRUE(proxy.log().contains(seen)) << proxy.log().toStdString();
+            continue;
+        }
+        EXPECT_EQ(outcome, Outcome::ConnectFailed);
+        EXPECT_TRUE(message.contains("proxy " + address)) << message.toStdString();
+        EXPECT_TRUE(message.contains("refused the user name or password of the login \"proxyuser\""))
+            << message.toStdString();
+    }
 }
