@@ -1,7 +1,10 @@
 #include "app/PreviewScheme.h"
 
+#include "platform/HttpFetch.h"
+#include "platform/PublicAddress.h"
 #include "platform/XmlDocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrlQuery>
@@ -71,6 +74,40 @@ Answer AnswerRequest(const QString& folder, const QUrl& request)
     if (path.isEmpty())
         return {};
     return {path, MimeType(path), {}};
+}
+
+QByteArray RefusedFeed(const QString& address)
+{
+    const QString line =
+        QCoreApplication::translate("preview",
+                                    "This feed is not shown: its address %1 is on a private network or this "
+                                    "computer, which the published ticker's loader refuses too.")
+            .arg(address)
+            .toHtmlEscaped();
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\"><channel><title>%1"
+               "</title><item><title>%1</title><description>%1</description></item></channel></rss>\n")
+        .arg(line)
+        .toUtf8();
+}
+
+QByteArray FetchFeed(const QUrl& address, const std::atomic<bool>* cancel)
+{
+    HttpFetchOptions options;
+    options.accept =
+        QStringLiteral("application/rss+xml, application/atom+xml, application/xml;q=0.9, */*;q=0.8");
+    options.userAgent = QStringLiteral("Tickerine preview");
+    options.totalTimeoutMs = FeedTimeoutMs;
+    options.stallTimeoutMs = FeedTimeoutMs;
+    options.maxBodyBytes = MaxFeedBytes;
+    options.cancel = cancel;
+    options.allowAddress = publicaddress::MayFetchWithoutAsking;
+    const HttpFetchResult result = HttpFetch(address, options);
+    if (result.outcome == HttpFetchResult::Outcome::Refused)
+        return RefusedFeed(result.refusedAddress.toString());
+    if (result.outcome != HttpFetchResult::Outcome::Completed || result.status < 200 || result.status > 299)
+        return {};
+    return result.body;
 }
 
 } // namespace preview

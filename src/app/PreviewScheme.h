@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
+
 // The preview set in the temporary folder is served to the embedded browser through a
 // scheme of its own, so the player's XMLHttpRequests for its settings and feeds are
 // same-origin requests. Only files lying directly in that folder are served. What each request
@@ -34,5 +36,13 @@ struct Answer {
     QUrl feed;
 };
 Answer AnswerRequest(const QString& folder, const QUrl& request);
+
+// Fetches a feed for the player, under the same address rule as the web loader and the feed
+// copies: an address on a private network or this computer, also one a redirect leads to, is
+// not fetched, and the player is given a feed whose one entry says so. Empty when the feed
+// could not be fetched. Blocks until the transfer ends; cancel ends it early.
+QByteArray FetchFeed(const QUrl& address, const std::atomic<bool>* cancel = nullptr);
+// That one-entry feed.
+QByteArray RefusedFeed(const QString& address);
 
 } // namespace preview

@@ -109,4 +109,9 @@ bool IsAllowedTestLoopback(const QHostAddress& address)
            address == QHostAddress(QHostAddress::LocalHost);
 }
 
+bool MayFetchWithoutAsking(const QHostAddress& address)
+{
+    return IsPublic(address) || IsAllowedTestLoopback(address);
+}
+
 } // namespace publicaddress

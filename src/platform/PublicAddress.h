@@ -19,4 +19,8 @@ bool IsPublic(const QString& address);
 // so that they can serve feeds on loopback, as the loader's tests do.
 bool IsAllowedTestLoopback(const QHostAddress& address);
 
+// The rule every feed fetch follows unless the user has said yes to a private address: public
+// addresses, and the tests' 127.0.0.1 when their switch is on.
+bool MayFetchWithoutAsking(const QHostAddress& address);
+
 } // namespace publicaddress

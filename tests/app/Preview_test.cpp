@@ -8,6 +8,7 @@
 #include "platform/gui/Dialogs.h"
 #include "ticker/Fmovie.h"
 
+#include "sources/LocalHttpServer.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -30,15 +31,47 @@ const bool schemeRegistered = [] {
     return true;
 }();
 
-TEST(PreviewWindow, ShowsTheMovingTickerFromTheTemporaryFolderAtItsSizePlusTheMargins)
+// A program folder with the player and a private store. The browser keeps the scheme's
+// handler, and with it the temporary folder, for the whole run, as the program does: so the
+// tests share one folder.
+class PreviewWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { shared = new QTemporaryDir; }
+    static void TearDownTestSuite()
+    {
+        delete shared;
+        shared = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(schemeRegistered);
+        const QTemporaryDir& dir = *shared;
+        QDir(dir.path()).mkpath("program/swf");
+        QFile::copy(testsupport::programDir() + "/swf/rovanel.js", dir.path() + "/program/swf/rovanel.js");
+        InitFolders(dir.path() + "/program/");
+        UserStore::setInstanceFile(dir.path() + "/store.json");
+        Dialogs::expectQueued(true);
+    }
+    void TearDown() override { Dialogs::expectQueued(false); }
+
+    // The text the player shows once it holds `expected`, or what it showed last.
+    static QString shownText(TpreviewWindow& window, const QString& expected)
+    {
+        QString shown;
+        for (int i = 0; i < 150 && !shown.contains(expected); ++i) {
+            window.browser()->page()->runJavaScript(
+                "document.querySelector('.velmora-rovanel').textContent",
+                [&shown](const QVariant& text) { shown = text.toString(); });
+            QTest::qWait(100);
+        }
+        return shown;
+    }
+
+    static inline QTemporaryDir* shared = nullptr;
+};
+
+TEST_F(PreviewWindow, ShowsTheMovingTickerFromTheTemporaryFolderAtItsSizePlusTheMargins)
 {
-    ASSERT_TRUE(schemeRegistered);
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath("program/swf");
-    QFile::copy(testsupport::programDir() + "/swf/rovanel.js", dir.path() + "/program/swf/rovanel.js");
-    InitFolders(dir.path() + "/program/");
-    UserStore::setInstanceFile(dir.path() + "/store.json");
-    Dialogs::expectQueued(true);
     TwMain main;
     const auto* early = main.findChild<TpreviewWindow*>();
     EXPECT_FALSE(early && early->browserCreated()) << "no browser before the first preview";
@@ -61,12 +94,7 @@ TEST(PreviewWindow, ShowsTheMovingTickerFromTheTemporaryFolderAtItsSizePlusTheMa
 
     // The player read temp.xml through the scheme and shows what visitors of a My News ticker
     // without entries see.
-    QString shown;
-    for (int i = 0; i < 150 && !shown.contains("There is no news at the moment."); ++i) {
-        window->browser()->page()->runJavaScript("document.querySelector('.velmora-rovanel').textContent",
-                                                 [&shown](const QVariant& text) { shown = text.toString(); });
-        QTest::qWait(100);
-    }
+    const QString shown = shownText(*window, "There is no news at the moment.");
     EXPECT_TRUE(shown.contains("There is no news at the moment.")) << shown.toStdString();
     EXPECT_FALSE(shown.contains("My Blog")) << shown.toStdString();
 
@@ -79,7 +107,28 @@ TEST(PreviewWindow, ShowsTheMovingTickerFromTheTemporaryFolderAtItsSizePlusTheMa
     EXPECT_LE(window->width(), screen.width());
     EXPECT_LE(window->height(), screen.height());
     testsupport::Ticker(main)->Document().SetModified(false);
-    Dialogs::expectQueued(false);
+}
+
+// A feed on this computer is not fetched for the preview, as the published loader would not
+// fetch it: the ticker shows a line that says so, and the feed's server is never asked.
+TEST_F(PreviewWindow, AFeedOnThisComputerShowsALineInsteadOfBeingFetched)
+{
+    qunsetenv("TK_LOADER_TEST_ALLOW_LOOPBACK");
+    LocalHttpServer feed;
+    feed.setReply({200, "<rss version=\"2.0\"><channel><item><title>Secret</title></item></channel></rss>"});
+    TwMain main;
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    testsupport::Ticker(main)->Document().AddFeedUrl(feed.url("/feed.xml").toString());
+    ASSERT_TRUE(testsupport::ClickToolButton(main, "previewButton"));
+    TpreviewWindow* window = main.findChild<TpreviewWindow*>();
+    ASSERT_NE(window, nullptr);
+    const QString shown = shownText(*window, "This feed is not shown");
+    EXPECT_TRUE(shown.contains("This feed is not shown: its address 127.0.0.1 is on a private network"))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains("Secret"));
+    EXPECT_TRUE(feed.requests().isEmpty());
+    testsupport::Ticker(main)->Document().SetModified(false);
 }
 
 } // namespace

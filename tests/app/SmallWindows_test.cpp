@@ -4,17 +4,22 @@
 #include "app/TwTips.h"
 #include "platform/Clock.h"
 
+#include "sources/LocalHttpServer.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <memory>
 
 namespace {
 
@@ -183,6 +188,65 @@ TEST(PreviewScheme, AnswersFilesOfTheFolderAndOnlyWebFeedsThroughTheLoader)
         EXPECT_EQ(answer.mimeType, each.type) << each.path;
         EXPECT_EQ(answer.feed, each.feed) << each.path;
     }
+}
+
+// Fetches on a thread while this one serves the test's server.
+QByteArray fetchServingEvents(const QUrl& address)
+{
+    QByteArray body;
+    std::unique_ptr<QThread> worker(QThread::create([&] { body = preview::FetchFeed(address); }));
+    QEventLoop loop;
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    return body;
+}
+
+// The preview fetches feeds under the loader's address rule: an address on this computer or a
+// private network, directly or through a redirect, is not asked at all and the player is given
+// one entry that names it; the tests' switch opens 127.0.0.1 alone.
+TEST(PreviewScheme, FeedsOnPrivateAddressesAreNotFetched)
+{
+    const QByteArray rss = "<rss version=\"2.0\"><channel><item><title>Hello</title></item></channel></rss>";
+    LocalHttpServer server;
+    server.setReply({200, rss});
+    LocalHttpServer redirect;
+    redirect.setReply(
+        {302, "", LocalHttpServer::Mode::Complete, 0, "text/html",
+         "Location: http://127.0.0.2:" + QByteArray::number(server.url().port()) + "/feed.xml\r\n"});
+    const QString mapped = QStringLiteral("http://[::ffff:127.0.0.1]:%1/feed.xml").arg(server.url().port());
+    const struct {
+        const char* name;
+        QUrl address;
+        bool testSwitch;
+        const char* refused; // the address named, or null when the feed comes through
+    } cases[] = {
+        {"loopback", server.url("/feed.xml"), false, "127.0.0.1"},
+        {"loopback with the tests' switch", server.url("/feed.xml"), true, nullptr},
+        {"IPv4-mapped loopback, even with the switch", QUrl(mapped), true, "::ffff:127.0.0.1"},
+        {"a redirect to 127.0.0.2", redirect.url("/moved.xml"), true, "127.0.0.2"},
+    };
+    for (const auto& c : cases) {
+        if (c.testSwitch)
+            qputenv("TK_LOADER_TEST_ALLOW_LOOPBACK", "1");
+        else
+            qunsetenv("TK_LOADER_TEST_ALLOW_LOOPBACK");
+        const qsizetype asked = server.requests().size();
+        const QByteArray body = fetchServingEvents(c.address);
+        if (!c.refused) {
+            EXPECT_EQ(body, rss) << c.name;
+            continue;
+        }
+        EXPECT_EQ(body, preview::RefusedFeed(c.refused)) << c.name << ": " << body.toStdString();
+        EXPECT_TRUE(body.contains(QByteArray("its address ") + c.refused + " is on a private network"))
+            << c.name;
+        EXPECT_EQ(server.requests().size(), asked) << c.name << ": the feed's server was asked";
+    }
+    // A feed that is not there gives the player nothing, as before.
+    server.setReply({404, "missing"});
+    EXPECT_TRUE(fetchServingEvents(server.url("/feed.xml")).isEmpty());
+    qunsetenv("TK_LOADER_TEST_ALLOW_LOOPBACK");
 }
 
 // The browser's module lies beside the program in a build, below lib/ in an installed layout.

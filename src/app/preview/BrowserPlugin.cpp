@@ -2,14 +2,15 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QThread>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineView>
+
+#include <algorithm>
 
 namespace preview {
 
@@ -25,8 +26,7 @@ void RegisterScheme()
 }
 
 SchemeHandler::SchemeHandler(PreviewBrowserModule::Answerer answer, QObject* parent)
-    : QWebEngineUrlSchemeHandler(parent), m_answer(std::move(answer)),
-      m_network(new QNetworkAccessManager(this))
+    : QWebEngineUrlSchemeHandler(parent), m_answer(std::move(answer))
 {}
 
 void SchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
@@ -46,30 +46,42 @@ void SchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
     job->reply(answer.mimeType, buffer);
 }
 
+SchemeHandler::~SchemeHandler()
+{
+    for (const Fetch& running : m_fetches)
+        running.cancel->store(true);
+    for (const Fetch& running : m_fetches) {
+        running.thread->wait();
+        delete running.thread;
+    }
+}
+
+// The transfer runs on a thread of its own, so the page and the window go on meanwhile; a
+// request the page drops ends its transfer.
 void SchemeHandler::fetch(QWebEngineUrlRequestJob* job, const QUrl& address, const QByteArray& mimeType)
 {
-    QNetworkRequest request(address);
-    request.setTransferTimeout(FeedTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* reply = m_network->get(request);
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    auto body = std::make_shared<QByteArray>();
+    QThread* thread = QThread::create([address, cancel, body] { *body = FetchFeed(address, cancel.get()); });
+    m_fetches.push_back({thread, cancel});
     QPointer<QWebEngineUrlRequestJob> guard(job);
-    connect(job, &QObject::destroyed, reply, &QNetworkReply::abort);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > MaxFeedBytes)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [reply, guard, mimeType] {
-        reply->deleteLater();
+    connect(job, &QObject::destroyed, thread, [cancel] { cancel->store(true); });
+    connect(thread, &QThread::finished, this, [this, thread, guard, body, mimeType] {
+        m_fetches.erase(std::remove_if(m_fetches.begin(), m_fetches.end(),
+                                       [thread](const Fetch& f) { return f.thread == thread; }),
+                        m_fetches.end());
+        thread->deleteLater();
         if (!guard)
             return;
-        if (reply->error() != QNetworkReply::NoError) {
+        if (body->isEmpty()) {
             guard->fail(QWebEngineUrlRequestJob::RequestFailed);
             return;
         }
         auto* buffer = new QBuffer(guard);
-        buffer->setData(reply->readAll().left(MaxFeedBytes));
+        buffer->setData(*body);
         guard->reply(mimeType, buffer);
     });
+    thread->start();
 }
 
 QWidget* BrowserPlugin::createBrowser(Answerer answer, QWidget* parent)

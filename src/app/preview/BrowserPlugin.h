@@ -5,7 +5,11 @@
 #include <QObject>
 #include <QWebEngineUrlSchemeHandler>
 
-class QNetworkAccessManager;
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class QThread;
 class QWebEngineUrlRequestJob;
 
 namespace preview {
@@ -20,13 +24,20 @@ class SchemeHandler : public QWebEngineUrlSchemeHandler {
     Q_OBJECT
 public:
     SchemeHandler(PreviewBrowserModule::Answerer answer, QObject* parent = nullptr);
+    // Ends the feed transfers still running and waits for their threads.
+    ~SchemeHandler() override;
     void requestStarted(QWebEngineUrlRequestJob* job) override;
 
 private:
     void fetch(QWebEngineUrlRequestJob* job, const QUrl& address, const QByteArray& mimeType);
 
+    struct Fetch {
+        QThread* thread;
+        std::shared_ptr<std::atomic<bool>> cancel;
+    };
+
     PreviewBrowserModule::Answerer m_answer;
-    QNetworkAccessManager* m_network = nullptr;
+    std::vector<Fetch> m_fetches;
 };
 
 // The module's entry, found by QPluginLoader.

@@ -55,9 +55,7 @@ Outcome TakeOne(const FeedSnapshotJob& job, PrivateFeeds privateFeeds, const std
     options.maxBodyBytes = MaxBodyBytes;
     options.cancel = cancel;
     if (privateFeeds == PrivateFeeds::Refuse)
-        options.allowAddress = [](const QHostAddress& address) {
-            return publicaddress::IsPublic(address) || publicaddress::IsAllowedTestLoopback(address);
-        };
+        options.allowAddress = publicaddress::MayFetchWithoutAsking;
     const HttpFetchResult answer = FetchServingEvents(QUrl(job.address), options);
     switch (answer.outcome) {
     case HttpFetchResult::Outcome::Refused: {
