@@ -1,7 +1,6 @@
 #include "app/PreviewScheme.h"
 
 #include "platform/HttpFetch.h"
-#include "platform/PublicAddress.h"
 #include "platform/XmlDocument.h"
 
 #include <QCoreApplication>
@@ -93,15 +92,10 @@ QByteArray RefusedFeed(const QString& address)
 
 QByteArray FetchFeed(const QUrl& address, const std::atomic<bool>* cancel)
 {
-    HttpFetchOptions options;
-    options.accept =
-        QStringLiteral("application/rss+xml, application/atom+xml, application/xml;q=0.9, */*;q=0.8");
-    options.userAgent = QStringLiteral("Tickerine preview");
+    HttpFetchOptions options = FeedFetchOptions(QStringLiteral("Tickerine preview"), cancel);
     options.totalTimeoutMs = FeedTimeoutMs;
     options.stallTimeoutMs = FeedTimeoutMs;
     options.maxBodyBytes = MaxFeedBytes;
-    options.cancel = cancel;
-    options.allowAddress = publicaddress::MayFetchWithoutAsking;
     const HttpFetchResult result = HttpFetch(address, options);
     if (result.outcome == HttpFetchResult::Outcome::Refused)
         return RefusedFeed(result.refusedAddress.toString());

@@ -1,5 +1,7 @@
 #include "platform/HttpFetch.h"
 
+#include "platform/PublicAddress.h"
+
 #include <curl/curl.h>
 #include <sys/socket.h>
 
@@ -128,4 +130,15 @@ HttpFetchResult HttpFetch(const QUrl& url, const HttpFetchOptions& options)
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
     return result;
+}
+
+HttpFetchOptions FeedFetchOptions(const QString& userAgent, const std::atomic<bool>* cancel)
+{
+    HttpFetchOptions options;
+    options.accept =
+        QStringLiteral("application/rss+xml, application/atom+xml, application/xml;q=0.9, */*;q=0.8");
+    options.userAgent = userAgent;
+    options.cancel = cancel;
+    options.allowAddress = publicaddress::MayFetchWithoutAsking;
+    return options;
 }

@@ -1,4 +1,5 @@
 #include "PublishFixture.h"
+#include "core/TestSite.h"
 
 #include "platform/Clock.h"
 #include "platform/FtpComponent.h"
@@ -25,14 +26,8 @@ class FtpWindow : public PublishFixture {
 protected:
     ServerProfileData profileFor(const TestFtpServer& server, const QString& folder = "www")
     {
-        ServerProfileData p;
-        p.ItemName = "My Site";
-        p.HostName = " 127.0.0.1\t";
-        p.Username = "user";
-        p.Password = "secret";
-        p.Port = server.port();
-        p.Protocol = server.protocol();
-        p.HostDirName = folder;
+        ServerProfileData p = testsupport::testSite(server, folder);
+        p.HostName = " 127.0.0.1\t"; // as typed, with the blanks around it
         p.PassiveMode = true;
         return p;
     }

@@ -4,7 +4,6 @@
 
 #include "platform/Errors.h"
 #include "platform/HttpFetch.h"
-#include "platform/PublicAddress.h"
 #include "platform/SafeWrite.h"
 
 #include <QEventLoop>
@@ -44,18 +43,13 @@ HttpFetchResult FetchServingEvents(const QUrl& url, const HttpFetchOptions& opti
 
 Outcome TakeOne(const FeedSnapshotJob& job, PrivateFeeds privateFeeds, const std::atomic<bool>* cancel)
 {
-    HttpFetchOptions options;
-    options.accept =
-        QStringLiteral("application/rss+xml, application/atom+xml, application/xml;q=0.9, */*;q=0.8");
-    // Some feed servers turn away requests without one.
-    options.userAgent = QStringLiteral("Tickerine feed copy");
+    HttpFetchOptions options = FeedFetchOptions(QStringLiteral("Tickerine feed copy"), cancel);
     options.connectTimeoutMs = ConnectTimeoutMs;
     options.stallTimeoutMs = StallTimeoutMs;
     options.totalTimeoutMs = TotalTimeoutMs;
     options.maxBodyBytes = MaxBodyBytes;
-    options.cancel = cancel;
-    if (privateFeeds == PrivateFeeds::Refuse)
-        options.allowAddress = publicaddress::MayFetchWithoutAsking;
+    if (privateFeeds == PrivateFeeds::Allow)
+        options.allowAddress = {};
     const HttpFetchResult answer = FetchServingEvents(QUrl(job.address), options);
     switch (answer.outcome) {
     case HttpFetchResult::Outcome::Refused: {

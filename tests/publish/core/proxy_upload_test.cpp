@@ -1,3 +1,4 @@
+#include "TestSite.h"
 #include "platform/UserStore.h"
 #include "publish/core/ProxySettings.h"
 #include "publish/core/PublishSession.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -134,25 +134,13 @@ protected:
     {
         OneFileTarget target(local.path());
         PublishSession session(target);
-        ServerProfileData p;
+        ServerProfileData p = testsupport::testSite(server);
         p.ItemName = "Site";
-        p.HostName = "127.0.0.1";
-        p.Username = "user";
-        p.Password = "secret";
-        p.Port = server.port();
         p.Timeout = 10;
-        QSignalSpy connected(&session, &PublishSession::connectFinished);
-        session.connectTo(p);
-        if (connected.isEmpty() && !connected.wait(30000))
-            return {Outcome::Busy, "no connect outcome"};
-        const auto outcome = connected.first().at(0).value<Outcome>();
-        if (outcome != Outcome::Connected)
-            return {outcome, connected.first().at(1).toString()};
-        QSignalSpy uploaded(&session, &PublishSession::uploadFinished);
-        session.upload();
-        if (uploaded.isEmpty() && !uploaded.wait(30000))
-            return {Outcome::Busy, "no upload outcome"};
-        return {uploaded.first().at(0).value<Outcome>(), uploaded.first().at(1).toString()};
+        const auto connected = testsupport::connectAndWait(session, p);
+        if (connected.first != Outcome::Connected)
+            return connected;
+        return testsupport::uploadAndWait(session);
     }
 
     QTemporaryDir home;

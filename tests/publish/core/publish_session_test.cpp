@@ -1,3 +1,4 @@
+#include "TestSite.h"
 #include "platform/FtpComponent.h"
 #include "platform/UserStore.h"
 #include "publish/core/ProxySettings.h"
@@ -16,7 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using testsupport::connectAndWait;
 using testsupport::TestFtpServer;
+using testsupport::testSite;
+using testsupport::uploadAndWait;
 using Outcome = PublishSession::Outcome;
 
 namespace {
@@ -55,35 +59,6 @@ class PublishSessionTest : public ::testing::Test {
 protected:
     void SetUp() override { UserStore::setInstanceFile(home.path() + "/store.json"); }
 
-    ServerProfileData profileFor(const TestFtpServer& server, const QString& folder)
-    {
-        ServerProfileData p;
-        p.ItemName = "My Site";
-        p.HostName = "127.0.0.1";
-        p.Username = "user";
-        p.Password = "secret";
-        p.Port = server.port();
-        p.Protocol = server.protocol();
-        p.HostDirName = folder;
-        return p;
-    }
-    // Connects and waits for the outcome.
-    std::pair<Outcome, QString> connect(PublishSession& session, const ServerProfileData& p)
-    {
-        QSignalSpy spy(&session, &PublishSession::connectFinished);
-        session.connectTo(p);
-        if (spy.isEmpty() && !spy.wait(30000))
-            return {Outcome::Busy, "no outcome"};
-        return {spy.first().at(0).value<Outcome>(), spy.first().at(1).toString()};
-    }
-    std::pair<Outcome, QString> upload(PublishSession& session)
-    {
-        QSignalSpy spy(&session, &PublishSession::uploadFinished);
-        session.upload();
-        if (spy.isEmpty() && !spy.wait(60000))
-            return {Outcome::Busy, "no outcome"};
-        return {spy.first().at(0).value<Outcome>(), spy.first().at(1).toString()};
-    }
     QStringList filesIn(const QString& folder)
     {
         return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -103,11 +78,11 @@ TEST_F(PublishSessionTest, AMissingFolderStopsBeforeAnyUpload)
     ASSERT_TRUE(server.start());
     FakeTarget target(local.path(), "new");
     PublishSession session(target);
-    const auto [outcome, message] = connect(session, profileFor(server, "nowhere"));
+    const auto [outcome, message] = connectAndWait(session, testSite(server, "nowhere"));
     EXPECT_EQ(outcome, Outcome::FolderMissing);
     EXPECT_TRUE(message.contains("\"nowhere\"")) << message.toStdString();
     EXPECT_FALSE(session.connected());
-    EXPECT_EQ(upload(session).first, Outcome::NotConnected);
+    EXPECT_EQ(uploadAndWait(session).first, Outcome::NotConnected);
     EXPECT_EQ(filesIn(server.root()), QStringList());
     EXPECT_TRUE(target.records.isEmpty());
 }
@@ -130,8 +105,8 @@ TEST_F(PublishSessionTest, TheSetGoesLiveWholeOrNotAtAll)
         QDir(www).mkpath(target.names().last() + ".tickerine-part/in-the-way");
 
         PublishSession session(target);
-        ASSERT_EQ(connect(session, profileFor(server, "www")).first, Outcome::Connected);
-        const auto [failed, report] = upload(session);
+        ASSERT_EQ(connectAndWait(session, testSite(server, "www")).first, Outcome::Connected);
+        const auto [failed, report] = uploadAndWait(session);
         EXPECT_EQ(failed, Outcome::UploadFailed);
         EXPECT_TRUE(report.contains("logo.png")) << report.toStdString();
         for (const QString& name : target.names())
@@ -149,7 +124,7 @@ TEST_F(PublishSessionTest, TheSetGoesLiveWholeOrNotAtAll)
         testsupport::writeFile(www + "/old.png.tickerine-part", "half");
         session.openFolder(".");
         ASSERT_TRUE(listed.wait(20000));
-        const auto [done, summary] = upload(session);
+        const auto [done, summary] = uploadAndWait(session);
         EXPECT_EQ(done, Outcome::Published) << summary.toStdString();
         EXPECT_TRUE(summary.startsWith("Published 6 files to My Site at ")) << summary.toStdString();
         for (const QString& name : target.names())
@@ -181,26 +156,26 @@ TEST_F(PublishSessionTest, APasswordIsAskedForNeverAnonymous)
     QStringList commands;
     QObject::connect(&session, &PublishSession::logLine,
                      [&](const QString& text, PublishSession::LogKind) { commands << text; });
-    ServerProfileData p = profileFor(server, "www");
+    ServerProfileData p = testSite(server, "www");
     p.Password.clear();
-    EXPECT_EQ(connect(session, p).first, Outcome::PasswordNeeded);
+    EXPECT_EQ(connectAndWait(session, p).first, Outcome::PasswordNeeded);
     EXPECT_TRUE(commands.isEmpty());
     p.Password = "wrong";
-    const auto [refused, message] = connect(session, p);
+    const auto [refused, message] = connectAndWait(session, p);
     EXPECT_EQ(refused, Outcome::LoginRefused);
     EXPECT_TRUE(message.contains("The server said: 530")) << message.toStdString();
     EXPECT_TRUE(commands.contains("USER user"));
     EXPECT_FALSE(commands.join('\n').contains("anonymous"));
     p.Anonymous = true;
     p.Password.clear();
-    connect(session, p);
+    connectAndWait(session, p);
     EXPECT_TRUE(commands.contains("USER anonymous"));
 
     // A proxy with a login whose password was not kept (no keyring, no master password) has it
     // asked for before anything goes out.
     commands.clear();
     proxySettings() = ProxySettings{"127.0.0.1", "proxyuser", "", "3128", "Web Standard"};
-    const auto [proxyOutcome, proxyMessage] = connect(session, profileFor(server, "www"));
+    const auto [proxyOutcome, proxyMessage] = connectAndWait(session, testSite(server, "www"));
     proxySettings() = {};
     EXPECT_EQ(proxyOutcome, Outcome::ProxyPasswordNeeded);
     EXPECT_TRUE(proxyMessage.contains("\"proxyuser\"")) << proxyMessage.toStdString();
@@ -216,10 +191,10 @@ TEST_F(PublishSessionTest, AChangedKeyIsCalledChanged)
     QDir(server.root()).mkdir("www");
     FakeTarget target(local.path(), "new");
     PublishSession session(target);
-    EXPECT_EQ(connect(session, profileFor(server, "www")).first, Outcome::Untrusted);
+    EXPECT_EQ(connectAndWait(session, testSite(server, "www")).first, Outcome::Untrusted);
     const QString old = "SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
     trustFingerprint(UserStore::instance(), "127.0.0.1", server.port(), old);
-    const auto [outcome, message] = connect(session, profileFor(server, "www"));
+    const auto [outcome, message] = connectAndWait(session, testSite(server, "www"));
     EXPECT_EQ(outcome, Outcome::KeyChanged);
     EXPECT_TRUE(message.startsWith("This server's key has changed since you trusted it"))
         << message.toStdString();
@@ -228,16 +203,16 @@ TEST_F(PublishSessionTest, AChangedKeyIsCalledChanged)
     session.trustPeer(true);
     EXPECT_EQ(trustedFingerprints(UserStore::instance(), "127.0.0.1", server.port()),
               QStringList({server.fingerprint()}));
-    EXPECT_EQ(connect(session, profileFor(server, "www")).first, Outcome::Connected);
+    EXPECT_EQ(connectAndWait(session, testSite(server, "www")).first, Outcome::Connected);
 
     // A refused SFTP login gives the server's reason, and the log keeps out libcurl's notes
     // on its own connection handling.
     QStringList log;
     QObject::connect(&session, &PublishSession::logLine,
                      [&](const QString& text, PublishSession::LogKind) { log << text; });
-    ServerProfileData wrong = profileFor(server, "www");
+    ServerProfileData wrong = testSite(server, "www");
     wrong.Password = "wrong";
-    const auto [refused, why] = connect(session, wrong);
+    const auto [refused, why] = connectAndWait(session, wrong);
     EXPECT_EQ(refused, Outcome::LoginRefused);
     EXPECT_TRUE(why.contains("The server said: Authentication failure")) << why.toStdString();
     EXPECT_FALSE(log.join('\n').contains("NULL")) << log.join('\n').toStdString();
@@ -252,12 +227,8 @@ TEST_F(PublishSessionTest, TheProfilesTimeoutIsHonoured)
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
     FakeTarget target(local.path(), "new");
     PublishSession session(target);
-    ServerProfileData p;
+    ServerProfileData p = testSite(silent.serverPort());
     p.ItemName = "Silent";
-    p.HostName = "127.0.0.1";
-    p.Username = "user";
-    p.Password = "secret";
-    p.Port = silent.serverPort();
     p.Timeout = 2;
     QSignalSpy spy(&session, &PublishSession::connectFinished);
     session.connectTo(p);
