@@ -350,6 +350,26 @@ No file was put in place: the site keeps its previous files.</source>
         <source>The proxy %1 needs the password of its login &quot;%2&quot;.</source>
         <translation>يحتاج الوكيل %1 إلى كلمة مرور تسجيل الدخول «%2».</translation>
     </message>
+    <message>
+        <source>Could not connect to %1 through the proxy %2: %3</source>
+        <translation>تعذّر الاتصال بـ %1 عبر الوكيل %2: %3</translation>
+    </message>
+    <message>
+        <source>it asks for a user name and password; enter them in Proxy Setup.</source>
+        <translation>يطلب اسم مستخدم وكلمة مرور؛ أدخلهما في «إعداد الوكيل».</translation>
+    </message>
+    <message>
+        <source>it refused the user name or password of the login &quot;%1&quot;; check them in Proxy Setup.</source>
+        <translation>رفض اسم المستخدم أو كلمة مرور تسجيل الدخول «%1»؛ تحقّق منهما في «إعداد الوكيل».</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1 through the proxy %2: nothing answers at the proxy&apos;s address; check it in Proxy Setup.</source>
+        <translation>تعذّر الاتصال بـ %1 عبر الوكيل %2: لا شيء يجيب على عنوان الوكيل؛ تحقّق منه في «إعداد الوكيل».</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1 through the proxy %2: the proxy could not reach the server (%3).</source>
+        <translation>تعذّر الاتصال بـ %1 عبر الوكيل %2: لم يتمكّن الوكيل من الوصول إلى الخادم (%3).</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1840,6 +1860,13 @@ Trust it only if this is the fingerprint your hosting provider gave you. Trust t
     <message>
         <source>the proxy password</source>
         <translation>كلمة مرور الوكيل</translation>
+    </message>
+</context>
+<context>
+    <name>preview</name>
+    <message>
+        <source>This feed is not shown: its address %1 is on a private network or this computer, which the published ticker&apos;s loader refuses too.</source>
+        <translation>لا تُعرض هذه الخلاصة: عنوانها %1 على شبكة خاصة أو على هذا الحاسوب، وهو ما يرفضه أيضًا مُحمّل PHP لشريط الأخبار المنشور.</translation>
     </message>
 </context>
 <context>

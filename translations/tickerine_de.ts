@@ -346,6 +346,26 @@ Keine Datei wurde eingesetzt: Die Site behält ihre bisherigen Dateien.</transla
         <source>The proxy %1 needs the password of its login &quot;%2&quot;.</source>
         <translation>Der Proxy %1 braucht das Passwort der Anmeldung „%2“.</translation>
     </message>
+    <message>
+        <source>Could not connect to %1 through the proxy %2: %3</source>
+        <translation>Keine Verbindung zu %1 über den Proxy %2: %3</translation>
+    </message>
+    <message>
+        <source>it asks for a user name and password; enter them in Proxy Setup.</source>
+        <translation>er verlangt einen Benutzernamen und ein Passwort; geben Sie sie unter „Proxy einrichten“ ein.</translation>
+    </message>
+    <message>
+        <source>it refused the user name or password of the login &quot;%1&quot;; check them in Proxy Setup.</source>
+        <translation>er hat den Benutzernamen oder das Passwort der Anmeldung „%1“ abgelehnt; prüfen Sie sie unter „Proxy einrichten“.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1 through the proxy %2: nothing answers at the proxy&apos;s address; check it in Proxy Setup.</source>
+        <translation>Keine Verbindung zu %1 über den Proxy %2: Unter der Adresse des Proxys antwortet nichts; prüfen Sie sie unter „Proxy einrichten“.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1 through the proxy %2: the proxy could not reach the server (%3).</source>
+        <translation>Keine Verbindung zu %1 über den Proxy %2: Der Proxy hat den Server nicht erreicht (%3).</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1836,6 +1856,13 @@ Vertrauen Sie ihm nur, wenn dies der Fingerabdruck ist, den Ihr Hosting-Anbieter
     <message>
         <source>the proxy password</source>
         <translation>das Proxy-Passwort</translation>
+    </message>
+</context>
+<context>
+    <name>preview</name>
+    <message>
+        <source>This feed is not shown: its address %1 is on a private network or this computer, which the published ticker&apos;s loader refuses too.</source>
+        <translation>Dieser Feed wird nicht angezeigt: Seine Adresse %1 liegt in einem privaten Netz oder auf diesem Computer, was auch der PHP-Lader des veröffentlichten Tickers ablehnt.</translation>
     </message>
 </context>
 <context>

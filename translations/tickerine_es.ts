@@ -346,6 +346,26 @@ No se colocó ningún archivo: el sitio conserva sus archivos anteriores.</trans
         <source>The proxy %1 needs the password of its login &quot;%2&quot;.</source>
         <translation>El proxy %1 necesita la contraseña del usuario «%2».</translation>
     </message>
+    <message>
+        <source>Could not connect to %1 through the proxy %2: %3</source>
+        <translation>No se pudo conectar con %1 a través del proxy %2: %3</translation>
+    </message>
+    <message>
+        <source>it asks for a user name and password; enter them in Proxy Setup.</source>
+        <translation>pide un nombre de usuario y una contraseña; escríbalos en «Configurar proxy».</translation>
+    </message>
+    <message>
+        <source>it refused the user name or password of the login &quot;%1&quot;; check them in Proxy Setup.</source>
+        <translation>rechazó el nombre de usuario o la contraseña del usuario «%1»; revíselos en «Configurar proxy».</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1 through the proxy %2: nothing answers at the proxy&apos;s address; check it in Proxy Setup.</source>
+        <translation>No se pudo conectar con %1 a través del proxy %2: nada responde en la dirección del proxy; revísela en «Configurar proxy».</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1 through the proxy %2: the proxy could not reach the server (%3).</source>
+        <translation>No se pudo conectar con %1 a través del proxy %2: el proxy no pudo llegar al servidor (%3).</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1836,6 +1856,13 @@ Confíe en él solo si es la huella que le dio su proveedor de alojamiento. ¿Co
     <message>
         <source>the proxy password</source>
         <translation>la contraseña del proxy</translation>
+    </message>
+</context>
+<context>
+    <name>preview</name>
+    <message>
+        <source>This feed is not shown: its address %1 is on a private network or this computer, which the published ticker&apos;s loader refuses too.</source>
+        <translation>Este feed no se muestra: su dirección %1 está en una red privada o en este equipo, algo que el cargador PHP del teletipo publicado también rechaza.</translation>
     </message>
 </context>
 <context>

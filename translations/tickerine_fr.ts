@@ -346,6 +346,26 @@ Aucun fichier n&apos;a été mis en place : le site garde ses fichiers précéde
         <source>The proxy %1 needs the password of its login &quot;%2&quot;.</source>
         <translation>Le proxy %1 demande le mot de passe de l’identifiant « %2 ».</translation>
     </message>
+    <message>
+        <source>Could not connect to %1 through the proxy %2: %3</source>
+        <translation>Connexion à %1 par le proxy %2 impossible : %3</translation>
+    </message>
+    <message>
+        <source>it asks for a user name and password; enter them in Proxy Setup.</source>
+        <translation>il demande un nom d’utilisateur et un mot de passe ; saisissez-les dans « Configuration du proxy ».</translation>
+    </message>
+    <message>
+        <source>it refused the user name or password of the login &quot;%1&quot;; check them in Proxy Setup.</source>
+        <translation>il a refusé le nom d’utilisateur ou le mot de passe de l’identifiant « %1 » ; vérifiez-les dans « Configuration du proxy ».</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1 through the proxy %2: nothing answers at the proxy&apos;s address; check it in Proxy Setup.</source>
+        <translation>Connexion à %1 par le proxy %2 impossible : rien ne répond à l’adresse du proxy ; vérifiez-la dans « Configuration du proxy ».</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1 through the proxy %2: the proxy could not reach the server (%3).</source>
+        <translation>Connexion à %1 par le proxy %2 impossible : le proxy n’a pas pu joindre le serveur (%3).</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1836,6 +1856,13 @@ Ne l&apos;approuvez que si c&apos;est l&apos;empreinte que votre hébergeur vous
     <message>
         <source>the proxy password</source>
         <translation>le mot de passe du proxy</translation>
+    </message>
+</context>
+<context>
+    <name>preview</name>
+    <message>
+        <source>This feed is not shown: its address %1 is on a private network or this computer, which the published ticker&apos;s loader refuses too.</source>
+        <translation>Ce flux n’est pas affiché : son adresse %1 est sur un réseau privé ou sur cet ordinateur, ce que le chargeur PHP du bandeau publié refuse aussi.</translation>
     </message>
 </context>
 <context>

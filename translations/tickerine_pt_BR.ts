@@ -346,6 +346,26 @@ Nenhum arquivo foi colocado no lugar: o site mantém seus arquivos anteriores.</
         <source>The proxy %1 needs the password of its login &quot;%2&quot;.</source>
         <translation>O proxy %1 precisa da senha do login “%2”.</translation>
     </message>
+    <message>
+        <source>Could not connect to %1 through the proxy %2: %3</source>
+        <translation>Não foi possível conectar a %1 pelo proxy %2: %3</translation>
+    </message>
+    <message>
+        <source>it asks for a user name and password; enter them in Proxy Setup.</source>
+        <translation>ele pede um nome de usuário e uma senha; informe-os em “Configurar proxy”.</translation>
+    </message>
+    <message>
+        <source>it refused the user name or password of the login &quot;%1&quot;; check them in Proxy Setup.</source>
+        <translation>ele recusou o nome de usuário ou a senha do login “%1”; verifique-os em “Configurar proxy”.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1 through the proxy %2: nothing answers at the proxy&apos;s address; check it in Proxy Setup.</source>
+        <translation>Não foi possível conectar a %1 pelo proxy %2: nada responde no endereço do proxy; verifique-o em “Configurar proxy”.</translation>
+    </message>
+    <message>
+        <source>Could not connect to %1 through the proxy %2: the proxy could not reach the server (%3).</source>
+        <translation>Não foi possível conectar a %1 pelo proxy %2: o proxy não conseguiu alcançar o servidor (%3).</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1836,6 +1856,13 @@ Confie nele somente se esta for a impressão digital que o seu provedor de hospe
     <message>
         <source>the proxy password</source>
         <translation>a senha do proxy</translation>
+    </message>
+</context>
+<context>
+    <name>preview</name>
+    <message>
+        <source>This feed is not shown: its address %1 is on a private network or this computer, which the published ticker&apos;s loader refuses too.</source>
+        <translation>Este feed não é exibido: o endereço %1 está em uma rede privada ou neste computador, o que o carregador PHP do letreiro publicado também recusa.</translation>
     </message>
 </context>
 <context>
