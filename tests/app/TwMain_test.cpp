@@ -395,6 +395,7 @@ TEST_F(MainWindowTest, ReopenFindsACapitalisedNameAndAFailedOpenKeepsTheTicker)
     QAction* reopen = reopenMenu()->actions().value(0);
     ASSERT_NE(reopen, nullptr);
     reopen->trigger();
+    ASSERT_TRUE(testsupport::WaitForLoads(*m_main));
     EXPECT_EQ(movie()->Document().SettingsFileName, "sports ticker.xml");
     EXPECT_EQ(movie()->width(), width - 10);
     EXPECT_FALSE(movie()->Document().Modified());

@@ -469,6 +469,7 @@ TEST_F(NewsSourcePanelTest, ImportOpmlAddsFeedsToTheCustomGroupFromACopy)
         Dialogs::queueFileName(chosen);
         Dialogs::queueButton(QMessageBox::Ok);
         panel->ImportOpmlFileClick();
+        ASSERT_TRUE(WaitUntil([&] { return !panel->Importing(); }));
     }
     EXPECT_EQ(Dialogs::shown()[0].kind, "open");
     EXPECT_EQ(ShownTexts().count("Import Complete."), 2);
@@ -486,11 +487,13 @@ TEST_F(NewsSourcePanelTest, ImportOpmlCancelBrokenAndTitleLessFiles)
     Start();
     Dialogs::queueFileName("");
     panel->ImportOpmlFileClick();
+    ASSERT_TRUE(WaitUntil([&] { return !panel->Importing(); }));
     EXPECT_EQ(Dialogs::shown().size(), 1);
 
     // Not well-formed: nothing imported, nothing said (an unqueued message would abort here).
     Dialogs::queueFileName(testsupport::testDataDir() + "/sources/broken.opml");
     panel->ImportOpmlFileClick();
+    ASSERT_TRUE(WaitUntil([&] { return !panel->Importing(); }));
     EXPECT_EQ(Dialogs::shown().size(), 2);
     EXPECT_TRUE(QFileInfo::exists(Folders().OpmlFolder + "broken.opml"));
 
@@ -499,6 +502,7 @@ TEST_F(NewsSourcePanelTest, ImportOpmlCancelBrokenAndTitleLessFiles)
     Dialogs::queueFileName(testsupport::testDataDir() + "/sources/text_only.opml");
     Dialogs::queueButton(QMessageBox::Ok);
     panel->ImportOpmlFileClick();
+    ASSERT_TRUE(WaitUntil([&] { return !panel->Importing(); }));
     EXPECT_EQ(ShownTexts().last(), "Import Complete.");
     EXPECT_EQ(testsupport::readFile(CustomPath()), CustomFile(AlphaDelta));
     EXPECT_EQ(panel->Rows().size(), 9);
