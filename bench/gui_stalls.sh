@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # GUI stalls: the longest time the program's GUI thread keeps an event waiting while it opens
-# a ticker of 100,000 My News entries, opens a ticker of 100,000 feed addresses (each handed
-# to the running program as `tickerine FILE` hands it over), and imports an OPML file of
-# 20,000 feeds through File > Import OPML File... The anchor is the same program doing
+# a ticker of 100,000 feed addresses, then a ticker of 100,000 My News entries, then another
+# such ticker in its place (each handed to the running program as `tickerine FILE` hands it
+# over), and imports an OPML file of 20,000 feeds through File > Import OPML File... The anchor is the same program doing
 # nothing for a second just before. Under Xvfb with a private copy of the program folder;
 # the program measures itself when TICKERINE_STALL_PROBE is set (see src/app/StallProbe.h).
 # Prints each run's figures in milliseconds and their medians. Target: no stall over 100 ms.
@@ -63,6 +63,7 @@ with open(work + "/opml/feeds.opml", "w") as f:
                 'htmlUrl="http://example.org/%d/"/>\n' % (i, (i * 7919) % outlines, i, i))
     f.write('</body>\n</opml>\n')
 EOF
+cp -a "$work/entries" "$work/entries2"
 
 home="$work/home"
 run_env() {
@@ -103,13 +104,14 @@ one_run() {
   idle=$(ask "idle 1000")
   feeds=$(ask "expect-open $work/feeds/news.xml" "$work/feeds/news.xml")
   entries=$(ask "expect-open $work/entries/news.xml" "$work/entries/news.xml")
+  replaced=$(ask "expect-open $work/entries2/news.xml" "$work/entries2/news.xml")
   import=$(ask "import $work/opml/feeds.opml")
   exec 3>&-
   kill "$program_pid" 2>/dev/null || true
   wait "$program_pid" 2>/dev/null || true
   program_pid=
-  echo "$idle $entries $feeds $import" >> "$work/results"
-  echo "run $1 (ms): idle $idle, open 100k entries $entries, open 100k feeds $feeds, import 20k feeds $import"
+  echo "$idle $entries $feeds $import $replaced" >> "$work/results"
+  echo "run $1 (ms): idle $idle, open 100k feeds $feeds, open 100k entries $entries, again in their place $replaced, import 20k feeds $import"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -120,5 +122,5 @@ for i in $(seq "$runs"); do
 done
 column_median() { awk -v c="$1" '{ print $c }' "$work/results" | median; }
 echo "load: $(uptime | sed 's/.*load average: //')"
-printf 'longest GUI stall, median of %s runs (ms): idle %s (anchor); open 100k entries %s; open 100k feeds %s; import 20k feeds %s (target: each at most 100)\n' \
-  "$runs" "$(column_median 1)" "$(column_median 2)" "$(column_median 3)" "$(column_median 4)"
+printf 'longest GUI stall, median of %s runs (ms): idle %s (anchor); open 100k feeds %s; open 100k entries %s; again in their place %s; import 20k feeds %s (target: each at most 100)\n' \
+  "$runs" "$(column_median 1)" "$(column_median 3)" "$(column_median 2)" "$(column_median 5)" "$(column_median 4)"

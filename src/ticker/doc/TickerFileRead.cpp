@@ -1,5 +1,6 @@
 #include "ticker/doc/TickerFileRead.h"
 
+#include "mynews/doc/FblogDocument.h"
 #include "platform/Errors.h"
 #include "ticker/doc/TickerDocument.h"
 
@@ -38,6 +39,8 @@ TickerFileRead ReadTickerFile(const QString& path, QThread* home)
         read.error = QString::fromLocal8Bit(error.what());
         return read;
     }
+    // The undo history starts from the entries' texts: made here, not by the window.
+    document->NewsDocument().EntriesData();
     document->moveToThread(home);
     read.problems = collector->problems;
     read.document = std::move(document);
