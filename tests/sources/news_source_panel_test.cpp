@@ -508,6 +508,33 @@ TEST_F(NewsSourcePanelTest, ImportOpmlCancelBrokenAndTitleLessFiles)
     EXPECT_EQ(panel->Rows().size(), 9);
 }
 
+// The import reads and writes in the background: meanwhile the commands that change the user's
+// feeds wait, and a downloaded catalogue is read again only once the import has written them.
+TEST_F(NewsSourcePanelTest, WhileAnImportRunsTheFeedCommandsWaitAndADownloadReloadsAfterIt)
+{
+    Start();
+    const char* const buttons[] = {"addButton", "editButton", "deleteButton"};
+    Dialogs::queueFileName(testsupport::testDataDir() + "/sources/feedreader_export.opml");
+    Dialogs::queueButton(QMessageBox::Ok);
+    Dialogs::queueButton(QMessageBox::Ok);
+    panel->ImportOpmlFileClick();
+    ASSERT_TRUE(panel->Importing());
+    for (const char* name : buttons)
+        EXPECT_FALSE(panel->findChild<QPushButton*>(name)->isEnabled()) << name;
+    panel->ImportOpmlFileClick();
+    EXPECT_EQ(Dialogs::shown().size(), 1) << "no second import while one runs";
+    Q_EMIT panel->Download().succeeded();
+    EXPECT_TRUE(ShownTexts().filter("Successfully").isEmpty());
+
+    ASSERT_TRUE(WaitUntil([&] { return !panel->Importing(); }));
+    EXPECT_EQ(ShownTexts().mid(1), (QStringList{"Import Complete.", "Successfully Updated News Sources!"}));
+    EXPECT_EQ(Titles().mid(0, 2), (QStringList{"Custom News Sources", "Alpha"}));
+    for (const char* imported : {"Top Level Feed", "Zeta Tech"})
+        EXPECT_EQ(Titles().count(imported), 1) << imported << ": read again from the file the import wrote";
+    for (const char* name : buttons)
+        EXPECT_TRUE(panel->findChild<QPushButton*>(name)->isEnabled()) << name;
+}
+
 TEST_F(NewsSourcePanelTest, DownloadReplacesAndReloadsTheCatalogueAndKeepsTheTicks)
 {
     Start();
