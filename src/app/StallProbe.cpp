@@ -66,7 +66,7 @@ void StallProbe::answered(Clock::time_point posted)
 
 void StallProbe::readCommand()
 {
-    static std::string buffer;
+    std::string& buffer = m_buffer;
     char chunk[4096];
     const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
     if (got <= 0) {

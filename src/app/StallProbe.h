@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 
 class QSocketNotifier;
@@ -46,6 +47,7 @@ private:
 
     QPointer<QWidget> m_main;
     QSocketNotifier* m_input = nullptr;
+    std::string m_buffer; // standard input up to the end of a command
     std::atomic<bool> m_pending{false};
     std::atomic<bool> m_stop{false};
     std::jthread m_poster;

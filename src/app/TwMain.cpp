@@ -134,7 +134,7 @@ TwMain::TwMain(QWidget* parent) : QMainWindow(parent)
 
 TwMain::~TwMain()
 {
-    cancelOpen();
+    cancelOpen(true);
     m_designer->setDocument(nullptr);
     discardTicker();
 }
@@ -725,15 +725,16 @@ void TwMain::openTicker(const QString& path, bool rememberFolder)
     refreshLoading();
 }
 
-void TwMain::cancelOpen()
+void TwMain::cancelOpen(bool waitForIt)
 {
     if (!m_opening)
         return;
     // The read cannot stop halfway: it ends on its own and its ticker is dropped.
     QFutureWatcherBase* running = std::exchange(m_opening, nullptr);
-    if (m_closing || !isVisible())
+    if (waitForIt)
         running->waitForFinished();
-    refreshLoading();
+    else
+        refreshLoading();
 }
 
 // Reading the file into the ticker the user chose to keep would mix two tickers, so a

@@ -110,8 +110,9 @@ private:
     // one in its place; a file that cannot be read is named and the current ticker stays.
     void openTicker(const QString& path, bool rememberFolder);
     void finishOpen(const QString& path, bool rememberFolder, TickerFileRead read);
-    // Gives up the read that runs: its ticker is never shown.
-    void cancelOpen();
+    // Gives up the read that runs: its ticker is never shown. The window that goes away waits
+    // for the read to end, so that nothing outlives it.
+    void cancelOpen(bool waitForIt = false);
     // The status line's note of what is read in the background, shown once it takes a while.
     void refreshLoading();
     QString codePlayerFileName() const;
