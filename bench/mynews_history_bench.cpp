@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -55,10 +55,10 @@ void BM_RepaintNewsHistory(benchmark::State& state)
     }
     editor.RefreshNewsHistory();
     QApplication::processEvents();
-    auto* list = editor.findChild<QTreeWidget*>("newsHistoryListView");
+    auto* list = editor.findChild<QTreeView*>("newsHistoryListView");
     int row = 0;
     for (auto _ : state) {
-        list->setCurrentItem(list->topLevelItem(row));
+        list->setCurrentIndex(list->model()->index(row, 0));
         row = (row + 1) % 3;
         list->viewport()->repaint();
     }

@@ -1585,6 +1585,14 @@ Trust it only if this is the fingerprint your hosting provider gave you. Trust t
 <context>
     <name>TwMain</name>
     <message>
+        <source>Opening %1…</source>
+        <translation>جارٍ فتح %1…</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>جارٍ استيراد %1…</translation>
+    </message>
+    <message>
         <source>Save changes to current file?</source>
         <translation>هل تريد حفظ التغييرات على الملف الحالي؟</translation>
     </message>

@@ -1581,6 +1581,14 @@ Vertrauen Sie ihm nur, wenn dies der Fingerabdruck ist, den Ihr Hosting-Anbieter
 <context>
     <name>TwMain</name>
     <message>
+        <source>Opening %1…</source>
+        <translation>%1 wird geöffnet…</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>%1 wird importiert…</translation>
+    </message>
+    <message>
         <source>Save changes to current file?</source>
         <translation>Änderungen an der aktuellen Datei speichern?</translation>
     </message>

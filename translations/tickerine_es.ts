@@ -1581,6 +1581,14 @@ Confíe en él solo si es la huella que le dio su proveedor de alojamiento. ¿Co
 <context>
     <name>TwMain</name>
     <message>
+        <source>Opening %1…</source>
+        <translation>Abriendo %1…</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importando %1…</translation>
+    </message>
+    <message>
         <source>Save changes to current file?</source>
         <translation>¿Guardar los cambios del archivo actual?</translation>
     </message>

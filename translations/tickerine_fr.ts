@@ -1581,6 +1581,14 @@ Ne l&apos;approuvez que si c&apos;est l&apos;empreinte que votre hébergeur vous
 <context>
     <name>TwMain</name>
     <message>
+        <source>Opening %1…</source>
+        <translation>Ouverture de %1…</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importation de %1…</translation>
+    </message>
+    <message>
         <source>Save changes to current file?</source>
         <translation>Enregistrer les modifications du fichier en cours ?</translation>
     </message>

@@ -1581,6 +1581,14 @@ Confie nele somente se esta for a impressão digital que o seu provedor de hospe
 <context>
     <name>TwMain</name>
     <message>
+        <source>Opening %1…</source>
+        <translation>Abrindo %1…</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importando %1…</translation>
+    </message>
+    <message>
         <source>Save changes to current file?</source>
         <translation>Salvar as alterações do arquivo atual?</translation>
     </message>

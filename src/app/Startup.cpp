@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/StallProbe.h"
 #include "app/TApplication.h"
 #include "app/TwMain.h"
 #include "app/TwTips.h"
@@ -195,5 +196,7 @@ int RunTickerine(int argc, char** argv)
     // Read once the window shows, so that a message about the file has a window to stand on.
     if (!file.isEmpty())
         QTimer::singleShot(0, &main, [&main, file] { main.openFile(file); });
+    const std::unique_ptr<StallProbe> probe =
+        StallProbe::Wanted() ? std::make_unique<StallProbe>(main) : nullptr;
     return app.exec();
 }

@@ -112,8 +112,7 @@ TickerState CaptureTickerState(const Fmovie& movie)
     state.imageFolder = entry.Model().ImageFolder;
     state.backgroundPicture = entry.Model().BackgroundPicture;
     state.feedUrls = movie.Document().FeedUrls;
-    for (const FblogItem* item : movie.Document().NewsDocument().Entries())
-        state.entries.append(item->Data());
+    state.entries = movie.Document().NewsDocument().EntriesData();
     return state;
 }
 

@@ -22,6 +22,7 @@
 #include "ticker/Fmovie.h"
 #include "ticker/designer/FmovieDesigner.h"
 #include "ticker/designer/TDesignerPanel.h"
+#include "ticker/doc/TickerFileRead.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +49,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cstdio>
 
@@ -68,6 +70,8 @@ const char* const kSaveFilter = QT_TRANSLATE_NOOP("TwMain", "Tickerine Files (*.
 const QStringList kSettingsSuffixes = {"settings", "xml"};
 const QStringList kOpmlSuffixes = {"opml"};
 const QSize kMinimumSize(686, 666);
+// A read that ends sooner than this shows no note in the status line.
+constexpr int kLoadingNoteDelayMs = 300;
 
 QString folderOf(const QString& path)
 {
@@ -130,6 +134,7 @@ TwMain::TwMain(QWidget* parent) : QMainWindow(parent)
 
 TwMain::~TwMain()
 {
+    cancelOpen(true);
     m_designer->setDocument(nullptr);
     discardTicker();
 }
@@ -268,6 +273,38 @@ void TwMain::buildStatusLine()
     statusBar()->setObjectName("documentStatusBar");
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(m_documentStatus, 1);
+    m_loadingNote = new QLabel;
+    m_loadingNote->setObjectName("loadingLabel");
+    m_loadingNote->hide();
+    statusBar()->addPermanentWidget(m_loadingNote);
+    m_loadingDelay = new QTimer(this);
+    m_loadingDelay->setSingleShot(true);
+    m_loadingDelay->setInterval(kLoadingNoteDelayMs);
+    connect(m_loadingDelay, &QTimer::timeout, this, &TwMain::refreshLoading);
+    connect(m_feeds, &TnewsSourcePanel::importingChanged, this, &TwMain::refreshLoading);
+}
+
+bool TwMain::loading() const
+{
+    return m_opening || m_feeds->Importing();
+}
+
+void TwMain::refreshLoading()
+{
+    const bool now = loading();
+    if (now && !m_wasLoading)
+        m_loadingDelay->start();
+    QString note;
+    if (m_opening)
+        note = tr("Opening %1\u2026").arg(QFileInfo(m_openingPath).fileName());
+    else if (m_feeds->Importing())
+        note = tr("Importing %1\u2026").arg(QFileInfo(m_feeds->ImportingPath()).fileName());
+    m_loadingNote->setText(note);
+    m_loadingNote->setVisible(now && !m_loadingDelay->isActive());
+    if (now != m_wasLoading) {
+        m_wasLoading = now;
+        Q_EMIT loadingChanged(now);
+    }
 }
 
 QString TwMain::documentStatus() const
@@ -306,8 +343,11 @@ void TwMain::buildMenus()
     file->addAction(tr("&Save..."), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { Save(); })
         ->setObjectName("saveAction");
     file->addSeparator();
-    file->addAction(tr("Import OPML File..."), this, [this] { m_feeds->ImportOpmlFileClick(); })
-        ->setObjectName("importOpmlAction");
+    QAction* import =
+        file->addAction(tr("Import OPML File..."), this, [this] { m_feeds->ImportOpmlFileClick(); });
+    import->setObjectName("importOpmlAction");
+    connect(m_feeds, &TnewsSourcePanel::importingChanged, import,
+            [import](bool importing) { import->setEnabled(!importing); });
     file->addSeparator();
     file->addAction(tr("E&xit"), this, &TwMain::Exit)->setObjectName("exitAction");
     buildEditMenu();
@@ -507,10 +547,10 @@ void TwMain::discardTicker()
     m_movieDesigner.reset();
 }
 
-void TwMain::createTicker()
+void TwMain::createTicker(std::unique_ptr<TickerDocument> document)
 {
     freezeDrawing(true);
-    m_movie = new Fmovie(m_canvas, this);
+    m_movie = new Fmovie(m_canvas, this, std::move(document));
     m_movie->setObjectName("movie");
     m_movie->installEventFilter(this);
     connect(&m_movie->Document(), &TickerDocument::modifiedChanged, this, &TwMain::refreshDocumentStatus);
@@ -608,6 +648,8 @@ bool TwMain::New()
 {
     if (!confirmStopUpload() || !confirmDiscard())
         return false;
+    // The new ticker is the user's latest choice: a file still being read is not shown.
+    cancelOpen();
     return guarded(tr("New"), [this] {
         discardTicker();
         createTicker();
@@ -632,23 +674,6 @@ bool TwMain::confirmStopUpload()
     return true;
 }
 
-void TwMain::readSettingsFile(const QString& path)
-{
-    guarded(tr("Open"), [this, &path] {
-        try {
-            if (m_movie->ReadSettingsFile(path))
-                m_newsEditor->bringNewsHistoryToFront();
-        } catch (const IoError&) {
-            // The ticker has told the user already (reportProblem) and left itself fresh.
-        }
-    });
-    // The selected sample keeps its selection, and its font is now the file's.
-    if (m_movie && m_movie->SelectedFont() > 0)
-        m_designer->FillFontPanel(m_movie->SelectedFont());
-    m_history->Reset(m_movie);
-    refreshDocumentStatus();
-}
-
 void TwMain::Open()
 {
     Dialogs::FileDialogOptions options;
@@ -662,34 +687,93 @@ void TwMain::Open()
 
 void TwMain::OpenFile(const QString& path)
 {
-    if (openTicker(path))
-        m_openFolder = folderOf(path);
+    openTicker(path, true);
 }
 
 void TwMain::Reopen(const QString& path)
 {
-    openTicker(path);
+    openTicker(path, false);
 }
 
-// A file that cannot be opened as a ticker is named and refused before anything else
-// happens: the current ticker stays as it was. Reading the file into the ticker the user
-// chose to keep would mix two tickers, so a readable one goes into a new ticker.
-bool TwMain::openTicker(const QString& path)
+// The file is read into a ticker of its own, away from the window, so a ticker of any size
+// opens without stopping it. One that cannot be opened as a ticker is named and refused
+// before anything else happens: the current ticker stays as it was.
+void TwMain::openTicker(const QString& path, bool rememberFolder)
 {
-    if (!canOpenTicker(path) || (m_movie && !New()))
-        return false;
-    readSettingsFile(path);
-    return true;
-}
-
-bool TwMain::canOpenTicker(const QString& path)
-{
-    return guarded(tr("Open"), [&path] {
+    cancelOpen();
+    const bool exists = guarded(tr("Open"), [&path] {
         if (!QFileInfo(path).isFile())
             throw IoError(tr("Could not open \"%1\": the file does not exist.").arg(path));
-        WindowlessTickerHost quiet;
-        TickerDocument(quiet).ReadSettingsFile(path);
     });
+    if (!exists)
+        return;
+    auto* watcher = new QFutureWatcher<std::shared_ptr<TickerFileRead>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path, rememberFolder] {
+        const std::shared_ptr<TickerFileRead> read = watcher->result();
+        watcher->deleteLater();
+        if (m_opening != watcher)
+            return;
+        m_opening = nullptr;
+        finishOpen(path, rememberFolder, std::move(*read));
+        refreshLoading();
+    });
+    m_opening = watcher;
+    m_openingPath = path;
+    QThread* windows = thread();
+    watcher->setFuture(QtConcurrent::run(
+        [path, windows] { return std::make_shared<TickerFileRead>(ReadTickerFile(path, windows)); }));
+    refreshLoading();
+}
+
+void TwMain::cancelOpen(bool waitForIt)
+{
+    if (!m_opening)
+        return;
+    // The read cannot stop halfway: it ends on its own and its ticker is dropped.
+    QFutureWatcherBase* running = std::exchange(m_opening, nullptr);
+    if (waitForIt)
+        running->waitForFinished();
+    else
+        refreshLoading();
+}
+
+// Reading the file into the ticker the user chose to keep would mix two tickers, so a
+// readable one takes the place of the current one, whole.
+void TwMain::finishOpen(const QString& path, bool rememberFolder, TickerFileRead read)
+{
+    if (!read.document) {
+        Dialogs::error(this, tr("Error"), tr("%1 failed.\n\n%2").arg(tr("Open"), read.error));
+        return;
+    }
+    // A dialog opened meanwhile (a publish, a save) may be working on the current ticker.
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        Dialogs::information(
+            dialog, product::Title,
+            QCoreApplication::translate("Startup", "Close the \"%1\" window first, then open %2 again.")
+                .arg(dialog->windowTitle(), QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (m_movie && (!confirmStopUpload() || !confirmDiscard()))
+        return;
+    const bool opened = guarded(tr("Open"), [this, &read] {
+        discardTicker();
+        createTicker(std::move(read.document));
+    });
+    if (!opened) {
+        if (!m_movie)
+            guarded(tr("New"), [this] { createTicker(); });
+        refreshDocumentStatus();
+        return;
+    }
+    m_newsEditor->bringNewsHistoryToFront();
+    // The selected sample keeps its selection, and its font is now the file's.
+    if (m_movie->SelectedFont() > 0)
+        m_designer->FillFontPanel(m_movie->SelectedFont());
+    refreshDocumentStatus();
+    if (rememberFolder)
+        m_openFolder = folderOf(path);
+    for (const QString& problem : std::as_const(read.problems))
+        reportProblem(problem);
 }
 
 QString TwMain::runSaveDialog(const QString& proposed)
@@ -896,7 +980,10 @@ void TwMain::closeEvent(QCloseEvent* event)
 // Takes a drag it can use (and, when dropped, opens or imports the file); false for others.
 bool TwMain::takeDrop(QDropEvent* event, bool onFeedList)
 {
-    const QString opml = onFeedList ? dropped::FirstFile(event->mimeData(), kOpmlSuffixes) : QString();
+    // One import at a time: while one runs, an OPML file is not taken.
+    const QString opml = onFeedList && !m_feeds->Importing()
+                             ? dropped::FirstFile(event->mimeData(), kOpmlSuffixes)
+                             : QString();
     const QString settings =
         opml.isEmpty() ? dropped::FirstFile(event->mimeData(), kSettingsSuffixes) : QString();
     if (opml.isEmpty() && settings.isEmpty()) {

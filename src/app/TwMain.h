@@ -3,6 +3,7 @@
 #include "app/RecentFiles.h"
 #include "ticker/TickerHost.h"
 
+#include <QFutureWatcher>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -18,6 +19,9 @@ class QScrollArea;
 class QStackedWidget;
 class TrayIcon;
 class QTabWidget;
+class QTimer;
+class TickerDocument;
+struct TickerFileRead;
 class QToolButton;
 class TDesignerPanel;
 class TickerHistory;
@@ -31,6 +35,8 @@ class TpreviewWindow;
 // ticker document and is the host every ticker talks to.
 class TwMain : public QMainWindow, public TickerHost {
     Q_OBJECT
+    // A ticker file is being read, or an OPML file imported, in the background.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
 public:
     // Where the window keeps its settings in the per-user store.
     static const char* const SettingsKey;
@@ -51,6 +57,9 @@ public:
     // Opens a settings file named from outside the window (the command line, a later start),
     // as Open does with the file chosen in its dialog.
     void openFile(const QString& path) { OpenFile(path); }
+    // A ticker file is read, or an OPML file imported, away from the window; the file's
+    // name shows in the status line meanwhile.
+    bool loading() const;
 
     // The window's smallest size on a screen with this much room.
     static QSize MinimumSizeFor(const QSize& available);
@@ -74,6 +83,9 @@ public:
     void reportProblem(const QString& message) override;
     QStringList takeFeedSnapshots(const QList<FeedSnapshotJob>& jobs) override;
 
+Q_SIGNALS:
+    void loadingChanged(bool loading);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -93,10 +105,16 @@ private:
     // Opens this settings file in place of the current ticker (asking to save it first).
     void OpenFile(const QString& path);
     void Reopen(const QString& path);
-    // False when the file was refused or the user kept the current ticker.
-    bool openTicker(const QString& path);
-    // Reads the file into a ticker of its own: false (the reason shown) when it is none.
-    bool canOpenTicker(const QString& path);
+    // Reads the file in the background into a ticker of its own; a read still running is
+    // given up. When it is read, finishOpen asks to save the current ticker and puts the new
+    // one in its place; a file that cannot be read is named and the current ticker stays.
+    void openTicker(const QString& path, bool rememberFolder);
+    void finishOpen(const QString& path, bool rememberFolder, TickerFileRead read);
+    // Gives up the read that runs: its ticker is never shown. The window that goes away waits
+    // for the read to end, so that nothing outlives it.
+    void cancelOpen(bool waitForIt = false);
+    // The status line's note of what is read in the background, shown once it takes a while.
+    void refreshLoading();
     QString codePlayerFileName() const;
     bool Save();
     void Preview();
@@ -147,8 +165,8 @@ private:
     void promptSaveEntry();
     QString runSaveDialog(const QString& proposed);
     void discardTicker();
-    void createTicker();
-    void readSettingsFile(const QString& path);
+    // A new ticker, or the document read from a file.
+    void createTicker(std::unique_ptr<TickerDocument> document = nullptr);
     // Runs a command; an error that escapes it is shown, naming the command and the reason.
     bool guarded(const QString& what, const std::function<void()>& command);
     // Files dragged onto the window: a settings file anywhere, an OPML file on the feed list.
@@ -165,6 +183,12 @@ private:
     QScrollArea* m_canvasArea = nullptr;
     QWidget* m_canvas = nullptr;
     QLabel* m_documentStatus = nullptr;
+    QLabel* m_loadingNote = nullptr;
+    QTimer* m_loadingDelay = nullptr;
+    // The read of a ticker file that runs; null when none does.
+    QFutureWatcher<std::shared_ptr<TickerFileRead>>* m_opening = nullptr;
+    QString m_openingPath;
+    bool m_wasLoading = false;
     QMenu* m_reopenMenu = nullptr;
     QAction* m_showTipsAction = nullptr;
     TickerHistory* m_history = nullptr;

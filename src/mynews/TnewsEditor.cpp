@@ -2,6 +2,7 @@
 
 #include "common/AppState.h"
 #include "mynews/EntryTimeEdit.h"
+#include "mynews/NewsHistoryModel.h"
 #include "mynews/TlinkWindow.h"
 #include "mynews/doc/FblogDocument.h"
 #include "platform/Clock.h"
@@ -25,13 +26,12 @@
 #include <QTextCursor>
 #include <QTimeEdit>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-constexpr int EntryRole = Qt::UserRole + 1;
 
 QToolButton* markupButton(QWidget* parent, const char* objectName, const char* caption, const char* hint)
 {
@@ -216,20 +216,23 @@ QWidget* TnewsEditor::createNewsHistoryPage()
     connect(remove, &QPushButton::clicked, this, &TnewsEditor::btnDeleteEntryClick);
     connect(edit, &QPushButton::clicked, this, &TnewsEditor::btnEditEntryClick);
 
-    m_newsHistoryList = new QTreeWidget(page);
+    m_newsHistory = new NewsHistoryModel(this);
+    m_newsHistory->setIcon(m_newsIcon);
+    m_newsHistory->setHeaderLabels({tr("Entry Title:"), tr("Date"), tr("Author"), tr("Text")});
+    m_newsHistoryList = new QTreeView(page);
     m_newsHistoryList->setObjectName(QStringLiteral("newsHistoryListView"));
+    m_newsHistoryList->setModel(m_newsHistory);
     m_newsHistoryList->setAccessibleName(tr("News History"));
     m_newsHistoryList->setRootIsDecorated(false);
     m_newsHistoryList->setItemsExpandable(false);
     m_newsHistoryList->setUniformRowHeights(true);
     m_newsHistoryList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_newsHistoryList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_newsHistoryList->setHeaderLabels({tr("Entry Title:"), tr("Date"), tr("Author"), tr("Text")});
     m_newsHistoryList->setColumnWidth(0, 100);
     m_newsHistoryList->setColumnWidth(1, 150);
     m_newsHistoryList->setColumnWidth(3, 450);
     m_newsHistoryList->installEventFilter(this);
-    connect(m_newsHistoryList, &QTreeWidget::itemDoubleClicked, this, &TnewsEditor::lvNewsHistoryDblClick);
+    connect(m_newsHistoryList, &QTreeView::doubleClicked, this, &TnewsEditor::lvNewsHistoryDblClick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(caption);
@@ -450,21 +453,7 @@ void TnewsEditor::SetTimeEmpty(bool empty)
 
 void TnewsEditor::RefreshNewsHistory()
 {
-    m_newsHistoryList->clear();
-    if (!m_document)
-        return;
-    const QList<FblogItem*>& entries = m_document->NewsDocument().Entries();
-    for (auto it = entries.crbegin(); it != entries.crend(); ++it)
-        addNewsHistoryRow(*it);
-}
-
-void TnewsEditor::addNewsHistoryRow(const FblogItem* entry)
-{
-    auto* row = new QTreeWidgetItem({entry->Title(), entry->Date() + QLatin1Char(' ') + entry->Time(),
-                                     entry->Author(), blogtext::PreviewText(entry->Description())});
-    row->setIcon(0, m_newsIcon);
-    row->setData(0, EntryRole, QVariant::fromValue(reinterpret_cast<quintptr>(entry)));
-    m_newsHistoryList->addTopLevelItem(row);
+    m_newsHistory->setDocument(m_document);
 }
 
 void TnewsEditor::bringNewsHistoryToFront()
@@ -484,11 +473,8 @@ void TnewsEditor::refreshEntryDateText()
 
 FblogItem* TnewsEditor::SelectedEntry() const
 {
-    const QList<QTreeWidgetItem*> selected = m_newsHistoryList->selectedItems();
-    if (selected.isEmpty()) {
-        return nullptr;
-    }
-    return reinterpret_cast<FblogItem*>(selected.first()->data(0, EntryRole).value<quintptr>());
+    const QModelIndexList selected = m_newsHistoryList->selectionModel()->selectedRows();
+    return selected.isEmpty() ? nullptr : m_newsHistory->entryAt(selected.first().row());
 }
 
 // --- texts ---------------------------------------------------------------------------------
@@ -613,9 +599,9 @@ void TnewsEditor::btnTodayClick()
     calendarClicked(Clock::currentDate());
 }
 
-void TnewsEditor::lvNewsHistoryDblClick(QTreeWidgetItem* item)
+void TnewsEditor::lvNewsHistoryDblClick(const QModelIndex& index)
 {
-    if (item) {
+    if (index.isValid()) {
         EditEntry();
     }
 }

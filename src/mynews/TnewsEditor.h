@@ -18,8 +18,9 @@ class QPushButton;
 class QTabWidget;
 class QTimeEdit;
 class QToolButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class NewsHistoryModel;
+class QModelIndex;
+class QTreeView;
 
 // The "My News" view of the "Create and Upload" tab: the entry editor ("My News" page) and
 // the list of the current ticker's entries ("News History" page), tabs at the bottom.
@@ -94,7 +95,7 @@ private:
     void btnCalendarClick();
     void calendarClicked(const QDate& date);
     void btnTodayClick();
-    void lvNewsHistoryDblClick(QTreeWidgetItem* item);
+    void lvNewsHistoryDblClick(const QModelIndex& index);
     void EntryInputChange();
 
     void WrapSelection(const QString& open, const QString& close);
@@ -106,7 +107,6 @@ private:
     // Date and time of an entry into the picker and the time edit; what could not be read.
     QStringList LoadDateAndTime(const FblogData& data);
     FblogItem* SelectedEntry() const;
-    void addNewsHistoryRow(const FblogItem* entry);
     void StartSession(FblogItem* entry);
     // The document's entries changed: an entry being edited that is gone is edited no more.
     void EntriesChanged();
@@ -130,7 +130,8 @@ private:
     QCalendarWidget* m_dateCalendar = nullptr;
     QTimeEdit* m_timeEdit = nullptr;
     QPlainTextEdit* m_textMemo = nullptr;
-    QTreeWidget* m_newsHistoryList = nullptr;
+    QTreeView* m_newsHistoryList = nullptr;
+    NewsHistoryModel* m_newsHistory = nullptr;
     QPointer<TlinkWindow> m_linkWindow;
     bool m_timeEmpty = false; // the entry being edited has no time
 };

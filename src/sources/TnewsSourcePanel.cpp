@@ -14,14 +14,33 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <memory>
+
+// What the background step of an import found: the copy it made (empty when the copy
+// failed) and, when the copy is well-formed, its feeds.
+struct TnewsSourcePanel::OpmlRead {
+    QString copy;
+    bool parsed = false;
+    std::vector<FRSSsiteData> feeds;
+};
 
 namespace {
+
+// The custom catalogue written in the background: the unreadable file kept, and whether the
+// write succeeded.
+struct CatalogueWrite {
+    QString kept;
+    bool written = false;
+};
 
 QPushButton* Button(const QString& caption, const QString& objectName)
 {
@@ -61,12 +80,7 @@ TnewsSourcePanel::TnewsSourcePanel(QWidget* parent)
     layout->addWidget(m_siteListBox, 1);
 
     connect(&m_rows, &FeedListModel::userTickChanged, this, &TnewsSourcePanel::siteListBoxChange);
-    connect(&m_rows, &FeedListModel::unreadableCatalogueKept, this, [this](const QString& copyPath) {
-        Dialogs::information(window(), product::Title,
-                             tr("Your custom news sources file could not be read. It was kept as \"%1\" "
-                                "before the new list was saved.")
-                                 .arg(QFileInfo(copyPath).fileName()));
-    });
+    connect(&m_rows, &FeedListModel::unreadableCatalogueKept, this, &TnewsSourcePanel::TellCatalogueKept);
     connect(m_siteListBox, &QListView::doubleClicked, this,
             [this] { RunCommand([this] { siteListBoxDblClick(); }); });
     connect(m_addButton, &QPushButton::clicked, this, [this] { RunCommand([this] { btnAddClick(); }); });
@@ -79,6 +93,9 @@ TnewsSourcePanel::TnewsSourcePanel(QWidget* parent)
 
 TnewsSourcePanel::~TnewsSourcePanel()
 {
+    // A step of an import still running finishes its file before the panel goes.
+    if (m_importStep)
+        m_importStep->waitForFinished();
     // The view must let go of the model before the model member goes.
     m_siteListBox->setModel(nullptr);
 }
@@ -231,8 +248,18 @@ void TnewsSourcePanel::ImportOpmlFileClick()
     RunCommand([this] { ImportOpmlFile(); });
 }
 
+void TnewsSourcePanel::TellCatalogueKept(const QString& copyPath)
+{
+    Dialogs::information(window(), product::Title,
+                         tr("Your custom news sources file could not be read. It was kept as \"%1\" "
+                            "before the new list was saved.")
+                             .arg(QFileInfo(copyPath).fileName()));
+}
+
 void TnewsSourcePanel::ImportOpmlFile()
 {
+    if (Importing())
+        return;
     Dialogs::FileDialogOptions options;
     options.title = tr("Open");
     options.folder = m_opmlFolder.isEmpty() ? MyDocumentsFolder() : m_opmlFolder;
@@ -249,15 +276,94 @@ void TnewsSourcePanel::ImportDroppedOpmlFile(const QString& path)
     RunCommand([this, &path] { ImportOpml(path); });
 }
 
+void TnewsSourcePanel::SetImporting(const QString& path)
+{
+    m_importingPath = path;
+    const bool importing = Importing();
+    for (QPushButton* button : {m_addButton, m_editButton, m_deleteButton})
+        button->setEnabled(!importing);
+    Q_EMIT importingChanged(importing);
+    if (!importing && std::exchange(m_reloadAfterImport, false))
+        DownloadSucceeded();
+}
+
+// The file is copied and read in the background; its feeds are placed in the list here, and
+// the custom catalogue is written in the background again. A large file so never stops the
+// window.
 void TnewsSourcePanel::ImportOpml(const QString& chosen)
 {
-    const QString copy = CopyOpmlFile(chosen, Folders().OpmlFolder);
-    if (copy.isEmpty())
+    if (Importing())
         return;
+    SetImporting(chosen);
+    auto* watcher = new QFutureWatcher<std::shared_ptr<OpmlRead>>(this);
+    m_importStep = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        const std::shared_ptr<OpmlRead> read = watcher->result();
+        watcher->deleteLater();
+        PlaceImportedFeeds(*read);
+    });
+    const QString folder = Folders().OpmlFolder;
+    watcher->setFuture(QtConcurrent::run([chosen, folder] {
+        auto read = std::make_shared<OpmlRead>();
+        read->copy = CopyOpmlFile(chosen, folder);
+        if (read->copy.isEmpty())
+            return read;
+        try {
+            read->feeds = ReadOpmlFeeds(read->copy);
+            read->parsed = true;
+        } catch (const std::exception&) {
+            // A copy that is not well-formed imports nothing, and nothing is said.
+        }
+        return read;
+    }));
+}
+
+void TnewsSourcePanel::PlaceImportedFeeds(OpmlRead& read)
+{
+    if (read.copy.isEmpty()) {
+        SetImporting(QString());
+        return;
+    }
     m_rows.ensureCustomGroup();
-    m_rows.placeCustomFeeds(ReadOpmlFeeds(copy));
-    SaveCustomCatalogue(CustomCataloguePath());
-    Dialogs::information(window(), product::Title, tr("Import Complete."));
+    if (!read.parsed) {
+        SetImporting(QString());
+        return;
+    }
+    m_rows.placeCustomFeeds(std::move(read.feeds));
+    // The rows as they are now; the list may change while they are written.
+    std::vector<FRSSsiteData> rows;
+    for (const FRSSsiteData* row : m_rows.customRows())
+        rows.push_back(*row);
+    auto* watcher = new QFutureWatcher<CatalogueWrite>(this);
+    m_importStep = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        const CatalogueWrite write = watcher->result();
+        watcher->deleteLater();
+        ImportWritten(write.kept, write.written);
+    });
+    watcher->setFuture(QtConcurrent::run([path = CustomCataloguePath(), rows = std::move(rows)] {
+        CatalogueWrite write;
+        std::vector<const FRSSsiteData*> pointers;
+        pointers.reserve(rows.size());
+        for (const FRSSsiteData& row : rows)
+            pointers.push_back(&row);
+        try {
+            write.kept = WriteCustomCatalogue(path, pointers);
+            write.written = true;
+        } catch (const std::exception&) {
+            // The command ends without a message; the list keeps the feeds.
+        }
+        return write;
+    }));
+}
+
+void TnewsSourcePanel::ImportWritten(const QString& kept, bool written)
+{
+    if (!kept.isEmpty())
+        TellCatalogueKept(kept);
+    if (written)
+        Dialogs::information(window(), product::Title, tr("Import Complete."));
+    SetImporting(QString());
 }
 
 void TnewsSourcePanel::DownloadNewsSourcesClick()
@@ -268,6 +374,11 @@ void TnewsSourcePanel::DownloadNewsSourcesClick()
 
 void TnewsSourcePanel::DownloadSucceeded()
 {
+    // The list is read again once the import has written the user's feeds.
+    if (Importing()) {
+        m_reloadAfterImport = true;
+        return;
+    }
     m_rows.clear();
     LoadCatalogues();
     if (m_document) {
@@ -307,7 +418,8 @@ bool TnewsSourcePanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_siteListBox && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        RunCommand([this] { btnDeleteClick(); });
+        if (!Importing())
+            RunCommand([this] { btnDeleteClick(); });
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 
+#include <QFutureWatcherBase>
 #include <QPointer>
 #include <QWidget>
 
@@ -56,6 +57,10 @@ public:
     void ImportOpmlFileClick();
     // Imports an OPML file dropped on the feed list, as the menu command imports a chosen one.
     void ImportDroppedOpmlFile(const QString& path);
+    // An import reads its file and writes the custom catalogue in the background; meanwhile
+    // the commands that change the user's feeds wait (another import is not started).
+    bool Importing() const { return !m_importingPath.isEmpty(); }
+    QString ImportingPath() const { return m_importingPath; }
     void DownloadNewsSourcesClick();
     // The OPML dialog's folder, kept between runs by the main window.
     QString OpmlDialogFolder() const { return m_opmlFolder; }
@@ -81,6 +86,7 @@ public:
 Q_SIGNALS:
     // A download ended: the catalogue was replaced and reloaded, or nothing changed.
     void downloadFinished(bool succeeded);
+    void importingChanged(bool importing);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +96,11 @@ private:
     void DownloadFailed();
     void ImportOpmlFile();
     void ImportOpml(const QString& chosen);
+    struct OpmlRead;
+    void PlaceImportedFeeds(OpmlRead& read);
+    void ImportWritten(const QString& kept, bool written);
+    void SetImporting(const QString& path);
+    void TellCatalogueKept(const QString& copyPath);
     QString CustomCataloguePath() const;
 
     FeedListModel m_rows;
@@ -107,4 +118,7 @@ private:
     QPointer<Tfeedinfowin> m_feedInfoWin;
     NewsView m_view = NewsView::NewsFeeds;
     QString m_opmlFolder;
+    QString m_importingPath;
+    QPointer<QFutureWatcherBase> m_importStep; // the import's background step that runs
+    bool m_reloadAfterImport = false;
 };

@@ -16,14 +16,18 @@ namespace {
 constexpr int MinimumSize = 10;
 } // namespace
 
-Fmovie::Fmovie(QWidget* parent, TickerHost* host) : QWidget(parent), m_host(host)
+Fmovie::Fmovie(QWidget* parent, TickerHost* host, std::unique_ptr<TickerDocument> document)
+    : QWidget(parent), m_host(host), m_document(std::move(document))
 {
     if (!m_host) {
         m_nullHost = std::make_unique<WindowlessTickerHost>();
         m_host = m_nullHost.get();
     }
     setObjectName(QStringLiteral("tickerPanel"));
-    m_document = std::make_unique<TickerDocument>(*m_host);
+    if (m_document)
+        m_document->SetHost(*m_host);
+    else
+        m_document = std::make_unique<TickerDocument>(*m_host);
     const TickerDocument::UpdatingGuard updating(*m_document);
     resize(m_document->PanelSize());
     setMinimumSize(MinimumSize, MinimumSize);

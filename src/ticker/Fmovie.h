@@ -32,8 +32,10 @@ class TickerHost;
 class Fmovie : public QWidget {
     Q_OBJECT
 public:
-    // host may be null: the ticker then lives without windows (command line, tests).
-    explicit Fmovie(QWidget* parent = nullptr, TickerHost* host = nullptr);
+    // host may be null: the ticker then lives without windows (command line, tests). A
+    // document read elsewhere (ReadTickerFile) is shown as it is; else the panel makes a new one.
+    explicit Fmovie(QWidget* parent = nullptr, TickerHost* host = nullptr,
+                    std::unique_ptr<TickerDocument> document = nullptr);
     ~Fmovie() override;
 
     TickerHost& Host() const { return *m_host; }

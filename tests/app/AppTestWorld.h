@@ -36,8 +36,18 @@ inline Fmovie* Ticker(const QWidget& main)
     return main.findChild<Fmovie*>("movie");
 }
 
+// Waits, as a person would, until the window has done what it does in the background (a
+// ticker file read, an OPML file imported): the main window says so in its "loading" property.
+[[nodiscard]] inline ::testing::AssertionResult WaitForLoads(QWidget& window)
+{
+    if (!QTest::qWaitFor([&window] { return !window.property("loading").toBool(); }, 20000))
+        return ::testing::AssertionFailure() << "the window is still loading";
+    return ::testing::AssertionSuccess();
+}
+
 // Runs a menu command or a key's command as the user does, through the action of that name,
-// which must exist and be enabled: a command wired to the wrong action then shows.
+// which must exist and be enabled: a command wired to the wrong action then shows. What the
+// command does in the background is waited for.
 [[nodiscard]] inline ::testing::AssertionResult TriggerAction(QWidget& window, const char* name)
 {
     auto* action = window.findChild<QAction*>(name);
@@ -46,7 +56,7 @@ inline Fmovie* Ticker(const QWidget& main)
     if (!action->isEnabled())
         return ::testing::AssertionFailure() << "action " << name << " is disabled";
     action->trigger();
-    return ::testing::AssertionSuccess();
+    return WaitForLoads(window);
 }
 
 // Clicks the tool button of that name as the user does; it must exist, be enabled and be

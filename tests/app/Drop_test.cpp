@@ -62,6 +62,7 @@ DropResult dropOn(QWidget* target, const QStringList& paths)
     QApplication::sendEvent(target, &drop);
     result.dropped = drop.isAccepted();
     QApplication::processEvents(); // what the drop started once the drag has ended
+    EXPECT_TRUE(testsupport::WaitForLoads(*target->window()));
     return result;
 }
 

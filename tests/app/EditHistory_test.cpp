@@ -28,7 +28,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUndoStack>
 
 #include <memory>
@@ -217,8 +217,8 @@ TEST_F(EditHistoryTest, FeedTicksAndMyNewsEntriesAreSteps)
     const FblogData saved = news.Entries().first()->Data();
     EXPECT_EQ(plain(undoAction()), "Undo Save Entry");
 
-    auto* list = control<QTreeWidget>("newsHistoryListView");
-    list->setCurrentItem(list->topLevelItem(0));
+    auto* list = control<QTreeView>("newsHistoryListView");
+    list->setCurrentIndex(list->model()->index(0, 0));
     Dialogs::queueButton(QMessageBox::Yes);
     QTest::mouseClick(control<QPushButton>("deleteEntryButton"), Qt::LeftButton);
     ASSERT_TRUE(news.Entries().isEmpty());
@@ -227,10 +227,10 @@ TEST_F(EditHistoryTest, FeedTicksAndMyNewsEntriesAreSteps)
     undo();
     ASSERT_EQ(news.Entries().size(), 1);
     EXPECT_EQ(news.Entries().first()->Data(), saved); // texts exactly as saved, entities not resolved twice
-    EXPECT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->model()->rowCount(), 1);
     undo();
     EXPECT_TRUE(news.Entries().isEmpty());
-    EXPECT_EQ(list->topLevelItemCount(), 0);
+    EXPECT_EQ(list->model()->rowCount(), 0);
     undo();
     EXPECT_TRUE(movie()->Document().FeedUrls.isEmpty());
     redo();

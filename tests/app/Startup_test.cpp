@@ -55,6 +55,7 @@ TEST(StartupTest, AHandedOverFileWaitsForAnOpenDialogAndOpensOtherwise)
     EXPECT_TRUE(Dialogs::shown().at(0).text.contains(file));
 
     OpenHandedOverFile(*main, file);
+    ASSERT_TRUE(testsupport::WaitForLoads(*main));
     EXPECT_TRUE(before.isNull()) << "with no dialog open, the file replaces the ticker";
     EXPECT_EQ(main->documentStatus(), "harbour.xml");
     testsupport::CloseMainWindow(main);

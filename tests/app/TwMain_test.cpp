@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 
@@ -265,6 +266,37 @@ TEST_F(MainWindowTest, OpenShowsTheViewTheTickerWasSavedIn)
     EXPECT_FALSE(movie()->Document().Modified());
 }
 
+// A ticker file is read in the background; a later Open or New is the user's latest choice,
+// and the ticker of the read it replaced never shows.
+TEST_F(MainWindowTest, ALaterOpenOrNewGivesUpTheReadThatRuns)
+{
+    auto* width = m_main->findChild<QSpinBox*>("widthSpinEdit");
+    width->setValue(321);
+    saveAs("wide.xml");
+    width->setValue(333);
+    saveAs("wider.xml");
+    ASSERT_TRUE(newTicker());
+    const auto settle = [] {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    };
+
+    m_main->openFile(path("wide.xml"));
+    EXPECT_TRUE(m_main->loading());
+    m_main->openFile(path("wider.xml"));
+    ASSERT_TRUE(testsupport::WaitForLoads(*m_main));
+    settle();
+    EXPECT_EQ(movie()->Document().SettingsFileName, "wider.xml");
+    EXPECT_EQ(movie()->width(), 333);
+
+    m_main->openFile(path("wide.xml"));
+    ASSERT_TRUE(newTicker());
+    EXPECT_FALSE(m_main->loading());
+    settle();
+    EXPECT_TRUE(movie()->Document().SettingsFileName.isEmpty());
+    EXPECT_EQ(movie()->width(), 200);
+}
+
 TEST_F(MainWindowTest, PreviewWithoutATickedFeedWarnsAndWritesNothing)
 {
     showWindow();
@@ -395,6 +427,7 @@ TEST_F(MainWindowTest, ReopenFindsACapitalisedNameAndAFailedOpenKeepsTheTicker)
     QAction* reopen = reopenMenu()->actions().value(0);
     ASSERT_NE(reopen, nullptr);
     reopen->trigger();
+    ASSERT_TRUE(testsupport::WaitForLoads(*m_main));
     EXPECT_EQ(movie()->Document().SettingsFileName, "sports ticker.xml");
     EXPECT_EQ(movie()->width(), width - 10);
     EXPECT_FALSE(movie()->Document().Modified());

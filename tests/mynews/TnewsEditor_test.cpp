@@ -24,7 +24,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 void PrintTo(const QString& text, std::ostream* os)
 {
@@ -67,7 +67,13 @@ protected:
     QLineEdit* headline() const { return find<QLineEdit>("headlineEdit"); }
     QLineEdit* author() const { return find<QLineEdit>("authorEdit"); }
     QPlainTextEdit* memo() const { return find<QPlainTextEdit>("textMemo"); }
-    QTreeWidget* history() const { return find<QTreeWidget>("newsHistoryListView"); }
+    QTreeView* history() const { return find<QTreeView>("newsHistoryListView"); }
+    int historyCount() const { return history()->model()->rowCount(); }
+    // The text a row of the News History shows in a column.
+    QString cell(int row, int column) const
+    {
+        return history()->model()->index(row, column).data().toString();
+    }
     const QList<FblogItem*>& entries() const { return document->NewsDocument().Entries(); }
     void click(const char* name) const { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
 
@@ -84,12 +90,14 @@ protected:
     // Clicks the row that shows the entry with this title.
     void selectRow(const QString& title) const
     {
-        const QList<QTreeWidgetItem*> rows = history()->findItems(title, Qt::MatchExactly, 0);
+        const QAbstractItemModel* model = history()->model();
+        const QModelIndexList rows =
+            model->match(model->index(0, 0), Qt::DisplayRole, title, -1, Qt::MatchExactly);
         ASSERT_EQ(rows.size(), 1) << title.toStdString();
         editor->bringNewsHistoryToFront();
-        const QRect rect = history()->visualItemRect(rows.first());
+        const QRect rect = history()->visualRect(rows.first());
         QTest::mouseClick(history()->viewport(), Qt::LeftButton, {}, rect.center());
-        ASSERT_TRUE(rows.first()->isSelected());
+        ASSERT_TRUE(history()->selectionModel()->isRowSelected(rows.first().row(), {}));
     }
     void selectInMemo(const QString& word) const
     {
@@ -133,10 +141,9 @@ TEST_F(TnewsEditorTest, SaveEntryStoresTheUntouchedEditorThenStartsANewEntry)
     EXPECT_TRUE(headline()->text().isEmpty());
     EXPECT_TRUE(memo()->toPlainText().isEmpty());
 
-    ASSERT_EQ(history()->topLevelItemCount(), 1);
-    const QTreeWidgetItem* row = history()->topLevelItem(0);
-    EXPECT_EQ(row->text(1), "09 Dec 2026 3:05 pm");
-    EXPECT_EQ(row->text(3), "Extra! Huns invade France!");
+    ASSERT_EQ(historyCount(), 1);
+    EXPECT_EQ(cell(0, 1), "09 Dec 2026 3:05 pm");
+    EXPECT_EQ(cell(0, 3), "Extra! Huns invade France!");
 
     // An untouched empty editor saves all the same, with the default author.
     replaceText(author(), "Ann");
@@ -175,11 +182,11 @@ TEST_F(TnewsEditorTest, EditEntryLoadsTheRowAndSaveWritesBackIntoIt)
     addEntry("older", "01 Mar 1700", "7:45 am");
     FblogItem* newer = addEntry("newer", "05 Mar 2026");
     editor->NewEntry();
-    EXPECT_EQ(history()->topLevelItem(0)->text(0), "newer");
+    EXPECT_EQ(cell(0, 0), "newer");
 
     selectRow("newer");
     QTest::mouseDClick(history()->viewport(), Qt::LeftButton, {},
-                       history()->visualItemRect(history()->topLevelItem(0)).center());
+                       history()->visualRect(history()->model()->index(0, 0)).center());
     EXPECT_EQ(editor->EditingEntry(), newer);
     EXPECT_FALSE(editor->EntryChanged());
     EXPECT_EQ(find<QTabWidget>("newsPageControl")->currentWidget()->objectName(), "myNewsTabSheet");
@@ -289,12 +296,15 @@ TEST_F(TnewsEditorTest, EditEntryDoesNothingWhileTheProgramUpdatesOrWithoutSelec
 // --- the document's entries ---------------------------------------------------------------
 
 // Rows of the News History: title, date and time, author, text, newest first.
-QStringList historyRows(QTreeWidget* list)
+QStringList historyRows(QTreeView* list)
 {
     QStringList rows;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = list->topLevelItem(i);
-        rows << row->text(0) + "|" + row->text(1) + "|" + row->text(2) + "|" + row->text(3);
+    const QAbstractItemModel* model = list->model();
+    for (int i = 0; i < model->rowCount(); ++i) {
+        QStringList cells;
+        for (int column = 0; column < 4; ++column)
+            cells << model->index(i, column).data().toString();
+        rows << cells.join("|");
     }
     return rows;
 }
@@ -312,7 +322,7 @@ TEST_F(TnewsEditorTest, NewsHistoryShowsTheEntriesOfAnOpenedTicker)
                                        "<velmoranews\r\n newsurl1=\"my.txt\"\r\n></velmoranews>"));
     addEntry("gone", "01 Mar 2026");
     document->ResetToNew();
-    EXPECT_EQ(history()->topLevelItemCount(), 0);
+    EXPECT_EQ(historyCount(), 0);
     document->ReadSettingsFile(dir.filePath("t.xml"));
     EXPECT_EQ(historyRows(history()), QStringList{"Hello|09 Dec 2026 3:05 pm|Me|Line1 Line2"});
 }
@@ -337,7 +347,7 @@ TEST_F(TnewsEditorTest, EntriesChangedThroughTheDocumentShowInTheHistory)
     EXPECT_FALSE(editor->EntryChanged());
     EXPECT_EQ(historyRows(history()), QStringList{"else|03 Mar 2026 |Bo|x"});
     editor->SetDocument(nullptr);
-    EXPECT_EQ(history()->topLevelItemCount(), 0);
+    EXPECT_EQ(historyCount(), 0);
 }
 
 // A step taken back puts new entries in place of the old ones: the entry being edited is
@@ -355,7 +365,7 @@ TEST_F(TnewsEditorTest, EntryBeingEditedFollowsEntriesPutBack)
     ASSERT_NE(editor->EditingEntry(), nullptr);
     EXPECT_TRUE(entries().contains(editor->EditingEntry()));
     EXPECT_EQ(editor->EditingEntry()->Title(), "one");
-    EXPECT_EQ(history()->topLevelItemCount(), 2);
+    EXPECT_EQ(historyCount(), 2);
 
     replaceText(headline(), "one again");
     click("saveEntryButton");
@@ -436,7 +446,7 @@ TEST_F(TnewsEditorTest, YesToThePromptOfEditEntrySavesAndLoadsNothing)
     ASSERT_EQ(entries().size(), 2);
     EXPECT_EQ(editor->EditingEntry(), nullptr);
     EXPECT_TRUE(headline()->text().isEmpty());
-    EXPECT_TRUE(history()->selectedItems().isEmpty());
+    EXPECT_FALSE(history()->selectionModel()->hasSelection());
 }
 
 // --- deleting ------------------------------------------------------------------------------
@@ -461,7 +471,7 @@ TEST_F(TnewsEditorTest, DeleteAsksLeavesTheEditorAloneAndMarksTheTickerModified)
     QTest::keyClick(history(), Qt::Key_Delete);
     ASSERT_EQ(entries().size(), 1);
     EXPECT_EQ(entries()[0]->Title(), "keep");
-    EXPECT_EQ(history()->topLevelItemCount(), 1);
+    EXPECT_EQ(historyCount(), 1);
     // The deleted entry is a change of the ticker: closing without saving would bring it back.
     EXPECT_TRUE(document->Modified());
     EXPECT_EQ(headline()->text(), "My News in progress");

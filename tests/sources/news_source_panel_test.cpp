@@ -469,6 +469,7 @@ TEST_F(NewsSourcePanelTest, ImportOpmlAddsFeedsToTheCustomGroupFromACopy)
         Dialogs::queueFileName(chosen);
         Dialogs::queueButton(QMessageBox::Ok);
         panel->ImportOpmlFileClick();
+        ASSERT_TRUE(WaitUntil([&] { return !panel->Importing(); }));
     }
     EXPECT_EQ(Dialogs::shown()[0].kind, "open");
     EXPECT_EQ(ShownTexts().count("Import Complete."), 2);
@@ -486,11 +487,13 @@ TEST_F(NewsSourcePanelTest, ImportOpmlCancelBrokenAndTitleLessFiles)
     Start();
     Dialogs::queueFileName("");
     panel->ImportOpmlFileClick();
+    ASSERT_TRUE(WaitUntil([&] { return !panel->Importing(); }));
     EXPECT_EQ(Dialogs::shown().size(), 1);
 
     // Not well-formed: nothing imported, nothing said (an unqueued message would abort here).
     Dialogs::queueFileName(testsupport::testDataDir() + "/sources/broken.opml");
     panel->ImportOpmlFileClick();
+    ASSERT_TRUE(WaitUntil([&] { return !panel->Importing(); }));
     EXPECT_EQ(Dialogs::shown().size(), 2);
     EXPECT_TRUE(QFileInfo::exists(Folders().OpmlFolder + "broken.opml"));
 
@@ -499,9 +502,37 @@ TEST_F(NewsSourcePanelTest, ImportOpmlCancelBrokenAndTitleLessFiles)
     Dialogs::queueFileName(testsupport::testDataDir() + "/sources/text_only.opml");
     Dialogs::queueButton(QMessageBox::Ok);
     panel->ImportOpmlFileClick();
+    ASSERT_TRUE(WaitUntil([&] { return !panel->Importing(); }));
     EXPECT_EQ(ShownTexts().last(), "Import Complete.");
     EXPECT_EQ(testsupport::readFile(CustomPath()), CustomFile(AlphaDelta));
     EXPECT_EQ(panel->Rows().size(), 9);
+}
+
+// The import reads and writes in the background: meanwhile the commands that change the user's
+// feeds wait, and a downloaded catalogue is read again only once the import has written them.
+TEST_F(NewsSourcePanelTest, WhileAnImportRunsTheFeedCommandsWaitAndADownloadReloadsAfterIt)
+{
+    Start();
+    const char* const buttons[] = {"addButton", "editButton", "deleteButton"};
+    Dialogs::queueFileName(testsupport::testDataDir() + "/sources/feedreader_export.opml");
+    Dialogs::queueButton(QMessageBox::Ok);
+    Dialogs::queueButton(QMessageBox::Ok);
+    panel->ImportOpmlFileClick();
+    ASSERT_TRUE(panel->Importing());
+    for (const char* name : buttons)
+        EXPECT_FALSE(panel->findChild<QPushButton*>(name)->isEnabled()) << name;
+    panel->ImportOpmlFileClick();
+    EXPECT_EQ(Dialogs::shown().size(), 1) << "no second import while one runs";
+    Q_EMIT panel->Download().succeeded();
+    EXPECT_TRUE(ShownTexts().filter("Successfully").isEmpty());
+
+    ASSERT_TRUE(WaitUntil([&] { return !panel->Importing(); }));
+    EXPECT_EQ(ShownTexts().mid(1), (QStringList{"Import Complete.", "Successfully Updated News Sources!"}));
+    EXPECT_EQ(Titles().mid(0, 2), (QStringList{"Custom News Sources", "Alpha"}));
+    for (const char* imported : {"Top Level Feed", "Zeta Tech"})
+        EXPECT_EQ(Titles().count(imported), 1) << imported << ": read again from the file the import wrote";
+    for (const char* name : buttons)
+        EXPECT_TRUE(panel->findChild<QPushButton*>(name)->isEnabled()) << name;
 }
 
 TEST_F(NewsSourcePanelTest, DownloadReplacesAndReloadsTheCatalogueAndKeepsTheTicks)

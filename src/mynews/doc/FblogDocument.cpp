@@ -316,6 +316,7 @@ FblogItem* FblogDocument::AddEntry(const QString& title, const QString& link, co
     const std::optional<QDate> value = blogtext::DateValue(date);
     const int position = insertPosition(value);
     m_entries.insert(position, entry);
+    m_entriesData.reset();
     noteInserted(position, value.has_value());
     return entry;
 }
@@ -384,6 +385,7 @@ void FblogDocument::DeleteEntry(const FblogItem* entry)
         return;
     }
     m_entries.removeAt(index);
+    m_entriesData.reset();
     if (index < m_readableEnd) {
         --m_readableEnd;
     } else if (index == m_readableEnd) {
@@ -412,6 +414,7 @@ bool FblogDocument::SetEntryData(FblogItem* entry, const FblogData& data)
     }
     const std::optional<QDate> before = entry->DateValue();
     entry->setData(data);
+    m_entriesData.reset();
     if (entry->DateValue() != before) {
         m_orderKnown = false;
     }
@@ -545,8 +548,21 @@ void FblogDocument::ReadRssFile(const QString& path)
     insertAll(pending);
 }
 
+QVector<FblogData> FblogDocument::EntriesData() const
+{
+    if (!m_entriesData) {
+        QVector<FblogData> data;
+        data.reserve(m_entries.size());
+        for (const FblogItem* entry : m_entries)
+            data.append(entry->Data());
+        m_entriesData = std::move(data);
+    }
+    return *m_entriesData;
+}
+
 void FblogDocument::insertAll(const std::vector<Pending>& pending)
 {
+    m_entriesData.reset();
     if (!m_orderKnown) {
         refreshOrder();
     }

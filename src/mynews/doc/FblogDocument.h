@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <QVector>
 
 #include <array>
 #include <functional>
@@ -84,6 +85,9 @@ public:
 
     // False (and data untouched) when the entry is not in the list.
     bool GetEntryData(const FblogItem* entry, FblogData& data) const;
+    // The texts of every entry in list order. Kept until the entries change, so asking again
+    // costs nothing: an undo history that holds them on every step shares one copy.
+    QVector<FblogData> EntriesData() const;
     // Stores the texts exactly as given, without resolving entities or moving the entry.
     bool SetEntryData(FblogItem* entry, const FblogData& data);
 
@@ -141,6 +145,7 @@ private:
     // are known to be in date order, the walk's answer is found by binary search; editing
     // or deleting entries can break that order, and it is then checked again.
     bool m_orderKnown = true;
+    mutable std::optional<QVector<FblogData>> m_entriesData; // EntriesData() until a change
     int m_readableEnd = 0;
     std::unique_ptr<FblogItem> m_sample;
     QString m_defaultAuthor;

@@ -152,6 +152,13 @@ QByteArray CustomCatalogueBytes(const std::vector<const FRSSsiteData*>& rows)
     return bytes;
 }
 
+QString WriteCustomCatalogue(const QString& path, const std::vector<const FRSSsiteData*>& rows)
+{
+    QString kept = KeepUnreadableCatalogue(path);
+    WriteFileAtomically(path, CustomCatalogueBytes(rows));
+    return kept;
+}
+
 QByteArray TitleKey(const QString& title)
 {
     QByteArray key = title.toUtf8();

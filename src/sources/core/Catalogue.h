@@ -34,6 +34,10 @@ bool IsUsableCatalogue(const QByteArray& bytes);
 // The custom catalogue file's bytes: the custom feed rows in the given order; group rows and
 // rows of the shipped catalogue are left out.
 QByteArray CustomCatalogueBytes(const std::vector<const FRSSsiteData*>& rows);
+// Writes the custom catalogue of these rows to path atomically, on any thread. A file there
+// that cannot be read is kept first (KeepUnreadableCatalogue): returns the copy's path, or
+// empty. Raises IoError, leaving the file as it was, when it cannot be written.
+QString WriteCustomCatalogue(const QString& path, const std::vector<const FRSSsiteData*>& rows);
 
 // Title order of the user's feeds: byte by byte over the UTF-8 text with only the letters
 // a to z folded to upper case. Negative, zero or positive like strcmp.

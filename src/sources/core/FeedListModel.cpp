@@ -1,5 +1,4 @@
 #include "sources/core/FeedListModel.h"
-#include "platform/SafeWrite.h"
 
 #include "sources/core/Catalogue.h"
 
@@ -243,8 +242,7 @@ std::vector<const FRSSsiteData*> FeedListModel::customRows() const
 
 void FeedListModel::saveCustomCatalogue(const QString& path)
 {
-    const QString kept = KeepUnreadableCatalogue(path);
-    WriteFileAtomically(path, CustomCatalogueBytes(customRows()));
+    const QString kept = WriteCustomCatalogue(path, customRows());
     if (!kept.isEmpty())
         Q_EMIT unreadableCatalogueKept(kept);
 }

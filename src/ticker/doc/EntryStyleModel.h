@@ -53,6 +53,8 @@ struct EntryFont {
 class EntryStyleModel {
 public:
     explicit EntryStyleModel(DocumentHost& host);
+    // The host that hears of problems from now on.
+    void SetHost(DocumentHost& host) { m_host = &host; }
 
     // The entry settings in file order.
     const SettingList& Settings() const { return m_settings.All(); }

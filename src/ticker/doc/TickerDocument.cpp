@@ -21,6 +21,12 @@ TickerDocument::TickerDocument(DocumentHost& host) : m_host(&host)
 
 TickerDocument::~TickerDocument() = default;
 
+void TickerDocument::SetHost(DocumentHost& host)
+{
+    m_host = &host;
+    m_entryStyle->SetHost(host);
+}
+
 // --- edit state ------------------------------------------------------------------------
 
 void TickerDocument::SetModified(bool modified)

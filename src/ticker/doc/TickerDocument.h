@@ -56,6 +56,9 @@ public:
     TickerDocument& operator=(const TickerDocument&) = delete;
 
     DocumentHost& Host() const { return *m_host; }
+    // The host that hears of problems from now on: a document read away from the windows
+    // (ReadTickerFile) is handed to the window that shows it.
+    void SetHost(DocumentHost& host);
 
     // --- edit state ----------------------------------------------------------------------
     bool Modified() const { return m_modified; }

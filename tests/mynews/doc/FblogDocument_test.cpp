@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 // Readable QString values in failure messages.
@@ -220,6 +221,43 @@ TEST_F(FblogDocumentTest, DeletedEntryStaysValidButIsNoLongerFound)
     EXPECT_EQ(data.Title, "untouched");
     EXPECT_FALSE(doc.SetEntryData(entry, data));
     EXPECT_EQ(entry->Title(), "gone");
+}
+
+// The texts kept for the undo history must follow every kind of change, or a step taken back
+// would bring back entries that were never there.
+TEST_F(FblogDocumentTest, EntriesDataFollowsEveryChange)
+{
+    const auto fresh = [this] {
+        QVector<FblogData> data;
+        for (const FblogItem* entry : doc.Entries())
+            data.append(entry->Data());
+        return data;
+    };
+    const QString news = dir.filePath("news.txt");
+    ASSERT_TRUE(testsupport::writeFile(news, Head +
+                                                 "<item><title>read</title><pubDate>05 Jan 2026</pubDate>"
+                                                 "</item>\r\n" +
+                                                 Tail));
+    FblogItem* first = nullptr;
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"add", [&] { first = add("first", "01 Jan 2026"); }},
+        {"add before", [&] { add("earlier", "01 Jan 2020"); }},
+        {"set",
+         [&] {
+             FblogData data = first->Data();
+             data.Title = "renamed";
+             doc.SetEntryData(first, data);
+         }},
+        {"read", [&] { doc.ReadRssFile(news); }},
+        {"delete", [&] { doc.DeleteEntry(first); }},
+    };
+    EXPECT_TRUE(doc.EntriesData().isEmpty());
+    for (const auto& [name, change] : changes) {
+        const QVector<FblogData> before = doc.EntriesData();
+        change();
+        EXPECT_EQ(doc.EntriesData(), fresh()) << name;
+        EXPECT_NE(doc.EntriesData(), before) << name;
+    }
 }
 
 // --- date and time texts -------------------------------------------------------------------
