@@ -20,6 +20,9 @@ PACKAGES=(
   # Journey tests: the real program on Xvfb with a window manager, driven through the
   # accessibility bus and the X server; screenshots of failures.
   openbox dbus at-spi2-core python3-pyatspi xdotool x11-utils imagemagick
+  # The program on Wayland: Qt's Wayland platform plugin, and a compositor for the journey
+  # that runs it there.
+  qt6-wayland weston
   # Screenshots under a dark GTK theme (tools/screenshots.sh).
   qt6-gtk-platformtheme
   # Passwords in the desktop's keyring; tests run GNOME's keyring on a private session bus.
