@@ -14,6 +14,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   desktop-file-utils appstream dpkg-dev shared-mime-info
+  # gio: how a GNOME file manager judges a file's type (the installed-tree test).
+  libglib2.0-bin
   # The package test: Debian's package checker.
   lintian
   python3-pyftpdlib python3-openssl python3-paramiko openssl
