@@ -75,6 +75,7 @@ public:
     QStringList takeFeedSnapshots(const QList<FeedSnapshotJob>& jobs) override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -2,8 +2,10 @@
 """The program on a Wayland compositor (weston, headless, with no X display to fall back on):
 it runs natively; each small window belongs to the window that opened it, so the compositor
 keeps it in front (Quick Tips, My Sites, Proxy Server, the wizard, Remote Server, Files, HTML,
-About); and what it keeps of its place on closing (Wayland tells no position) puts the window
-on the screen at the next start under X11. Driven through the accessibility bus: no X server
+About); what it keeps of its place on closing (Wayland tells no position) puts the window on
+the screen at the next start under X11; and a first start on a small screen, where the window
+opens maximised beside the compositor's panel, keeps to the size the compositor gives (a larger
+window is cut off by the compositor). Driven through the accessibility bus: no X server
 carries the input here."""
 import os
 import sys
@@ -12,7 +14,7 @@ import xml.etree.ElementTree as ET
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 from journey import run, wait_for  # noqa: E402
 from journey import wayland  # noqa: E402
-from journey.files import MAIN_WINDOW, frame_of_placement, store_profiles, stored_value  # noqa: E402
+from journey.files import MAIN_WINDOW, frame_of_placement, store_path, store_profiles, stored_value  # noqa: E402
 
 MAIN = "Velmora RSS Tickerine 4.5"
 SCREEN = (1280, 1024)
@@ -123,6 +125,17 @@ def session(j):
     j.check(x >= 0 and y >= 0 and x + width <= SCREEN[0] and y + height <= SCREEN[1],
             f"the main window's frame lies on the {SCREEN[0]} x {SCREEN[1]} screen: {width} x {height} at {x}, {y}")
     app.menu("File", "Exit")
+    j.close_program()
+
+    j.step("A first start on a small screen: maximised below the compositor's panel")
+    os.remove(store_path(j.world))
+    j.world.start_wayland("1024x640", name="small-screen")
+    app = j.start_program(wayland=True)
+    app.window("Quick Tips").find("Close", "push button").act("Press")
+    main = app.main
+    wait_for(lambda: "configure(1024, " in open(log, errors="replace").read(), "the compositor to size the window", 10)
+    j.check(app.program_alive(), "the program runs on in the size the compositor gave")
+    menu(app, "File", "Exit")
     j.close_program()
 
 

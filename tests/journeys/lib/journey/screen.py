@@ -407,7 +407,11 @@ class Screen:
         return None
 
     def wait_ready(self, timeout=60):
-        wait_for(self.app_acc, "the program on the accessibility bus", timeout)
+        """Waits until the program shows on the accessibility bus; fails as soon as it ends."""
+        wait_for(lambda: self.app_acc() or not self.program_alive(), "the program on the accessibility bus", timeout)
+        if not self.program_alive():
+            raise JourneyError(f"the program ended (exit status {self.process.returncode}) before it showed on "
+                               "the accessibility bus")
 
     def windows(self):
         app = self.app_acc()

@@ -247,7 +247,7 @@ class World:
             return "window id" in result.stdout
         wait_for(managed, "the window manager", 30)
 
-    def start_wayland(self, size="1280x1024"):
+    def start_wayland(self, size="1280x1024", name="tickerine-journey"):
         """A Wayland compositor (weston) with a socket of its own in this world's runtime
         folder; returns the socket's name (for WAYLAND_DISPLAY). It shows its screen in a window
         on this world's X server, which gives it what a desktop has and its headless backend
@@ -257,18 +257,17 @@ class World:
         weston = shutil.which("weston")
         if not weston:
             raise JourneySkip("weston is not installed (run tools/install-deps.sh)")
-        name = "tickerine-journey"
         width, height = size.split("x")
-        process = self.spawn("weston", [weston, "--backend=x11-backend.so", f"--socket={name}",
+        process = self.spawn(name, [weston, "--backend=x11-backend.so", f"--socket={name}",
                                         "--idle-time=0", "--use-pixman", f"--width={width}",
                                         f"--height={height}", "--no-config"], env=self.env())
         socket = self.path("runtime", name)
         try:
             wait_for(lambda: process.poll() is not None or os.path.exists(socket), "weston's socket", 30)
         except JourneyError:
-            raise JourneySkip(f"weston made no socket within 30 s: {self._tail('weston')}") from None
+            raise JourneySkip(f"weston made no socket within 30 s: {self._tail(name)}") from None
         if process.poll() is not None:
-            raise JourneySkip(f"weston ended with status {process.returncode}: {self._tail('weston')}")
+            raise JourneySkip(f"weston ended with status {process.returncode}: {self._tail(name)}")
         self.wayland_display = name
         return name
 
