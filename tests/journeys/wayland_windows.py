@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The program on a Wayland compositor (weston, headless, with no X display to fall back on):
 it runs natively; each small window belongs to the window that opened it, so the compositor
-keeps it in front (Quick Tips, My Sites, Proxy Server, the wizard, Remote Server, Files, HTML,
-About); what it keeps of its place on closing (Wayland tells no position) puts the window on
+keeps it in front (Quick Tips, Add News Feed, Insert Link, HTML, My Sites, Proxy Server, the
+wizard, Remote Server with its password question, Files, About); what it keeps of its place on closing (Wayland tells no position) puts the window on
 the screen at the next start under X11; and a first start on a small screen, where the window
 opens maximised beside the compositor's panel, keeps to the size the compositor gives (a larger
 window is cut off by the compositor). Driven through the accessibility bus: no X server
@@ -62,6 +62,21 @@ def session(j):
     check_owner("Quick Tips", MAIN)
     tips.find("Close", "push button").act("Press")
     tips.wait_closed()
+
+    j.step("Add News Feed, and Insert Link in the My News view")
+    main.find("Add", "push button").act("Press")
+    add_feed = app.window("Add News Feed")
+    check_owner("Add News Feed", MAIN)
+    add_feed.find("Cancel", "push button").act("Press")
+    add_feed.wait_closed()
+    main.find("My News", "check box").act("Toggle")
+    main.find("My News", "page tab").act("Press", "Switch")
+    main.find("Add Link", "push button").act("Press")
+    link = app.window("Insert Link")
+    check_owner("Insert Link", MAIN)
+    link.find("Cancel", "push button").act("Press")
+    link.wait_closed()
+    main.find("News Feeds", "check box").act("Toggle")
 
     j.step("Get Code")
     main.find("Get Code", "push button").act("Press")
