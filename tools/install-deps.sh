@@ -14,12 +14,17 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2 fonts-urw-base35
   desktop-file-utils appstream dpkg-dev shared-mime-info
+  # gio: how a GNOME file manager judges a file's type (the installed-tree test).
+  libglib2.0-bin
   # The package test: Debian's package checker.
   lintian
   python3-pyftpdlib python3-openssl python3-paramiko openssl
   # Journey tests: the real program on Xvfb with a window manager, driven through the
   # accessibility bus and the X server; screenshots of failures.
   openbox dbus at-spi2-core python3-pyatspi xdotool x11-utils imagemagick
+  # The program on Wayland: Qt's Wayland platform plugin, and a compositor for the journey
+  # that runs it there.
+  qt6-wayland weston
   # Screenshots under a dark GTK theme (tools/screenshots.sh).
   qt6-gtk-platformtheme
   # Passwords in the desktop's keyring; tests run GNOME's keyring on a private session bus.

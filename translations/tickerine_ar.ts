@@ -140,6 +140,49 @@ Copy them into the output set anyway? Choose Yes only if you know these addresse
     </message>
 </context>
 <context>
+    <name>FeedSnapshots</name>
+    <message>
+        <source>its address %1 is on a private network or this computer</source>
+        <translation>عنوانها %1 على شبكة خاصة أو على هذا الحاسوب</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>أُلغي</translation>
+    </message>
+    <message>
+        <source>the transfer failed</source>
+        <translation>فشل النقل</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>حالة HTTP %1</translation>
+    </message>
+    <message>
+        <source>its character set &quot;%1&quot; is not known</source>
+        <translation>مجموعة محارفها &quot;%1&quot; غير معروفة</translation>
+    </message>
+    <message>
+        <source>it is not valid %1</source>
+        <translation>محتواها ليس %1 صالحًا</translation>
+    </message>
+    <message>
+        <source>the answer is not XML: it begins with &quot;%1&quot;</source>
+        <translation>الرد ليس XML: يبدأ بـ &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the feed is not well-formed XML: %1 (line %2, column %3)</source>
+        <translation>الخلاصة ليست XML سليم البنية: %1 (السطر %2، العمود %3)</translation>
+    </message>
+    <message>
+        <source>the feed has no entries (no RSS item or Atom entry)</source>
+        <translation>لا تحوي الخلاصة أي إدخال (لا عنصر RSS ولا إدخال Atom)</translation>
+    </message>
+    <message>
+        <source>Feed %1 (%2) was not copied: %3.</source>
+        <translation>لم تُنسخ الخلاصة %1 (%2): %3.</translation>
+    </message>
+</context>
+<context>
     <name>Fmovie</name>
     <message>
         <source>Size %1 x %2</source>
@@ -1039,6 +1082,13 @@ No file was put in place: the site keeps its previous files.</source>
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>TickerDocument</name>
+    <message>
+        <source>Some feeds could not be copied for the web host; the ticker keeps their previous copies, if any.</source>
+        <translation>تعذّر نسخ بعض الخلاصات لمستضيف الويب؛ يحتفظ شريط الأخبار بنسخها السابقة إن وُجدت.</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,49 @@ Trotzdem in die Ausgabedateien kopieren? Wählen Sie Ja nur, wenn Sie diese Adre
     </message>
 </context>
 <context>
+    <name>FeedSnapshots</name>
+    <message>
+        <source>its address %1 is on a private network or this computer</source>
+        <translation>seine Adresse %1 liegt in einem privaten Netz oder auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>the transfer failed</source>
+        <translation>die Übertragung ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP-Status %1</translation>
+    </message>
+    <message>
+        <source>its character set &quot;%1&quot; is not known</source>
+        <translation>sein Zeichensatz „%1“ ist unbekannt</translation>
+    </message>
+    <message>
+        <source>it is not valid %1</source>
+        <translation>der Inhalt ist kein gültiges %1</translation>
+    </message>
+    <message>
+        <source>the answer is not XML: it begins with &quot;%1&quot;</source>
+        <translation>die Antwort ist kein XML: Sie beginnt mit „%1“</translation>
+    </message>
+    <message>
+        <source>the feed is not well-formed XML: %1 (line %2, column %3)</source>
+        <translation>der Feed ist kein wohlgeformtes XML: %1 (Zeile %2, Spalte %3)</translation>
+    </message>
+    <message>
+        <source>the feed has no entries (no RSS item or Atom entry)</source>
+        <translation>der Feed hat keine Einträge (kein RSS-Item und keinen Atom-Eintrag)</translation>
+    </message>
+    <message>
+        <source>Feed %1 (%2) was not copied: %3.</source>
+        <translation>Feed %1 (%2) wurde nicht kopiert: %3.</translation>
+    </message>
+</context>
+<context>
     <name>Fmovie</name>
     <message>
         <source>Size %1 x %2</source>
@@ -1035,6 +1078,13 @@ Keine Datei wurde eingesetzt: Die Site behält ihre bisherigen Dateien.</transla
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TickerDocument</name>
+    <message>
+        <source>Some feeds could not be copied for the web host; the ticker keeps their previous copies, if any.</source>
+        <translation>Einige Feeds konnten nicht für den Webhost kopiert werden; der Ticker behält ihre bisherigen Kopien, sofern vorhanden.</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,49 @@ Copy them into the output set anyway? Choose Yes only if you know these addresse
     </message>
 </context>
 <context>
+    <name>FeedSnapshots</name>
+    <message>
+        <source>its address %1 is on a private network or this computer</source>
+        <translation>su dirección %1 está en una red privada o en este equipo</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>the transfer failed</source>
+        <translation>la transferencia falló</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>estado HTTP %1</translation>
+    </message>
+    <message>
+        <source>its character set &quot;%1&quot; is not known</source>
+        <translation>su juego de caracteres «%1» es desconocido</translation>
+    </message>
+    <message>
+        <source>it is not valid %1</source>
+        <translation>su contenido no es %1 válido</translation>
+    </message>
+    <message>
+        <source>the answer is not XML: it begins with &quot;%1&quot;</source>
+        <translation>la respuesta no es XML: empieza por «%1»</translation>
+    </message>
+    <message>
+        <source>the feed is not well-formed XML: %1 (line %2, column %3)</source>
+        <translation>el feed no es XML bien formado: %1 (línea %2, columna %3)</translation>
+    </message>
+    <message>
+        <source>the feed has no entries (no RSS item or Atom entry)</source>
+        <translation>el feed no tiene entradas (ningún item RSS ni entrada Atom)</translation>
+    </message>
+    <message>
+        <source>Feed %1 (%2) was not copied: %3.</source>
+        <translation>El feed %1 (%2) no se copió: %3.</translation>
+    </message>
+</context>
+<context>
     <name>Fmovie</name>
     <message>
         <source>Size %1 x %2</source>
@@ -1035,6 +1078,13 @@ No se colocó ningún archivo: el sitio conserva sus archivos anteriores.</trans
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TickerDocument</name>
+    <message>
+        <source>Some feeds could not be copied for the web host; the ticker keeps their previous copies, if any.</source>
+        <translation>Algunos feeds no se pudieron copiar para el alojamiento web; el teletipo conserva sus copias anteriores, si las hay.</translation>
     </message>
 </context>
 <context>

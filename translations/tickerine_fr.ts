@@ -140,6 +140,49 @@ Les copier quand même dans les fichiers de sortie ? Choisissez Oui seulement si
     </message>
 </context>
 <context>
+    <name>FeedSnapshots</name>
+    <message>
+        <source>its address %1 is on a private network or this computer</source>
+        <translation>son adresse %1 est sur un réseau privé ou sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>the transfer failed</source>
+        <translation>le transfert a échoué</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>statut HTTP %1</translation>
+    </message>
+    <message>
+        <source>its character set &quot;%1&quot; is not known</source>
+        <translation>son jeu de caractères « %1 » est inconnu</translation>
+    </message>
+    <message>
+        <source>it is not valid %1</source>
+        <translation>son contenu n&apos;est pas du %1 valide</translation>
+    </message>
+    <message>
+        <source>the answer is not XML: it begins with &quot;%1&quot;</source>
+        <translation>la réponse n&apos;est pas du XML : elle commence par « %1 »</translation>
+    </message>
+    <message>
+        <source>the feed is not well-formed XML: %1 (line %2, column %3)</source>
+        <translation>le flux n&apos;est pas du XML bien formé : %1 (ligne %2, colonne %3)</translation>
+    </message>
+    <message>
+        <source>the feed has no entries (no RSS item or Atom entry)</source>
+        <translation>le flux n&apos;a aucune entrée (ni item RSS ni entrée Atom)</translation>
+    </message>
+    <message>
+        <source>Feed %1 (%2) was not copied: %3.</source>
+        <translation>Le flux %1 (%2) n&apos;a pas été copié : %3.</translation>
+    </message>
+</context>
+<context>
     <name>Fmovie</name>
     <message>
         <source>Size %1 x %2</source>
@@ -1035,6 +1078,13 @@ Aucun fichier n&apos;a été mis en place : le site garde ses fichiers précéde
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TickerDocument</name>
+    <message>
+        <source>Some feeds could not be copied for the web host; the ticker keeps their previous copies, if any.</source>
+        <translation>Certains flux n&apos;ont pas pu être copiés pour l&apos;hébergeur web ; le bandeau garde leurs copies précédentes, s&apos;il y en a.</translation>
     </message>
 </context>
 <context>

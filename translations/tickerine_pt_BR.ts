@@ -140,6 +140,49 @@ Copiá-los mesmo assim para os arquivos de saída? Escolha Sim somente se você 
     </message>
 </context>
 <context>
+    <name>FeedSnapshots</name>
+    <message>
+        <source>its address %1 is on a private network or this computer</source>
+        <translation>seu endereço %1 está em uma rede privada ou neste computador</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>the transfer failed</source>
+        <translation>a transferência falhou</translation>
+    </message>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>status HTTP %1</translation>
+    </message>
+    <message>
+        <source>its character set &quot;%1&quot; is not known</source>
+        <translation>seu conjunto de caracteres &quot;%1&quot; é desconhecido</translation>
+    </message>
+    <message>
+        <source>it is not valid %1</source>
+        <translation>seu conteúdo não é %1 válido</translation>
+    </message>
+    <message>
+        <source>the answer is not XML: it begins with &quot;%1&quot;</source>
+        <translation>a resposta não é XML: ela começa com &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the feed is not well-formed XML: %1 (line %2, column %3)</source>
+        <translation>o feed não é XML bem formado: %1 (linha %2, coluna %3)</translation>
+    </message>
+    <message>
+        <source>the feed has no entries (no RSS item or Atom entry)</source>
+        <translation>o feed não tem entradas (nenhum item RSS nem entrada Atom)</translation>
+    </message>
+    <message>
+        <source>Feed %1 (%2) was not copied: %3.</source>
+        <translation>O feed %1 (%2) não foi copiado: %3.</translation>
+    </message>
+</context>
+<context>
     <name>Fmovie</name>
     <message>
         <source>Size %1 x %2</source>
@@ -1035,6 +1078,13 @@ Nenhum arquivo foi colocado no lugar: o site mantém seus arquivos anteriores.</
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>TickerDocument</name>
+    <message>
+        <source>Some feeds could not be copied for the web host; the ticker keeps their previous copies, if any.</source>
+        <translation>Alguns feeds não puderam ser copiados para a hospedagem web; o letreiro mantém as cópias anteriores, se houver.</translation>
     </message>
 </context>
 <context>

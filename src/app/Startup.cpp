@@ -176,8 +176,6 @@ int RunTickerine(int argc, char** argv)
     main.winId();
     // The preview and the HTML windows are made by the main window when first asked for.
     auto link = std::make_unique<TlinkWindow>(&main);
-    auto tips = std::make_unique<TwTips>(Folders().ProgramFolder, &main);
-    QObject::connect(tips.get(), &TwTips::showTipsChanged, main.showTipsAction(), &QAction::setChecked);
     // The files window ("Files") is made for the current ticker each time it shows, since
     // each New replaces the ticker it lists.
     auto feedInfo = std::make_unique<Tfeedinfowin>(&main);
@@ -186,6 +184,10 @@ int RunTickerine(int argc, char** argv)
 
     phase("windows");
     main.show();
+    // The tips show themselves as they are made, so only after the main window: a Wayland
+    // compositor keeps a window in front of its parent only when the parent was shown first.
+    auto tips = std::make_unique<TwTips>(Folders().ProgramFolder, &main);
+    QObject::connect(tips.get(), &TwTips::showTipsChanged, main.showTipsAction(), &QAction::setChecked);
     // The tips come first: they take the focus, so that Escape closes them.
     if (tips->isVisible()) {
         tips->raise();

@@ -49,6 +49,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cstdio>
@@ -260,10 +261,28 @@ QSize TwMain::MinimumSizeFor(const QSize& available)
 }
 
 // On a small or scaled screen (1366 x 768 at 150 % leaves 910 x 512) the window may be no
-// larger than the screen's room.
+// larger than the screen's room. Maximised or full screen, it takes the size the desktop gives
+// it, and asks for no more than its controls need: the room Qt knows may be more than the
+// desktop gives (a Wayland compositor keeps its panels to itself), and a compositor ends the
+// connection of a window that is larger than the size it gave.
 void TwMain::fitMinimumSizeToScreen()
 {
-    setMinimumSize(MinimumSizeFor(ScreenFit::roomFor(this)));
+    // The state asked of the window system counts as well: as a window first shows on Wayland,
+    // the widget reports the normal state until the compositor has answered.
+    Qt::WindowStates states = windowState();
+    if (const QWindow* window = windowHandle())
+        states |= window->windowStates();
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        setMinimumSize(0, 0);
+    else
+        setMinimumSize(MinimumSizeFor(ScreenFit::roomFor(this)));
+}
+
+void TwMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        fitMinimumSizeToScreen();
 }
 
 void TwMain::buildStatusLine()

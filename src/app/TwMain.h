@@ -87,6 +87,7 @@ Q_SIGNALS:
     void loadingChanged(bool loading);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

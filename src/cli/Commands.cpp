@@ -26,15 +26,16 @@ public:
     {
         if (jobs.isEmpty())
             return {};
-        feedsnapshots::TakeReport report = Network().takeFeedSnapshots(jobs, PrivateFeeds);
-        if (!report.refused.isEmpty())
-            report.failures
-                << QStringLiteral("%1 to copy feeds whose address is on a private network or this "
-                                  "computer, give --allow-private-feeds.")
-                       .arg(report.refused.size() == 1
-                                ? QStringLiteral("Feed %1 was refused;").arg(report.refused.first().number)
-                                : QStringLiteral("Feeds were refused;"));
-        return report.failures;
+        const feedsnapshots::TakeReport report = Network().takeFeedSnapshots(jobs, PrivateFeeds);
+        QStringList messages = report.messages();
+        const QList<feedsnapshots::SnapshotFailure> refused = report.refused();
+        if (!refused.isEmpty())
+            messages << QStringLiteral("%1 to copy feeds whose address is on a private network or this "
+                                       "computer, give --allow-private-feeds.")
+                            .arg(refused.size() == 1
+                                     ? QStringLiteral("Feed %1 was refused;").arg(refused.first().job.number)
+                                     : QStringLiteral("Feeds were refused;"));
+        return messages;
     }
 
     QStringList Reported;

@@ -117,6 +117,9 @@ void TwFTP::buildControls()
             [logBar](int, int maximum) { logBar->setValue(maximum); });
     m_pages->addTab(m_view, tr("Server Directory"));
     m_pages->addTab(m_log, tr("Log"));
+    // Named after their pages, for assistive tools, which see no tab around them.
+    m_view->setAccessibleName(tr("Server Directory"));
+    m_log->setAccessibleName(tr("Log"));
     m_status = new QLabel(tr("Status:"), this);
     m_status->setObjectName("statusLabel");
     m_status->setWordWrap(true);

@@ -47,13 +47,13 @@ TakeReport TakeInDialog(const QList<FeedSnapshotJob>& jobs, PrivateFeeds private
 
 // Feeds whose address is on a private network or this computer are copied only when the user
 // says so: a settings file from elsewhere could name a page of the local network.
-bool ConfirmPrivateFeeds(const TakeReport& report, QWidget* parent)
+bool ConfirmPrivateFeeds(const QList<SnapshotFailure>& refused, QWidget* parent)
 {
     QString list;
-    for (qsizetype i = 0; i < report.refused.size(); ++i)
+    for (const SnapshotFailure& failure : refused)
         list += QCoreApplication::translate("FeedSnapshotProgress", "Feed %1: %2 (%3)\n")
-                    .arg(report.refused.at(i).number)
-                    .arg(report.refused.at(i).address, report.refusedAddresses.at(i));
+                    .arg(failure.job.number)
+                    .arg(failure.job.address, failure.problem.detail);
     const QString text =
         QCoreApplication::translate(
             "FeedSnapshotProgress",
@@ -72,18 +72,20 @@ QStringList TakeWithProgress(const QList<FeedSnapshotJob>& jobs, QWidget* parent
     if (jobs.isEmpty())
         return {};
     const TakeReport first = TakeInDialog(jobs, PrivateFeeds::Refuse, parent);
-    if (first.refused.isEmpty() || !ConfirmPrivateFeeds(first, parent))
-        return first.failures;
-    QStringList failures;
-    for (const QString& failure : first.failures) {
-        const bool refused =
-            std::any_of(first.refused.begin(), first.refused.end(), [&](const FeedSnapshotJob& job) {
-                return failure.startsWith(QStringLiteral("Feed %1 (").arg(job.number));
-            });
-        if (!refused)
-            failures << failure;
+    const QList<SnapshotFailure> refused = first.refused();
+    if (refused.isEmpty() || !ConfirmPrivateFeeds(refused, parent))
+        return first.messages();
+    // The refused feeds are taken again, allowed; their second outcome replaces the first.
+    TakeReport outcome;
+    QList<FeedSnapshotJob> again;
+    for (const SnapshotFailure& failure : first.failures) {
+        if (failure.problem.kind == Problem::Kind::PrivateAddress)
+            again << failure.job;
+        else
+            outcome.failures << failure;
     }
-    return failures + TakeInDialog(first.refused, PrivateFeeds::Allow, parent).failures;
+    outcome.failures += TakeInDialog(again, PrivateFeeds::Allow, parent).failures;
+    return outcome.messages();
 }
 
 } // namespace feedsnapshots

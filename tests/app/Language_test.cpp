@@ -3,6 +3,8 @@
 #include "app/UiLanguage.h"
 #include "platform/Clock.h"
 #include "platform/gui/Dialogs.h"
+#include "sources/LocalHttpServer.h"
+#include "ticker/FeedSnapshotProgress.h"
 #include "ticker/Fmovie.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -190,6 +193,44 @@ TEST_F(LanguageTest, TheOutputSetIsByteIdenticalInEveryLanguage)
             EXPECT_EQ(other.files.at(file), bytes) << file.toStdString();
         }
     }
+}
+
+// Why a feed was not copied is data until it is shown: the sentence reads in the installed
+// language, and a feed refused for its address and then allowed is copied in any language.
+TEST_F(LanguageTest, FeedCopyProblemsReadInTheInstalledLanguage)
+{
+    const FeedSnapshotJob job{2, QStringLiteral("http://example.invalid/feed.xml"), QString()};
+    const feedsnapshots::SnapshotFailure failure{job, {feedsnapshots::Problem::Kind::HttpStatus, "503"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"en_US", "Feed 2 (http://example.invalid/feed.xml) was not copied: HTTP status 503."},
+        {"de_DE", "Feed 2 (http://example.invalid/feed.xml) wurde nicht kopiert: HTTP-Status 503."},
+        {"fr_FR", "Le flux 2 (http://example.invalid/feed.xml) n'a pas été copié : statut HTTP 503."},
+        {"ar_EG", "لم تُنسخ الخلاصة 2 (http://example.invalid/feed.xml): حالة HTTP 503."},
+    };
+    for (const auto& [locale, sentence] : cases) {
+        use(QLocale(QString::fromLatin1(locale)));
+        EXPECT_EQ(feedsnapshots::Describe(failure), QString::fromUtf8(sentence)) << locale;
+    }
+
+    use(QLocale(QLocale::French, QLocale::France));
+    const QByteArray loopback = qgetenv("TK_LOADER_TEST_ALLOW_LOOPBACK");
+    qunsetenv("TK_LOADER_TEST_ALLOW_LOOPBACK");
+    QTemporaryDir dir;
+    LocalHttpServer local;
+    local.setReply({200, "<rss><channel><item><title>Harbour</title></item></channel></rss>"});
+    const QList<FeedSnapshotJob> jobs = {{1, local.url("/feed.xml").toString(), dir.path() + "/t-feed1.xml"}};
+    Dialogs::clearQueue();
+    Dialogs::expectQueued(true);
+    Dialogs::queueButton(QMessageBox::Yes);
+    const QStringList failures = feedsnapshots::TakeWithProgress(jobs, nullptr);
+    Dialogs::expectQueued(false);
+    if (!loopback.isNull())
+        qputenv("TK_LOADER_TEST_ALLOW_LOOPBACK", loopback);
+    ASSERT_EQ(Dialogs::shown().size(), 1);
+    EXPECT_TRUE(Dialogs::shown().first().text.startsWith("Ces flux"))
+        << Dialogs::shown().first().text.toStdString();
+    EXPECT_EQ(failures, QStringList());
+    EXPECT_TRUE(QFileInfo::exists(dir.path() + "/t-feed1.xml"));
 }
 
 // The placeholders (%1, %2, ...) a text carries, and whether it has an underlined letter.

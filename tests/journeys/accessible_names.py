@@ -1,15 +1,17 @@
 #!/usr/bin/python3
 """Every window as a screen reader meets it: each control that takes the keyboard focus has a
-name on the accessibility bus (main window with both views and both tabs, Quick Tips, Insert
-Link, Add News Feed, Files, HTML, My Sites, Proxy Server, the steps of the Server Profile
-Wizard and About); the "Toggle" action of
-"My News" switches the view as a click does."""
+name on the accessibility bus (main window with both views and every tab, the Designer with
+its font panel and each background style, Quick Tips, Insert Link, Add News Feed, News Feed,
+Preview, Files, HTML, My Sites with a site chosen, Proxy Server, every step of the Server
+Profile Wizard, the password question, Remote Server with both pages, and About); the
+"Toggle" action of "My News" switches the view as a click does."""
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
 from journey import run, wait_for  # noqa: E402
 from journey import screen  # noqa: E402
+from journey.files import store_profiles  # noqa: E402
 
 # Parts of Qt's own dialogs and of containers that are not controls a person operates.
 NOT_CONTROLS = {"scroll bar", "page tab list", "viewport", "menu bar"}
@@ -54,6 +56,8 @@ def toggle(element):
 
 
 def session(j):
+    # A site on a port nothing listens on: the Remote Server window opens and cannot connect.
+    store_profiles(j.world, {"Harbour": {"HostName": "127.0.0.1", "Port": "9", "UserName": "harbour"}})
     app = j.start_program()
     tips = app.window("Quick Tips")
     check_names(j, tips, "Quick Tips")
@@ -67,6 +71,11 @@ def session(j):
     check_names(j, add_feed, "Add News Feed")
     add_feed.click_button("Cancel")
     add_feed.wait_closed()
+    main.item("BBC News - World").click()
+    main.click_button("Edit")
+    feed = app.window("News Feed")
+    check_names(j, feed, "News Feed")
+    feed.dismiss()
 
     j.step("My News through the accessibility action Toggle, as a screen reader presses it")
     toggle(main.find("My News", "check box"))
@@ -99,7 +108,24 @@ def session(j):
     for colour in ("Border Color", "Transition Color", "Font Color"):
         main.find(colour, "push button", exact=False)
     check_names(j, main, "the Designer")
+    j.step("Designer: a sample line chosen with the keyboard shows its font panel")
+    main.find("Entry font:", exact=False).focus()
+    app.key("space")
+    main.find("Font Style", exact=False)
+    check_names(j, main, "the Designer's font panel")
+    for style in ("Gradient", "Image"):
+        main.choose("Style:", style)
+        check_names(j, main, f"the Designer with the {style} background")
     main.find("Create and Upload", "page tab").click()
+
+    j.step("Preview")
+    app.click("Preview")
+    preview = app.window("Preview", timeout=60)
+    check_names(j, preview, "Preview")
+    # The page takes Escape; the window manager closes the window.
+    wait_for(lambda: app.active_window() == preview.x_window(), "the preview to take the keyboard", 15)
+    app.key("alt+F4")
+    preview.wait_closed()
 
     j.step("Save: the Files window")
     app.click("Save...")
@@ -122,22 +148,39 @@ def session(j):
     sites.click_button("Add")
     wizard = app.window("Server Profile Wizard")
     check_names(j, wizard, "step 1 of the wizard")
-    wizard.field("Profile Name: (example: My Home Site)").type("Harbour")
+    wizard.field("Profile Name: (example: My Home Site)").type("Lighthouse")
     wizard.click_button("Next >>")
     wizard.field("Username:").type("harbour")
     check_names(j, wizard, "step 2 of the wizard")
     wizard.click_button("Next >>")
-    wizard.field("Hostname: (ftp.example.com)")
+    wizard.field("Hostname: (ftp.example.com)").type("127.0.0.1")
     check_names(j, wizard, "step 3 of the wizard")
-    wizard.click_button("Cancel")
-    wizard.wait_closed()
+    wizard.click_button("Next >>")
+    wizard.find("Yes, I use a proxy or socks server.")
+    check_names(j, wizard, "step 4 of the wizard")
+    wizard.click_button("Next >>")
+    wizard.find("Finish", "push button")
+    check_names(j, wizard, "step 5 of the wizard")
+    wizard.dismiss()
     sites.click_button("Proxy Setup")
     proxy = app.window("Proxy Server")
     check_names(j, proxy, "Proxy Server")
     proxy.click_button("Cancel")
     proxy.wait_closed()
-    sites.click_button("Close")
-    sites.wait_closed()
+
+    j.step("A site chosen, Connect: the password question and Remote Server")
+    sites.item("Harbour").click()
+    check_names(j, sites, "My Sites with a site chosen")
+    sites.click_button("Connect")
+    password = app.window("Password for Harbour")
+    check_names(j, password, "the password question")
+    password.click_button("Cancel")
+    remote = app.window("Remote Server", exact=False)
+    check_names(j, remote, "Remote Server (Server Directory)")
+    remote.find("Log", "page tab").click()
+    check_names(j, remote, "Remote Server (Log)")
+    remote.click_button("Close")
+    remote.wait_closed()
 
     j.step("About")
     app.menu("Help", "About")

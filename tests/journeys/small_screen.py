@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from journey import run, wait_for  # noqa: E402
+from journey import run  # noqa: E402
 from journey.files import store_profiles  # noqa: E402
 
 SCREEN = (1366, 768)
@@ -23,22 +23,9 @@ def press(app, window_title, caption):
     app.mouse(x * SCALE, y * SCALE)
 
 
-def frame_of(app, title):
-    """The window's frame on the screen, as the window manager draws it: x, y, width, height."""
-    wid = wait_for(lambda: app.x_window_titled(title), f"the X window of '{title}'", 10)
-    info = app.world.x("xwininfo", "-id", str(wid))
-    value = {line.split(":")[0].strip(): line.split(":")[1].strip() for line in info.splitlines() if ":" in line}
-    x, y = int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"])
-    width, height = int(value["Width"]), int(value["Height"])
-    extents = app.world.x("xprop", "-id", str(wid), "_NET_FRAME_EXTENTS", check=False)
-    left, right, top, bottom = ([int(n) for n in extents.split("=", 1)[1].split(",")] if "=" in extents
-                                else (0, 0, 0, 0))
-    return x - left, y - top, width + left + right, height + top + bottom
-
-
 def check_fits(j, app, title):
     app.window(title)
-    x, y, width, height = frame_of(app, title)
+    x, y, width, height = app.frame_of(title)
     j.check(x >= 0 and y >= 0 and x + width <= SCREEN[0] and y + height <= SCREEN[1],
             f"'{title}' lies on the {SCREEN[0]} x {SCREEN[1]} screen: {width} x {height} at {x}, {y}")
 

@@ -174,6 +174,30 @@ TEST_F(InstalledProgramTest, TheDesktopKnowsTickerFilesAndOpensThemWithTickerine
     const Outcome child =
         run(QCoreApplication::applicationFilePath(), {"--gtest_filter=*.MimeChildHalf"}, env);
     EXPECT_EQ(child.exitCode, 0) << qPrintable(child.out + child.err);
+
+    // What a GNOME file manager sees (GIO): a ticker saved as .xml is a ticker by its content,
+    // any other .xml file stays XML, and the name alone never says ticker.
+    QTemporaryDir files;
+    ASSERT_TRUE(QFile::copy(testsupport::testDataDir() + "/ticker/default.xml", files.filePath("news.xml")));
+    QFile rss(files.filePath("feed.xml"));
+    ASSERT_TRUE(rss.open(QIODevice::WriteOnly));
+    rss.write("<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel/></rss>\n");
+    rss.close();
+    const struct {
+        const char* file;
+        const char* byContent;
+    } judged[] = {{"news.xml", "application/x-tickerine+xml"}, {"feed.xml", "application/xml"}};
+    for (const auto& c : judged) {
+        const Outcome info =
+            run("gio",
+                {"info", "-a", "standard::content-type,standard::fast-content-type", files.filePath(c.file)},
+                env);
+        ASSERT_EQ(info.exitCode, 0) << qPrintable(info.out + info.err);
+        EXPECT_TRUE(info.out.contains(QStringLiteral("standard::content-type: %1\n").arg(c.byContent)))
+            << c.file << ": " << qPrintable(info.out);
+        EXPECT_TRUE(info.out.contains("standard::fast-content-type: application/xml\n"))
+            << c.file << ": " << qPrintable(info.out);
+    }
 }
 
 // Child half of the test above: only acts when that test started it.
@@ -196,6 +220,18 @@ TEST(InstalledMimeType, MimeChildHalf)
     for (const char* other : {"<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel/></rss>",
                               "<?xml version=\"1.0\"?>\n<opml version=\"1.0\"><body/></opml>"})
         EXPECT_NE(types.mimeTypeForData(QByteArray(other)).name(), tickerType) << other;
+    // As a KDE file manager judges a file (QMimeDatabase's default): a ticker saved as .xml by
+    // its content; any other .xml, and any .xml by its name alone, is plain XML.
+    QTemporaryDir files;
+    const QString otherXml = files.filePath("feed.xml");
+    QFile rss(otherXml);
+    ASSERT_TRUE(rss.open(QIODevice::WriteOnly));
+    rss.write("<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel/></rss>\n");
+    rss.close();
+    EXPECT_EQ(types.mimeTypeForFile(testsupport::testDataDir() + "/ticker/default.xml").name(), tickerType);
+    EXPECT_EQ(types.mimeTypeForFile(otherXml).name(), "application/xml");
+    EXPECT_EQ(types.mimeTypeForFile("/nowhere/news.xml", QMimeDatabase::MatchExtension).name(),
+              "application/xml");
 }
 
 TEST_F(InstalledProgramTest, TheCommandLineSavesFromAReadOnlyPrefixAsAnotherUser)

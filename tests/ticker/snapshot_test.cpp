@@ -100,10 +100,10 @@ TEST(FeedSnapshots, FeedsAreKeptInUtf8WhateverTheirEncoding)
     for (const auto& c : cases) {
         const feedsnapshots::Utf8Feed feed = feedsnapshots::ToUtf8(c.body, c.contentType);
         if (c.kept.isNull()) {
-            EXPECT_EQ(feed.problem, QLatin1String(c.problem)) << c.name;
+            EXPECT_EQ(feedsnapshots::Describe(feed.problem), QLatin1String(c.problem)) << c.name;
             continue;
         }
-        EXPECT_EQ(feed.problem, QString()) << c.name;
+        EXPECT_EQ(feedsnapshots::Describe(feed.problem), QString()) << c.name;
         EXPECT_EQ(QString::fromUtf8(feed.body), c.kept) << c.name;
         EXPECT_TRUE(feedsnapshots::IsUsableFeed(feed.body)) << c.name;
     }
@@ -201,14 +201,18 @@ TEST_F(Snapshots, PrivateAddressesAreRefusedUnlessAllowed)
     };
     const feedsnapshots::TakeReport report =
         feedsnapshots::TakeAll(jobs, feedsnapshots::PrivateFeeds::Refuse);
-    ASSERT_EQ(report.failures.size(), 3);
-    EXPECT_EQ(report.failures.at(0), "Feed 1 (" + jobs.at(0).address +
-                                         ") was not copied: its address 127.0.0.2 is on a private network or "
-                                         "this computer.");
-    EXPECT_TRUE(report.failures.at(1).contains("its address ::1 is on a private network"))
-        << report.failures.at(1).toStdString();
-    EXPECT_EQ(report.refusedAddresses, QStringList({"127.0.0.2", "::1", "::ffff:127.0.0.1"}));
-    EXPECT_EQ(report.refused.size(), 3);
+    const QStringList messages = report.messages();
+    ASSERT_EQ(messages.size(), 3);
+    EXPECT_EQ(messages.at(0), "Feed 1 (" + jobs.at(0).address +
+                                  ") was not copied: its address 127.0.0.2 is on a private network or "
+                                  "this computer.");
+    EXPECT_TRUE(messages.at(1).contains("its address ::1 is on a private network"))
+        << messages.at(1).toStdString();
+    QStringList refusedAddresses;
+    for (const feedsnapshots::SnapshotFailure& failure : report.refused())
+        refusedAddresses << failure.problem.detail;
+    EXPECT_EQ(refusedAddresses, QStringList({"127.0.0.2", "::1", "::ffff:127.0.0.1"}));
+    EXPECT_EQ(report.refused().size(), 3);
 
     // Allowed, the same addresses are tried: nothing listens there.
     const QStringList allowed = feedsnapshots::Take(jobs.mid(0, 1), feedsnapshots::PrivateFeeds::Allow);

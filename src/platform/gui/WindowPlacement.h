@@ -13,7 +13,8 @@ namespace placement {
 bool PositionsKnown();
 
 // The window's placement now. Where positions are not known, the position kept in previous
-// (an earlier Save) stays, with the window's current size and state.
+// (an earlier Save) stays, with the window's current size and state; without one, the window
+// is kept in the middle of its screen.
 QByteArray Save(const QWidget& window, const QByteArray& previous, bool positionsKnown = PositionsKnown());
 
 // Puts the window where Save found it; false, with the window unchanged, when saved holds

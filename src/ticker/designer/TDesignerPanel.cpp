@@ -351,6 +351,7 @@ QWidget* TDesignerPanel::buildStyleSubPanels()
     // The chosen picture's file name, beside the button that chooses it.
     m_imageName = new QLineEdit;
     m_imageName->setObjectName("imageNameEdit");
+    m_imageName->setAccessibleName(tr("Background Image"));
     m_imageName->setReadOnly(true);
     m_imageName->setFrame(false);
     m_imageName->setPlaceholderText(tr("(none)"));

@@ -16,15 +16,9 @@ namespace feedsnapshots {
 
 namespace {
 
-struct Outcome {
-    QString failure; // empty when the copy is in place
-    bool refused = false;
-    QString address; // the refused address
-};
-
-Outcome Failure(const QString& reason)
+Problem Failure(Problem::Kind kind, const QString& detail = QString())
 {
-    return {reason, false, QString()};
+    return {kind, detail};
 }
 
 // The transfer runs on a thread of its own while this one keeps serving its events, so that a
@@ -41,7 +35,7 @@ HttpFetchResult FetchServingEvents(const QUrl& url, const HttpFetchOptions& opti
     return result;
 }
 
-Outcome TakeOne(const FeedSnapshotJob& job, PrivateFeeds privateFeeds, const std::atomic<bool>* cancel)
+Problem TakeOne(const FeedSnapshotJob& job, PrivateFeeds privateFeeds, const std::atomic<bool>* cancel)
 {
     HttpFetchOptions options = FeedFetchOptions(QStringLiteral("Tickerine feed copy"), cancel);
     options.connectTimeoutMs = ConnectTimeoutMs;
@@ -52,29 +46,26 @@ Outcome TakeOne(const FeedSnapshotJob& job, PrivateFeeds privateFeeds, const std
         options.allowAddress = {};
     const HttpFetchResult answer = FetchServingEvents(QUrl(job.address), options);
     switch (answer.outcome) {
-    case HttpFetchResult::Outcome::Refused: {
-        const QString address = answer.refusedAddress.toString();
-        return {QStringLiteral("its address %1 is on a private network or this computer").arg(address), true,
-                address};
-    }
+    case HttpFetchResult::Outcome::Refused:
+        return Failure(Problem::Kind::PrivateAddress, answer.refusedAddress.toString());
     case HttpFetchResult::Outcome::Cancelled:
-        return Failure(QStringLiteral("cancelled"));
+        return Failure(Problem::Kind::Cancelled);
     case HttpFetchResult::Outcome::Failed:
-        return Failure(answer.reason.isEmpty() ? QStringLiteral("the transfer failed") : answer.reason);
+        return Failure(Problem::Kind::TransferFailed, answer.reason);
     case HttpFetchResult::Outcome::Completed:
         break;
     }
     if (answer.status != 200 && answer.status != 206)
-        return Failure(QStringLiteral("HTTP status %1").arg(answer.status));
+        return Failure(Problem::Kind::HttpStatus, QString::number(answer.status));
     const Utf8Feed feed = ToUtf8(answer.body, answer.contentType);
-    if (!feed.problem.isEmpty())
-        return Failure(feed.problem);
-    if (const QString problem = FeedProblem(feed.body); !problem.isEmpty())
-        return Failure(problem);
+    if (!feed.problem.isNone())
+        return feed.problem;
+    if (Problem problem = CheckFeed(feed.body); !problem.isNone())
+        return problem;
     try {
         WriteFileAtomically(job.target, feed.body);
     } catch (const TickerineError& error) {
-        return Failure(error.message());
+        return Failure(Problem::Kind::NotWritten, error.message());
     }
     return {};
 }
@@ -87,16 +78,10 @@ TakeReport TakeAll(const QList<FeedSnapshotJob>& jobs, PrivateFeeds privateFeeds
     TakeReport report;
     int done = 0;
     for (const FeedSnapshotJob& job : jobs) {
-        const Outcome outcome =
-            cancel && *cancel ? Failure(QStringLiteral("cancelled")) : TakeOne(job, privateFeeds, cancel);
-        if (!outcome.failure.isEmpty())
-            report.failures << QStringLiteral("Feed %1 (%2) was not copied: %3.")
-                                   .arg(job.number)
-                                   .arg(job.address, outcome.failure);
-        if (outcome.refused) {
-            report.refused << job;
-            report.refusedAddresses << outcome.address;
-        }
+        const Problem problem =
+            cancel && *cancel ? Failure(Problem::Kind::Cancelled) : TakeOne(job, privateFeeds, cancel);
+        if (!problem.isNone())
+            report.failures << SnapshotFailure{job, problem};
         if (progress)
             progress(++done);
     }
@@ -106,7 +91,7 @@ TakeReport TakeAll(const QList<FeedSnapshotJob>& jobs, PrivateFeeds privateFeeds
 QStringList Take(const QList<FeedSnapshotJob>& jobs, PrivateFeeds privateFeeds,
                  const std::atomic<bool>* cancel, const std::function<void(int)>& progress)
 {
-    return TakeAll(jobs, privateFeeds, cancel, progress).failures;
+    return TakeAll(jobs, privateFeeds, cancel, progress).messages();
 }
 
 } // namespace feedsnapshots

@@ -1,5 +1,6 @@
 #include "ticker/doc/FeedSnapshots.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -64,11 +65,75 @@ QString FileName(const QString& base, int number)
     return base + QStringLiteral("-feed%1.xml").arg(number);
 }
 
-QString FeedProblem(const QByteArray& body)
+QString Describe(const Problem& problem)
+{
+    using Kind = Problem::Kind;
+    switch (problem.kind) {
+    case Kind::None:
+        return {};
+    case Kind::PrivateAddress:
+        return QCoreApplication::translate("FeedSnapshots",
+                                           "its address %1 is on a private network or this computer")
+            .arg(problem.detail);
+    case Kind::Cancelled:
+        return QCoreApplication::translate("FeedSnapshots", "cancelled");
+    case Kind::TransferFailed:
+        return problem.detail.isEmpty() ? QCoreApplication::translate("FeedSnapshots", "the transfer failed")
+                                        : problem.detail;
+    case Kind::HttpStatus:
+        return QCoreApplication::translate("FeedSnapshots", "HTTP status %1").arg(problem.detail);
+    case Kind::UnknownCharset:
+        return QCoreApplication::translate("FeedSnapshots", "its character set \"%1\" is not known")
+            .arg(problem.detail);
+    case Kind::InvalidEncoding:
+        return QCoreApplication::translate("FeedSnapshots", "it is not valid %1").arg(problem.detail);
+    case Kind::NotXml:
+        return QCoreApplication::translate("FeedSnapshots", "the answer is not XML: it begins with \"%1\"")
+            .arg(problem.detail);
+    case Kind::MalformedXml:
+        return QCoreApplication::translate("FeedSnapshots",
+                                           "the feed is not well-formed XML: %1 (line %2, column %3)")
+            .arg(problem.detail)
+            .arg(problem.line)
+            .arg(problem.column);
+    case Kind::NoEntries:
+        return QCoreApplication::translate("FeedSnapshots",
+                                           "the feed has no entries (no RSS item or Atom entry)");
+    case Kind::NotWritten:
+        return problem.detail;
+    }
+    return problem.detail;
+}
+
+QString Describe(const SnapshotFailure& failure)
+{
+    return QCoreApplication::translate("FeedSnapshots", "Feed %1 (%2) was not copied: %3.")
+        .arg(failure.job.number)
+        .arg(failure.job.address, Describe(failure.problem));
+}
+
+QStringList TakeReport::messages() const
+{
+    QStringList list;
+    for (const SnapshotFailure& failure : failures)
+        list << Describe(failure);
+    return list;
+}
+
+QList<SnapshotFailure> TakeReport::refused() const
+{
+    QList<SnapshotFailure> list;
+    for (const SnapshotFailure& failure : failures)
+        if (failure.problem.kind == Problem::Kind::PrivateAddress)
+            list << failure;
+    return list;
+}
+
+Problem CheckFeed(const QByteArray& body)
 {
     static const QRegularExpression start(QStringLiteral(R"(^(\x{FEFF})?\s*<)"));
     if (!start.match(QString::fromUtf8(body.left(256))).hasMatch())
-        return QStringLiteral("the answer is not XML: it begins with \"%1\"").arg(Beginning(body));
+        return {Problem::Kind::NotXml, Beginning(body)};
     QXmlStreamReader reader(body);
     int entries = 0;
     while (!reader.atEnd()) {
@@ -77,18 +142,21 @@ QString FeedProblem(const QByteArray& body)
             ++entries;
     }
     if (reader.hasError())
-        return QStringLiteral("the feed is not well-formed XML: %1 (line %2, column %3)")
-            .arg(reader.errorString())
-            .arg(reader.lineNumber())
-            .arg(reader.columnNumber());
+        return {Problem::Kind::MalformedXml, reader.errorString(), reader.lineNumber(),
+                reader.columnNumber()};
     if (entries == 0)
-        return QStringLiteral("the feed has no entries (no RSS item or Atom entry)");
+        return {Problem::Kind::NoEntries, QString()};
     return {};
+}
+
+QString FeedProblem(const QByteArray& body)
+{
+    return Describe(CheckFeed(body));
 }
 
 bool IsUsableFeed(const QByteArray& body)
 {
-    return FeedProblem(body).isEmpty();
+    return CheckFeed(body).isNone();
 }
 
 Utf8Feed ToUtf8(const QByteArray& body, const QByteArray& contentType)
@@ -107,8 +175,7 @@ Utf8Feed ToUtf8(const QByteArray& body, const QByteArray& contentType)
         return {body, {}};
     QStringDecoder decoder(encoding.constData(), QStringConverter::Flag::Stateless);
     if (!decoder.isValid())
-        return {{},
-                QStringLiteral("its character set \"%1\" is not known").arg(QString::fromLatin1(encoding))};
+        return {{}, {Problem::Kind::UnknownCharset, QString::fromLatin1(encoding)}};
     const QByteArrayView bytes = QByteArrayView(body).sliced(skip);
     // A unit cut off at the end is no error to the decoder, which waits for the rest.
     const qsizetype unit = encoding.toLower().startsWith("utf-32")   ? 4
@@ -116,7 +183,7 @@ Utf8Feed ToUtf8(const QByteArray& body, const QByteArray& contentType)
                                                                      : 1;
     const QString text = decoder.decode(bytes);
     if (decoder.hasError() || bytes.size() % unit != 0 || HasLoneSurrogate(text))
-        return {{}, QStringLiteral("it is not valid %1").arg(QString::fromLatin1(encoding))};
+        return {{}, {Problem::Kind::InvalidEncoding, QString::fromLatin1(encoding)}};
     return {DeclaredUtf8(text).toUtf8(), {}};
 }
 

@@ -28,8 +28,40 @@ constexpr qint64 MaxBodyBytes = qint64{8} * 1024 * 1024;
 // base + "-feed" + number + ".xml".
 QString FileName(const QString& base, int number);
 
+// Why a feed was not copied, as data: the window says it in the user's language, the command
+// line in English. `detail` is what the sentence names: the address a feed led to, the HTTP
+// status, the character set, the beginning of an answer that is no XML, or the transfer's,
+// the XML reader's or the file system's own words.
+struct Problem {
+    enum class Kind {
+        None,
+        PrivateAddress,
+        Cancelled,
+        TransferFailed,
+        HttpStatus,
+        UnknownCharset,
+        InvalidEncoding,
+        NotXml,
+        MalformedXml, // line and column say where
+        NoEntries,
+        NotWritten,
+    };
+    Kind kind = Kind::None;
+    QString detail;
+    qint64 line = 0;
+    qint64 column = 0;
+
+    bool isNone() const { return kind == Kind::None; }
+};
+
+// The problem as a phrase in the current language (English without a translation), or empty
+// for none.
+QString Describe(const Problem& problem);
+
 // Why a body is no feed the player can show (not XML, not well-formed, no RSS item or Atom
-// entry), or empty when it is one.
+// entry), or none when it is one.
+Problem CheckFeed(const QByteArray& body);
+// CheckFeed's problem described.
 QString FeedProblem(const QByteArray& body);
 // A well-formed XML document with at least one RSS item or Atom entry.
 bool IsUsableFeed(const QByteArray& body);
@@ -40,7 +72,7 @@ bool IsUsableFeed(const QByteArray& body);
 // cannot be read (a character set not known, bytes not valid in it) and is empty otherwise.
 struct Utf8Feed {
     QByteArray body;
-    QString problem;
+    Problem problem;
 };
 Utf8Feed ToUtf8(const QByteArray& body, const QByteArray& contentType);
 
@@ -48,10 +80,22 @@ Utf8Feed ToUtf8(const QByteArray& body, const QByteArray& contentType);
 // this computer only when the user allowed them.
 enum class PrivateFeeds { Refuse, Allow };
 
+// A feed not copied, and why.
+struct SnapshotFailure {
+    FeedSnapshotJob job;
+    Problem problem;
+};
+
+// "Feed N (address) was not copied: why." in the current language.
+QString Describe(const SnapshotFailure& failure);
+
 struct TakeReport {
-    QStringList failures;           // one message per feed not copied, naming it and why
-    QList<FeedSnapshotJob> refused; // feeds not copied because of their address
-    QStringList refusedAddresses;   // the address each of those led to
+    QList<SnapshotFailure> failures;
+
+    // Each failure described.
+    QStringList messages() const;
+    // The failures because of the feed's address (Problem::Kind::PrivateAddress).
+    QList<SnapshotFailure> refused() const;
 };
 
 // Fetches the feeds one after the other and puts each in place of its target in one step. A
@@ -60,7 +104,7 @@ struct TakeReport {
 // `progress` hears how many feeds are done.
 TakeReport TakeAll(const QList<FeedSnapshotJob>& jobs, PrivateFeeds privateFeeds,
                    const std::atomic<bool>* cancel = nullptr, const std::function<void(int)>& progress = {});
-// TakeAll's failures.
+// TakeAll's failures described.
 QStringList Take(const QList<FeedSnapshotJob>& jobs, PrivateFeeds privateFeeds = PrivateFeeds::Refuse,
                  const std::atomic<bool>* cancel = nullptr, const std::function<void(int)>& progress = {});
 

@@ -8,6 +8,8 @@
 #include "platform/StagedFileSet.h"
 #include "platform/XmlDocument.h"
 
+#include <QCoreApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -194,10 +196,10 @@ void TickerDocument::TakeFeedSnapshots(const QString& folder)
 {
     const QStringList failures = m_host->takeFeedSnapshots(SnapshotJobs(folder));
     if (!failures.isEmpty())
-        m_host->reportProblem(
-            QStringLiteral("Some feeds could not be copied for the web host; the ticker keeps "
-                           "their previous copies, if any.\n") +
-            failures.join(QLatin1Char('\n')));
+        m_host->reportProblem(QCoreApplication::translate(
+                                  "TickerDocument", "Some feeds could not be copied for the web host; the "
+                                                    "ticker keeps their previous copies, if any.") +
+                              QLatin1Char('\n') + failures.join(QLatin1Char('\n')));
 }
 
 void TickerDocument::StageImages(StagedFileSet& set, const QString& folder) const

@@ -74,9 +74,13 @@ TEST(WindowPlacement, WithoutPositionsTheEarlierPositionIsKept)
     ASSERT_TRUE(placement::Restore(restored, placement::Save(window, earlier, true)));
     EXPECT_EQ(restored.geometry(), QRect(60, 70, 500, 350)) << "where positions are known, they are kept";
 
-    // Nothing earlier: there is only today's placement.
-    ASSERT_TRUE(placement::Restore(restored, placement::Save(window, QByteArray(), false)));
-    EXPECT_EQ(restored.size(), QSize(500, 350));
+    // Nothing earlier: today's size, in the middle of the screen rather than at Wayland's (0, 0).
+    window.setGeometry(0, 0, 500, 350);
+    for (const QByteArray& earlierOrNot : {QByteArray(), QByteArray("not a placement")}) {
+        ASSERT_TRUE(placement::Restore(restored, placement::Save(window, earlierOrNot, false)));
+        EXPECT_EQ(restored.size(), QSize(500, 350));
+        EXPECT_EQ(restored.frameGeometry().center(), window.screen()->availableGeometry().center());
+    }
 
     QWidget untouched;
     untouched.setGeometry(10, 20, 300, 200);

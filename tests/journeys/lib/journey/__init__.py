@@ -26,9 +26,12 @@ import traceback
 
 from . import screen as screen_module
 from .screen import Element, Screen, Window
-from .world import JourneyError, World, wait_for
+from .world import JourneyError, JourneySkip, World, wait_for
 
-__all__ = ["run", "Journey", "JourneyError", "wait_for", "Element", "Window", "Screen"]
+__all__ = ["run", "Journey", "JourneyError", "JourneySkip", "wait_for", "Element", "Window", "Screen"]
+
+# The exit status that tells ctest a journey was skipped (SKIP_RETURN_CODE).
+SKIPPED = 77
 
 
 class Program(Screen):
@@ -98,12 +101,17 @@ class Journey:
         self.faults_mended = []
         self.known_faults_seen = []
 
-    def start_program(self, *args, **env):
+    def start_program(self, *args, wayland=False, **env):
         """Starts the program from the private program folder and waits until it shows on the
-        accessibility bus."""
+        accessibility bus. With wayland, on the world's Wayland compositor (see
+        World.start_wayland) with no X display to fall back on; the program's requests to the
+        compositor are logged into its standard error (see journey.wayland)."""
         w = self.world
-        program_env = w.env(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                            QTWEBENGINE_DISABLE_SANDBOX="1", **env)
+        program_env = w.env(**{"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                               "QT_ACCESSIBILITY": "1", "QTWEBENGINE_DISABLE_SANDBOX": "1", **env})
+        if wayland:
+            program_env.pop("DISPLAY", None)
+            program_env.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=w.wayland_display, WAYLAND_DEBUG="client")
         process = w.spawn("tickerine", [os.path.join(w.program, "tickerine"), *args], env=program_env)
         self.program = Program(w, process, self.log)
         self.program.wait_ready()
@@ -180,7 +188,7 @@ def run(name, session, timeout=150, screen="1280x1024"):
     signal.signal(signal.SIGTERM, lambda s, f: (_ for _ in ()).throw(JourneyError("ended by SIGTERM")))
     signal.alarm(timeout)
     j = Journey(name, folder, log, screen)
-    failed = False
+    failed = skipped = False
     try:
         j.world.start()
         os.environ["DISPLAY"] = j.world.display
@@ -191,6 +199,9 @@ def run(name, session, timeout=150, screen="1280x1024"):
         if j.faults_mended:
             raise JourneyError("a known fault is mended; remove its known_fault marker: "
                                + "; ".join(j.faults_mended))
+    except JourneySkip as reason:
+        skipped = True
+        log(f"SKIPPED: {reason}")
     except BaseException as error:  # noqa: BLE001 - every failure keeps its evidence
         failed = True
         signal.alarm(0)
@@ -207,6 +218,8 @@ def run(name, session, timeout=150, screen="1280x1024"):
     if failed:
         log(f"evidence kept in {folder}: failure.png, tickerine.stderr, steps.log, a11y-tree.txt")
         sys.exit(1)
+    if skipped:
+        sys.exit(SKIPPED)
     if j.known_faults_seen:
         log("known faults seen: " + "; ".join(j.known_faults_seen))
     # A passing journey keeps only its log; the homes and program copies are large.

@@ -61,3 +61,25 @@ def store_profiles(world, profiles_by_name):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         json.dump({"format": STORE_FORMAT, "version": 1, "root": root}, f, indent=2)
+
+
+MAIN_WINDOW = ["Software", "Velmora Software", "Velmora Tickerine", "wMain"]
+
+
+def stored_value(world, parts, name):
+    """A value the program keeps in its store, or None."""
+    key = key_of(read_store(world), parts)
+    return values_of(key).get(name) if key else None
+
+
+def frame_of_placement(saved):
+    """The frame rectangle (x, y, width, height) in a placement kept as QWidget::saveGeometry
+    gives it (base64)."""
+    import base64
+    import struct
+    data = base64.b64decode(saved)
+    magic, major, _minor = struct.unpack(">IHH", data[:8])
+    if magic != 0x1D9D0CB or major < 2:
+        raise ValueError(f"not a saved placement: {saved!r}")
+    left, top, right, bottom = struct.unpack(">iiii", data[8:24])
+    return left, top, right - left + 1, bottom - top + 1

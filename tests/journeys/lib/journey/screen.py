@@ -196,6 +196,21 @@ class Element:
         self.screen.mouse(x, y, button, repeat)
         return self
 
+    def act(self, *names):
+        """Does the first of the control's accessibility actions named names ("Press",
+        "Toggle"), as a screen reader does: the input where no X server carries the mouse."""
+        action = self.acc.queryAction()
+        offered = [action.getName(i) for i in range(action.nActions)]
+        chosen = next((n for n in names if n in offered), None)
+        if chosen is None:
+            raise JourneyError(f"{self} offers none of the actions {names} (it offers {offered})")
+        self.screen.log(f"{chosen} {self}")
+        # Sent without waiting for the answer, as an event would come: an action that opens a
+        # modal window answers only once that window has closed.
+        self.screen.world.call_accessible(self.acc.app.bus_name, self.acc.path, "org.a11y.atspi.Action.DoAction",
+                                          f"int32:{offered.index(chosen)}")
+        return self
+
     def double_click(self):
         return self.click(repeat=2)
 
@@ -392,7 +407,11 @@ class Screen:
         return None
 
     def wait_ready(self, timeout=60):
-        wait_for(self.app_acc, "the program on the accessibility bus", timeout)
+        """Waits until the program shows on the accessibility bus; fails as soon as it ends."""
+        wait_for(lambda: self.app_acc() or not self.program_alive(), "the program on the accessibility bus", timeout)
+        if not self.program_alive():
+            raise JourneyError(f"the program ended (exit status {self.process.returncode}) before it showed on "
+                               "the accessibility bus")
 
     def windows(self):
         app = self.app_acc()
@@ -491,6 +510,19 @@ class Screen:
         wid = self.x_window_titled(title)
         out = self.world.x("xprop", "-id", str(wid), "WM_TRANSIENT_FOR", check=False) if wid else ""
         return int(out.split("#", 1)[1].strip(), 16) if "#" in out else None
+
+    def frame_of(self, title):
+        """The window's frame on the screen, as the window manager draws it: x, y, width,
+        height."""
+        wid = wait_for(lambda: self.x_window_titled(title), f"the X window of '{title}'", 10)
+        info = self.world.x("xwininfo", "-id", str(wid))
+        value = {line.split(":")[0].strip(): line.split(":")[1].strip() for line in info.splitlines() if ":" in line}
+        x, y = int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"])
+        width, height = int(value["Width"]), int(value["Height"])
+        extents = self.world.x("xprop", "-id", str(wid), "_NET_FRAME_EXTENTS", check=False)
+        left, right, top, bottom = ([int(n) for n in extents.split("=", 1)[1].split(",")] if "=" in extents
+                                    else (0, 0, 0, 0))
+        return x - left, y - top, width + left + right, height + top + bottom
 
     def stacking(self):
         """Managed windows from bottom to top."""

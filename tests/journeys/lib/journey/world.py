@@ -20,6 +20,11 @@ class JourneyError(AssertionError):
     """A step that did not come true; the journey fails with its text."""
 
 
+class JourneySkip(Exception):
+    """The machine cannot give the journey what it needs (a compositor that does not start):
+    the journey is reported as skipped, with the reason."""
+
+
 def become_subreaper():
     libc = ctypes.CDLL(None, use_errno=True)
     if libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
@@ -130,6 +135,7 @@ class World:
         self.processes = {}
         self.display = None
         self.bus_address = None
+        self.wayland_display = None
         self.home = os.path.join(folder, "home")
         self.program = os.path.join(folder, "program")
 
@@ -221,6 +227,17 @@ class World:
         wait_for(lambda: subprocess.run(ask, env=self.env(), capture_output=True, timeout=5).returncode == 0,
                  "the accessibility bus", 30)
 
+    def call_accessible(self, bus_name, path, method, *args):
+        """Calls method of the object at path on the accessibility bus, without waiting for
+        its answer."""
+        if not getattr(self, "_a11y_address", None):
+            ask = ["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply=literal",
+                   "/org/a11y/bus", "org.a11y.Bus.GetAddress"]
+            self._a11y_address = subprocess.run(ask, env=self.env(), capture_output=True, text=True, timeout=10,
+                                                check=True).stdout.strip()
+        subprocess.run(["dbus-send", f"--bus={self._a11y_address}", f"--dest={bus_name}", "--type=method_call",
+                        path, method, *args], env=self.env(), check=True, timeout=10)
+
     def start_window_manager(self):
         self.spawn("openbox", ["openbox", "--sm-disable"])
 
@@ -229,6 +246,34 @@ class World:
                                     capture_output=True, text=True, timeout=5)
             return "window id" in result.stdout
         wait_for(managed, "the window manager", 30)
+
+    def start_wayland(self, size="1280x1024", name="tickerine-journey"):
+        """A Wayland compositor (weston) with a socket of its own in this world's runtime
+        folder; returns the socket's name (for WAYLAND_DISPLAY). It shows its screen in a window
+        on this world's X server, which gives it what a desktop has and its headless backend
+        lacks: a seat with a keyboard and a pointer (Qt's Wayland plugin ends with a
+        segmentation fault when a line edit takes the focus on a compositor without one).
+        Raises JourneySkip, with weston's own words, when weston is missing or cannot run here."""
+        weston = shutil.which("weston")
+        if not weston:
+            raise JourneySkip("weston is not installed (run tools/install-deps.sh)")
+        width, height = size.split("x")
+        process = self.spawn(name, [weston, "--backend=x11-backend.so", f"--socket={name}",
+                                        "--idle-time=0", "--use-pixman", f"--width={width}",
+                                        f"--height={height}", "--no-config"], env=self.env())
+        socket = self.path("runtime", name)
+        try:
+            wait_for(lambda: process.poll() is not None or os.path.exists(socket), "weston's socket", 30)
+        except JourneyError:
+            raise JourneySkip(f"weston made no socket within 30 s: {self._tail(name)}") from None
+        if process.poll() is not None:
+            raise JourneySkip(f"weston ended with status {process.returncode}: {self._tail(name)}")
+        self.wayland_display = name
+        return name
+
+    def _tail(self, name, lines=5):
+        with open(os.path.join(self.folder, f"{name}.stderr"), errors="replace") as f:
+            return " | ".join(line.strip() for line in f.read().splitlines()[-lines:])
 
     def start(self):
         become_subreaper()
