@@ -37,6 +37,12 @@ public:
     {
         records << siteName + '|' + remoteFolder;
     }
+    void PrepareRecord(const QString& siteName, const QString& remoteFolder) override
+    {
+        pending = siteName + '|' + remoteFolder;
+        prepared << pending;
+    }
+    void DropPreparedRecord() override { pending.clear(); }
     QStringList names() const
     {
         QStringList out;
@@ -46,6 +52,8 @@ public:
     }
 
     QStringList records;
+    QStringList prepared; // every record prepared ahead
+    QString pending;      // the one prepared and not dropped
 
 private:
     QStringList m_files;
@@ -141,6 +149,8 @@ TEST_F(PublishSessionTest, TheSetGoesLiveWholeOrNotAtAll)
         EXPECT_EQ(filesIn(www), sorted);
         EXPECT_EQ(filesIn(www).filter(".tickerine-part"), QStringList());
         EXPECT_TRUE(target.records.isEmpty());
+        EXPECT_EQ(target.prepared, QStringList({"My Site|/www"}));
+        EXPECT_EQ(target.pending, QString()) << "a failed run keeps no prepared record";
 
         // What a killed run leaves behind goes before the next upload.
         QSignalSpy listed(&session, &PublishSession::folderListed);
@@ -157,6 +167,7 @@ TEST_F(PublishSessionTest, TheSetGoesLiveWholeOrNotAtAll)
                 << name.toStdString();
         EXPECT_EQ(filesIn(www).filter(".tickerine-part"), QStringList());
         EXPECT_EQ(target.records, QStringList({"My Site|/www"}));
+        EXPECT_EQ(target.pending, "My Site|/www");
     }
 }
 
