@@ -347,18 +347,18 @@ bool PublishSession::upload()
     for (const FtpItem& item : m_ftp->Items())
         if (!item.isFolder && item.name.endsWith(suffix))
             leftovers << item.name;
-    if (leftovers.isEmpty()) {
-        m_phase = Phase::Uploading;
-        m_run->start(m_files);
-    } else {
-        Q_EMIT logLine(tr("Removing %1 temporary files an earlier upload left behind.").arg(leftovers.size()),
-                       LogKind::Plain);
-        m_phase = Phase::Cleaning;
-        m_ftp->RemoveFiles(leftovers);
-    }
     // Written while the files travel, so that putting the set in place ends without a wait
     // for the local disk.
     m_target.PrepareRecord(m_profile.ItemName, m_ftp->RemotePath());
+    if (leftovers.isEmpty()) {
+        m_phase = Phase::Uploading;
+        m_run->start(m_files);
+        return true;
+    }
+    Q_EMIT logLine(tr("Removing %1 temporary files an earlier upload left behind.").arg(leftovers.size()),
+                   LogKind::Plain);
+    m_phase = Phase::Cleaning;
+    m_ftp->RemoveFiles(leftovers);
     return true;
 }
 
