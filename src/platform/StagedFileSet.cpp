@@ -245,12 +245,12 @@ void StagedFileSet::settle(Staged& staged)
         diverge(staged);
 }
 
-void StagedFileSet::begin(const QString& fileName)
+void StagedFileSet::begin(const QString& fileName, qint64 size)
 {
     Staged staged{fileName, nullptr, nullptr, 0};
     // Only a plain file is compared: a link stays replaced by a file, as any write replaces it.
     const QFileInfo target(path(fileName));
-    if (target.isFile() && !target.isSymLink()) {
+    if (target.isFile() && !target.isSymLink() && (size < 0 || target.size() == size)) {
         auto current = std::make_unique<QFile>(target.filePath());
         if (current->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             staged.current = std::move(current);
@@ -276,7 +276,7 @@ void StagedFileSet::append(const QByteArray& bytes)
 
 void StagedFileSet::write(const QString& fileName, const QByteArray& bytes)
 {
-    begin(fileName);
+    begin(fileName, bytes.size());
     append(bytes);
 }
 
@@ -286,7 +286,7 @@ bool StagedFileSet::copy(const QString& source, const QString& fileName)
     if (!QFileInfo(source).isFile() || !QFileInfo(QFileInfo(path(fileName)).path()).isDir() ||
         !in.open(QIODevice::ReadOnly))
         return false;
-    begin(fileName);
+    begin(fileName, in.size());
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(CopyChunk);
         if (in.error() != QFileDevice::NoError) {

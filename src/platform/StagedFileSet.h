@@ -48,8 +48,9 @@ public:
 
     // Starts fileName (relative to the folder) as an empty file; append() gives its bytes.
     // While they match the file already in its place nothing is written: a file that turns out
-    // the same is left as it is, neither written again nor synced.
-    void begin(const QString& fileName);
+    // the same is left as it is, neither written again nor synced. size: the length the file
+    // will have, when known (one of another length is not read at all).
+    void begin(const QString& fileName, qint64 size = -1);
     // The next bytes of the file begun last. Raises IoError naming the target when they cannot
     // all be written.
     void append(const QByteArray& bytes);
