@@ -141,9 +141,28 @@ for round in $(seq "$rounds"); do
   [ -z "$leftover" ] || { echo "a temporary file was left behind: $leftover" >&2; exit 1; }
   printf 'round %d: %d files, %d bytes; tickerine-cli publish %.3f s, curl %.3f s\n' "$round" "${#files[@]}" "$bytes" "$p" "$c"
   pub_times+=("$p") curl_times+=("$c")
-  ratios+=("$(echo "scale=4; $p / $c" | bc)")
 done
+# A round in which either program stalled (half a second or more over its own fastest round;
+# libcurl 7.88 sometimes waits a second or more for a data connection it decided to open) says
+# nothing about the upload: its pair is left out of the ratio, whichever program stalled.
+pub_fastest=$(printf '%s\n' "${pub_times[@]}" | sort -n | head -1)
+curl_fastest=$(printf '%s\n' "${curl_times[@]}" | sort -n | head -1)
+pub_stalls=0 curl_stalls=0
+for i in "${!pub_times[@]}"; do
+  p=${pub_times[$i]} c=${curl_times[$i]}
+  stalled=0
+  if [ "$(echo "$p > $pub_fastest + 0.5" | bc)" -eq 1 ]; then pub_stalls=$((pub_stalls + 1)) stalled=1; fi
+  if [ "$(echo "$c > $curl_fastest + 0.5" | bc)" -eq 1 ]; then curl_stalls=$((curl_stalls + 1)) stalled=1; fi
+  [ "$stalled" -eq 1 ] || ratios+=("$(echo "scale=4; $p / $c" | bc)")
+done
+if [ "${#ratios[@]}" -eq 0 ]; then
+  echo "every round stalled: no ratio" >&2
+  exit 1
+fi
 echo "load: $(uptime | sed 's/.*load average: //'); server files in $(dirname "$server_root")"
+if [ $((pub_stalls + curl_stalls)) -gt 0 ]; then
+  echo "left out: $((rounds - ${#ratios[@]})) of $rounds rounds, in which publish stalled $pub_stalls times and curl $curl_stalls times"
+fi
 printf 'upload to vsftpd: publish median %.3f s, curl (temporary names and renames) median %.3f s; median of per-pair ratios %.2f (target at most 1.15)\n' \
   "$(printf '%s\n' "${pub_times[@]}" | median)" "$(printf '%s\n' "${curl_times[@]}" | median)" \
   "$(printf '%s\n' "${ratios[@]}" | median)"
