@@ -2,8 +2,9 @@
 # Times `tickerine-cli publish` of an output set plus one 50 MB file to a real FTP server
 # (Debian's vsftpd, started here on 127.0.0.1 and stopped again) against `curl` uploading the
 # same files over one connection the same safe way: each under a temporary name, renamed into
-# place once complete. The two run alternately; prints each pair, and the median of the per-pair
-# ratios publish / curl (whole commands). Target: at most 1.15.
+# place once complete. The two run alternately, each first in every other round; prints each
+# pair, and the median of the per-pair ratios publish / curl (whole commands), leaving out the
+# rounds in which either stalled (see below). Target: at most 1.15.
 #
 # The server keeps its files in memory (/dev/shm): a site's server does not share the disk of the
 # computer that publishes. On one shared disk the writeback of the server's 50 MB every round
