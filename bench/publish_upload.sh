@@ -160,7 +160,9 @@ if [ "${#ratios[@]}" -eq 0 ]; then
   echo "every round stalled: no ratio" >&2
   exit 1
 fi
-echo "load: $(uptime | sed 's/.*load average: //'); server files in $(dirname "$server_root")"
+where="on disk"
+[ "$server_root" = "$work/root" ] || where="in memory ($(dirname "$server_root"))"
+echo "load: $(uptime | sed 's/.*load average: //'); the server's files $where"
 if [ $((pub_stalls + curl_stalls)) -gt 0 ]; then
   echo "left out: $((rounds - ${#ratios[@]})) of $rounds rounds, in which publish stalled $pub_stalls times and curl $curl_stalls times"
 fi
