@@ -2,8 +2,15 @@
 # Times `tickerine-cli publish` of an output set plus one 50 MB file to a real FTP server
 # (Debian's vsftpd, started here on 127.0.0.1 and stopped again) against `curl` uploading the
 # same files over one connection the same safe way: each under a temporary name, renamed into
-# place once complete. The two run alternately; prints each pair, and the median of the per-pair
-# ratios publish / curl (whole commands). Target: at most 1.15.
+# place once complete. The two run alternately, each first in every other round; prints each
+# pair, and the median of the per-pair ratios publish / curl (whole commands), leaving out the
+# rounds in which either stalled (see below). Target: at most 1.15.
+#
+# The server keeps its files in memory (/dev/shm): a site's server does not share the disk of the
+# computer that publishes. On one shared disk the writeback of the server's 50 MB every round
+# stalls the next local sync or rename of whichever program runs then, and only publish writes
+# locally (its save, its record), so only it would pay for the server's disk.
+# TK_BENCH_SERVER_ON_DISK=1 keeps the server's folder on the disk beside the others.
 # Usage: bash bench/publish_upload.sh [rounds=7]   (uses $TK_BUILD_DIR or build/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,10 +25,15 @@ getent passwd ftp >/dev/null || { echo "vsftpd's anonymous user 'ftp' is missing
 
 work=$(mktemp -d)
 chmod 755 "$work"
+server_root=$work/root
+if [ "${TK_BENCH_SERVER_ON_DISK:-0}" != 1 ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  server_root=$(mktemp -d -p /dev/shm)
+  chmod 755 "$server_root"
+fi
 server_pid=""
 cleanup() {
   if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
+  rm -rf "$work" "$server_root"
 }
 trap cleanup EXIT
 
@@ -30,7 +42,7 @@ port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0
 
 # Anonymous uploads into folders of a root that the server itself may not write (vsftpd refuses
 # a writable anonymous root); renames and deletes allowed, as a site's account has them.
-mkdir -p "$work/root" "$work/source" "$work/out" "$work/empty"
+mkdir -p "$server_root" "$work/source" "$work/out" "$work/empty"
 cat >"$work/vsftpd.conf" <<CONF
 listen=YES
 listen_ipv6=NO
@@ -39,7 +51,7 @@ listen_port=$port
 background=NO
 anonymous_enable=YES
 no_anon_password=YES
-anon_root=$work/root
+anon_root=$server_root
 write_enable=YES
 anon_upload_enable=YES
 anon_mkdir_write_enable=YES
@@ -73,9 +85,9 @@ printf '<?xml version="1.0"?>\r\n<rss version="2.0">\r\n<channel>\r\n<item>\r\n<
 head -c $((50 * 1024 * 1024)) /dev/urandom >"$work/source/big.jpg"
 
 fresh_folders() {
-  rm -rf "$work/root/tk" "$work/root/curl"
-  mkdir -p "$work/root/tk" "$work/root/curl"
-  chown ftp "$work/root/tk" "$work/root/curl"
+  rm -rf "$server_root/tk" "$server_root/curl"
+  mkdir -p "$server_root/tk" "$server_root/curl"
+  chown ftp "$server_root/tk" "$server_root/curl"
 }
 
 now() { date +%s.%N; }
@@ -102,23 +114,58 @@ done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratios=() pub_times=() curl_times=()
-for round in $(seq "$rounds"); do
-  fresh_folders
+timed_publish() {
+  local start
   start=$(now)
   publish >"$work/publish.log" 2>&1 || { cat "$work/publish.log" >&2; exit 1; }
   p=$(echo "$(now) - $start" | bc)
+}
+timed_curl() {
+  local start
   start=$(now)
   curl "${curl_args[@]}"
   c=$(echo "$(now) - $start" | bc)
-  cmp -s "$work/root/tk/big.jpg" "$work/source/big.jpg" || { echo "big.jpg did not arrive whole (publish)" >&2; exit 1; }
-  cmp -s "$work/root/curl/big.jpg" "$work/source/big.jpg" || { echo "big.jpg did not arrive whole (curl)" >&2; exit 1; }
-  leftover=$(find "$work/root/tk" "$work/root/curl" -name '*.tickerine-part' | head -1)
+}
+for round in $(seq "$rounds"); do
+  fresh_folders
+  # Each goes first in every other round, so that neither always runs just after the other.
+  if [ $((round % 2)) -eq 1 ]; then
+    timed_publish
+    timed_curl
+  else
+    timed_curl
+    timed_publish
+  fi
+  cmp -s "$server_root/tk/big.jpg" "$work/source/big.jpg" || { echo "big.jpg did not arrive whole (publish)" >&2; exit 1; }
+  cmp -s "$server_root/curl/big.jpg" "$work/source/big.jpg" || { echo "big.jpg did not arrive whole (curl)" >&2; exit 1; }
+  leftover=$(find "$server_root/tk" "$server_root/curl" -name '*.tickerine-part' | head -1)
   [ -z "$leftover" ] || { echo "a temporary file was left behind: $leftover" >&2; exit 1; }
   printf 'round %d: %d files, %d bytes; tickerine-cli publish %.3f s, curl %.3f s\n' "$round" "${#files[@]}" "$bytes" "$p" "$c"
   pub_times+=("$p") curl_times+=("$c")
-  ratios+=("$(echo "scale=4; $p / $c" | bc)")
 done
-echo "load: $(uptime | sed 's/.*load average: //')"
+# A round in which either program stalled (half a second or more over its own fastest round;
+# libcurl 7.88 sometimes waits a second or more for a data connection it decided to open) says
+# nothing about the upload: its pair is left out of the ratio, whichever program stalled.
+pub_fastest=$(printf '%s\n' "${pub_times[@]}" | sort -n | head -1)
+curl_fastest=$(printf '%s\n' "${curl_times[@]}" | sort -n | head -1)
+pub_stalls=0 curl_stalls=0
+for i in "${!pub_times[@]}"; do
+  p=${pub_times[$i]} c=${curl_times[$i]}
+  stalled=0
+  if [ "$(echo "$p > $pub_fastest + 0.5" | bc)" -eq 1 ]; then pub_stalls=$((pub_stalls + 1)) stalled=1; fi
+  if [ "$(echo "$c > $curl_fastest + 0.5" | bc)" -eq 1 ]; then curl_stalls=$((curl_stalls + 1)) stalled=1; fi
+  [ "$stalled" -eq 1 ] || ratios+=("$(echo "scale=4; $p / $c" | bc)")
+done
+if [ "${#ratios[@]}" -eq 0 ]; then
+  echo "every round stalled: no ratio" >&2
+  exit 1
+fi
+where="on disk"
+[ "$server_root" = "$work/root" ] || where="in memory ($(dirname "$server_root"))"
+echo "load: $(uptime | sed 's/.*load average: //'); the server's files $where"
+if [ $((pub_stalls + curl_stalls)) -gt 0 ]; then
+  echo "left out: $((rounds - ${#ratios[@]})) of $rounds rounds, in which publish stalled $pub_stalls times and curl $curl_stalls times"
+fi
 printf 'upload to vsftpd: publish median %.3f s, curl (temporary names and renames) median %.3f s; median of per-pair ratios %.2f (target at most 1.15)\n' \
   "$(printf '%s\n' "${pub_times[@]}" | median)" "$(printf '%s\n' "${curl_times[@]}" | median)" \
   "$(printf '%s\n' "${ratios[@]}" | median)"

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QLibrary>
 
+#include <dlfcn.h>
+
 namespace {
 
 const CliNetwork* g_network = nullptr;
@@ -21,8 +23,21 @@ QStringList ModuleCandidates()
     return candidates;
 }
 
+// libcurl brings some thirty libraries (TLS, Kerberos, LDAP, ...) whose own references are
+// most of what loading the module resolves. Loaded first, and resolving among themselves
+// before the libraries the program already has (Qt Gui's), they need not search all of those
+// for every one. The sanitizers' runtime refuses this way of loading; the module then loads
+// libcurl itself, as it does wherever this finds none.
+void LoadCurlFirst()
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    ::dlopen("libcurl.so.4", RTLD_LAZY | RTLD_DEEPBIND);
+#endif
+}
+
 const CliNetwork* LoadModule()
 {
+    LoadCurlFirst();
     QString reason;
     for (const QString& path : ModuleCandidates()) {
         QLibrary module(path);

@@ -114,10 +114,19 @@ bool AtomicFile::open()
 
 qint64 AtomicFile::write(const QByteArray& bytes)
 {
+    m_synced = false;
     const qint64 written = m_temp.write(bytes);
     if (written != bytes.size())
         m_error = m_temp.errorString();
     return written;
+}
+
+bool AtomicFile::sync()
+{
+    m_synced = m_temp.isOpen() && ::fsync(m_temp.handle()) == 0;
+    if (!m_synced && m_temp.isOpen())
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
+    return m_synced;
 }
 
 bool AtomicFile::commit()
@@ -125,7 +134,7 @@ bool AtomicFile::commit()
     if (!m_temp.isOpen())
         return false;
     // On disk before the rename, so a crash after it never shows an empty file.
-    const bool synced = ::fsync(m_temp.handle()) == 0;
+    const bool synced = m_synced || ::fsync(m_temp.handle()) == 0;
     m_temp.close();
     if (!synced || std::rename(QFile::encodeName(m_temp.fileName()).constData(),
                                QFile::encodeName(m_path).constData()) != 0) {

@@ -27,6 +27,9 @@ public:
     bool open();
     // The count written: less than the size on failure.
     qint64 write(const QByteArray& bytes);
+    // Puts what is written so far on disk now, so that commit() has only the rename left when
+    // nothing is written after it.
+    bool sync();
     // Puts the written file in the target's place.
     bool commit();
     QString errorString() const { return m_error; }
@@ -38,6 +41,7 @@ private:
     QFileDevice::Permissions m_permissions;
     QFile m_temp;
     QString m_error;
+    bool m_synced = false;
 };
 
 // Leftover temporary files of earlier writes to path, older than a running writer's would be.

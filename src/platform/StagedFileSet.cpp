@@ -176,8 +176,10 @@ StagedFileSet::~StagedFileSet()
 void StagedFileSet::discard()
 {
     for (Staged& staged : m_staged) {
-        staged.temp->close();
-        QFile::remove(staged.temp->fileName());
+        if (staged.temp) {
+            staged.temp->close();
+            QFile::remove(staged.temp->fileName());
+        }
     }
     m_staged.clear();
     if (m_ledger.isOpen()) {
@@ -192,16 +194,16 @@ void StagedFileSet::note(const QByteArray& line)
         throw writeError(m_ledger.fileName(), m_ledger.errorString());
 }
 
-QFile& StagedFileSet::create(const QString& fileName)
+void StagedFileSet::startTemporary(Staged& staged)
 {
-    const QString target = path(fileName);
+    const QString target = path(staged.fileName);
     RemoveStaleTemporaries(target); // single-file writes' leftovers of the same target
     auto temp = std::make_unique<QFile>();
     for (int attempt = 0; attempt < 20 && !temp->isOpen(); ++attempt) {
-        const QString part = fileName + QLatin1String(PartMark) + randomLetters();
+        const QString part = staged.fileName + QLatin1String(PartMark) + randomLetters();
         // Named in the ledger before it exists, so a kill at any moment leaves nothing unnamed.
-        note("T\t" + part.toUtf8().toPercentEncoding("/") + '\t' + fileName.toUtf8().toPercentEncoding("/") +
-             '\n');
+        note("T\t" + part.toUtf8().toPercentEncoding("/") + '\t' +
+             staged.fileName.toUtf8().toPercentEncoding("/") + '\n');
         temp->setFileName(path(part));
         if (!temp->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) &&
             !QFileInfo::exists(temp->fileName()))
@@ -211,20 +213,71 @@ QFile& StagedFileSet::create(const QString& fileName)
         throw writeError(target, temp->errorString());
     if (QFileInfo(target).isFile())
         temp->setPermissions(QFile::permissions(target));
-    m_staged.push_back({fileName, std::move(temp)});
-    return *m_staged.back().temp;
+    staged.temp = std::move(temp);
 }
 
-void StagedFileSet::fail(const QString& fileName, const QFile& file) const
+// The bytes part from the target's: the temporary takes the part that matched, read back from
+// the target as it was opened.
+void StagedFileSet::diverge(Staged& staged)
 {
-    throw writeError(path(fileName), file.errorString());
+    const std::unique_ptr<QFile> current = std::move(staged.current);
+    startTemporary(staged);
+    if (!current->seek(0))
+        throw writeError(path(staged.fileName), current->errorString());
+    for (qint64 left = staged.matched; left > 0;) {
+        const QByteArray chunk = current->read(std::min(left, CopyChunk));
+        if (chunk.isEmpty())
+            throw writeError(path(staged.fileName), current->errorString());
+        if (staged.temp->write(chunk) != chunk.size())
+            throw writeError(path(staged.fileName), staged.temp->errorString());
+        left -= chunk.size();
+    }
+}
+
+// All bytes are given: a target that matched them and has no more stays as it is.
+void StagedFileSet::settle(Staged& staged)
+{
+    if (!staged.current)
+        return;
+    if (staged.current->size() == staged.matched)
+        staged.current.reset();
+    else
+        diverge(staged);
+}
+
+void StagedFileSet::begin(const QString& fileName, qint64 size)
+{
+    Staged staged{fileName, nullptr, nullptr, 0};
+    // Only a plain file is compared: a link stays replaced by a file, as any write replaces it.
+    const QFileInfo target(path(fileName));
+    if (target.isFile() && !target.isSymLink() && (size < 0 || target.size() == size)) {
+        auto current = std::make_unique<QFile>(target.filePath());
+        if (current->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            staged.current = std::move(current);
+    }
+    if (!staged.current)
+        startTemporary(staged);
+    m_staged.push_back(std::move(staged));
+}
+
+void StagedFileSet::append(const QByteArray& bytes)
+{
+    Staged& staged = m_staged.back();
+    if (staged.current) {
+        if (staged.current->read(bytes.size()) == bytes) {
+            staged.matched += bytes.size();
+            return;
+        }
+        diverge(staged);
+    }
+    if (staged.temp->write(bytes) != bytes.size())
+        throw writeError(path(staged.fileName), staged.temp->errorString());
 }
 
 void StagedFileSet::write(const QString& fileName, const QByteArray& bytes)
 {
-    QFile& file = create(fileName);
-    if (file.write(bytes) != bytes.size())
-        fail(fileName, file);
+    begin(fileName, bytes.size());
+    append(bytes);
 }
 
 bool StagedFileSet::copy(const QString& source, const QString& fileName)
@@ -233,18 +286,19 @@ bool StagedFileSet::copy(const QString& source, const QString& fileName)
     if (!QFileInfo(source).isFile() || !QFileInfo(QFileInfo(path(fileName)).path()).isDir() ||
         !in.open(QIODevice::ReadOnly))
         return false;
-    QFile& out = create(fileName);
+    begin(fileName, in.size());
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(CopyChunk);
         if (in.error() != QFileDevice::NoError) {
             // An unreadable source is passed over, as a missing one is.
-            out.close();
-            QFile::remove(out.fileName());
+            if (Staged& staged = m_staged.back(); staged.temp) {
+                staged.temp->close();
+                QFile::remove(staged.temp->fileName());
+            }
             m_staged.pop_back();
             return false;
         }
-        if (out.write(chunk) != chunk.size())
-            fail(fileName, out);
+        append(chunk);
     }
     return true;
 }
@@ -257,7 +311,11 @@ bool StagedFileSet::contains(const QString& fileName) const
 
 void StagedFileSet::commit()
 {
+    int temporaries = 0;
     for (Staged& staged : m_staged) {
+        settle(staged);
+        if (!staged.temp)
+            continue;
         const QFileInfo target(path(staged.fileName));
         if (target.isDir() && !target.isSymLink())
             throw writeError(target.filePath(),
@@ -266,17 +324,21 @@ void StagedFileSet::commit()
         if (::fsync(staged.temp->handle()) != 0)
             throw writeError(target.filePath(), systemReason());
         staged.temp->close();
+        ++temporaries;
     }
-    note("C\n");
-    ::fsync(m_ledger.handle());
+    if (temporaries > 1) {
+        note("C\n");
+        ::fsync(m_ledger.handle());
+    }
     for (auto it = m_staged.begin(); it != m_staged.end(); it = m_staged.erase(it)) {
-        if (!renamePath(it->temp->fileName(), path(it->fileName))) {
+        if (it->temp && !renamePath(it->temp->fileName(), path(it->fileName))) {
             const IoError error = writeError(path(it->fileName), systemReason());
             // What is left is not put in place: the ledger goes with the temporaries.
             discard();
             throw error;
         }
     }
-    syncFolder(m_folder);
+    if (temporaries > 0)
+        syncFolder(m_folder);
     discard();
 }

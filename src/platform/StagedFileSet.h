@@ -11,11 +11,13 @@
 // or copied under a temporary name beside its target ("<name>.tickerine-part-XXXXXX"); commit()
 // then renames them into place in the order they were staged, so the files that name the others
 // are staged last. A set dropped without commit() removes its temporaries and leaves the
-// folder's previous files as they were.
+// folder's previous files as they were. A file whose bytes are those already in its place gets
+// no temporary: it stays as it is.
 //
 // Saves into one folder take turns through a lock file (".tickerine-save.lock"). Each set keeps
 // a ledger (".tickerine-save") of the temporaries it made, and marks it once they are all
-// written, before the first rename. A set killed before that mark leaves temporaries that the
+// written, before the first rename (a set of one temporary needs no mark: its one rename is
+// the whole change). A set killed before that mark leaves temporaries that the
 // next set of the folder removes at once; one killed during the renames is completed by the
 // next set, which puts the rest of it in place first. Only names in the ledger, or with the
 // temporary mark in the folder itself, are ever removed.
@@ -44,13 +46,16 @@ public:
     StagedFileSet(const StagedFileSet&) = delete;
     StagedFileSet& operator=(const StagedFileSet&) = delete;
 
-    // A new temporary for fileName (relative to the folder), open for unbuffered writing.
-    // Raises IoError naming the target when it cannot be created.
-    QFile& create(const QString& fileName);
-    // Raises IoError naming the target when the bytes cannot all be written.
+    // Starts fileName (relative to the folder) as an empty file; append() gives its bytes.
+    // While they match the file already in its place nothing is written: a file that turns out
+    // the same is left as it is, neither written again nor synced. size: the length the file
+    // will have, when known (one of another length is not read at all).
+    void begin(const QString& fileName, qint64 size = -1);
+    // The next bytes of the file begun last. Raises IoError naming the target when they cannot
+    // all be written.
+    void append(const QByteArray& bytes);
+    // The whole file at once: begin() and append().
     void write(const QString& fileName, const QByteArray& bytes);
-    // Raises IoError naming the target (file.errorString() as the reason).
-    [[noreturn]] void fail(const QString& fileName, const QFile& file) const;
     // Stages a byte-for-byte copy of source. False, with nothing staged, when the source cannot
     // be read or the target's folder does not exist; raises IoError when the copy cannot be
     // written.
@@ -67,10 +72,15 @@ public:
 private:
     struct Staged {
         QString fileName;
-        std::unique_ptr<QFile> temp;
+        std::unique_ptr<QFile> temp;    // none while the bytes match the target's
+        std::unique_ptr<QFile> current; // the target, read alongside while they match
+        qint64 matched = 0;
     };
     QString path(const QString& fileName) const { return m_folder + fileName; }
     void note(const QByteArray& line);
+    void startTemporary(Staged& staged);
+    void diverge(Staged& staged);
+    void settle(Staged& staged);
     void discard();
 
     QString m_folder;

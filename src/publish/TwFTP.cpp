@@ -50,6 +50,16 @@ public:
         if (m_ticker)
             m_ticker->RecordPublished(siteName, remoteFolder);
     }
+    void PrepareRecord(const QString& siteName, const QString& remoteFolder) override
+    {
+        if (m_ticker)
+            m_ticker->PrepareRecord(siteName, remoteFolder);
+    }
+    void DropPreparedRecord() override
+    {
+        if (m_ticker)
+            m_ticker->DropPreparedRecord();
+    }
 
 private:
     QPointer<TickerDocument>& m_ticker;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using testsupport::readFile;
 using testsupport::writeFile;
 
@@ -16,6 +18,12 @@ namespace {
 QStringList everything(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+ino_t inode(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 // What a killed save left is cleared or completed by the next one; nothing but our own
@@ -107,3 +115,61 @@ TEST(StagedFileSet, GoesLiveWholeOrNotAtAll)
 }
 
 } // namespace
+
+// A file whose bytes are those already in its place stays as it is (the same file, not written
+// again); a difference anywhere, in a piece or in the length, replaces it whole with the new
+// bytes. A link is replaced by a file, as any write replaces it.
+TEST(StagedFileSet, KeepsAFileThatIsTheSameAndReplacesOneThatIsNot)
+{
+    const QByteArray big(3 << 20, 'B'); // more than one piece of a copy
+    QByteArray bigChangedLast = big;
+    bigChangedLast.back() = 'X';
+    const struct {
+        const char* what;
+        QByteArray there;
+        QList<QByteArray> pieces; // written piece by piece; one piece of "COPY" copies a file
+        bool link;
+        bool kept;
+    } cases[] = {
+        {"the same", "ABCDEF", {"ABC", "DEF"}, false, true},
+        {"the same, empty", "", {}, false, true},
+        {"longer there", "ABCDEFG", {"ABC", "DEF"}, false, false},
+        {"shorter there", "ABCDE", {"ABC", "DEF"}, false, false},
+        {"differs in the second piece", "ABCDXF", {"ABC", "DEF"}, false, false},
+        {"differs in the first byte", "XBCDEF", {"ABC", "DEF"}, false, false},
+        {"a copy, the same", big, {"COPY"}, false, true},
+        {"a copy, its last byte differs", bigChangedLast, {"COPY"}, false, false},
+        {"a link to the same bytes", "ABCDEF", {"ABC", "DEF"}, true, false},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        ASSERT_TRUE(writeFile(dir.path() + "-source.bin", big));
+        const QString there = c.link ? dir.path() + "-linked" : folder + "f.txt";
+        ASSERT_TRUE(writeFile(there, c.there));
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(there, folder + "f.txt"));
+        }
+        const ino_t before = inode(folder + "f.txt");
+        QByteArray expected;
+        {
+            StagedFileSet set(folder);
+            if (c.pieces == QList<QByteArray>{"COPY"}) {
+                ASSERT_TRUE(set.copy(dir.path() + "-source.bin", "f.txt"));
+                expected = big;
+            } else {
+                set.begin("f.txt");
+                for (const QByteArray& piece : c.pieces)
+                    set.append(piece);
+                expected = c.pieces.isEmpty() ? QByteArray() : c.pieces.join();
+            }
+            set.commit();
+        }
+        EXPECT_EQ(readFile(folder + "f.txt"), expected) << c.what;
+        EXPECT_EQ(inode(folder + "f.txt") == before, c.kept) << c.what;
+        EXPECT_FALSE(QFileInfo(folder + "f.txt").isSymLink()) << c.what;
+        EXPECT_EQ(everything(folder), QStringList{"f.txt"}) << c.what;
+        QFile::remove(dir.path() + "-source.bin");
+        QFile::remove(dir.path() + "-linked");
+    }
+}

@@ -411,6 +411,43 @@ TEST_F(OutputSet, FailedWriteRaisesAndLeavesThePreviousSet)
     EXPECT_THROW(ticker.Document().SaveXMLFile(outDir + "missing/", "a.xml"), IoError);
 }
 
+// A record written ahead while the files travel ends as the record RecordPublished writes
+// without it: settings changed in between, or another site recorded, are in the file all the
+// same. One that is dropped leaves the settings file as it was and no temporary file.
+TEST_F(OutputSet, ARecordWrittenAheadIsTheRecordOfTheSettingsAtTheEnd)
+{
+    const struct {
+        const char* what;
+        bool changePlayer;
+        const char* recorded;
+    } cases[] = {{"as prepared", false, "My Site"},
+                 {"settings changed meanwhile", true, "My Site"},
+                 {"another site recorded", false, "Other Site"}};
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        Fmovie ticker;
+        TickerDocument& document = ticker.Document();
+        document.SetOutputNames(folder + "my.xml");
+        ticker.SaveAllFiles("", "", false);
+        const QStringList set = filesIn(folder);
+        document.PrepareRecord("My Site", "/www");
+        if (c.changePlayer)
+            document.SetPlayer(PlayerKind::Flash);
+        document.RecordPublished(c.recorded, "/www");
+        const QByteArray settings = readFile(folder + "my.xml");
+        EXPECT_EQ(settings, document.WriteSettingsXml().toUtf8()) << c.what;
+        EXPECT_TRUE(settings.contains(QByteArray("fn=\"") + c.recorded + '"')) << c.what;
+        EXPECT_EQ(settings.contains("player=\"flash\""), c.changePlayer) << c.what;
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), set) << c.what;
+
+        document.PrepareRecord("Third Site", "/elsewhere");
+        document.DropPreparedRecord();
+        EXPECT_EQ(readFile(folder + "my.xml"), settings) << c.what;
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), set) << c.what;
+    }
+}
+
 TEST_F(OutputSet, NoFolderWritesNothing)
 {
     Fmovie ticker;

@@ -161,6 +161,11 @@ public:
     {
         m_ticker->RecordPublished(siteName, remoteFolder);
     }
+    void PrepareRecord(const QString& siteName, const QString& remoteFolder) override
+    {
+        m_ticker->PrepareRecord(siteName, remoteFolder);
+    }
+    void DropPreparedRecord() override { m_ticker->DropPreparedRecord(); }
 
 private:
     TickerDocument* m_ticker = nullptr;

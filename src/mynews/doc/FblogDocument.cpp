@@ -479,12 +479,8 @@ void FblogDocument::WriteRssFile(const QString& folder, const QString& name, boo
 
 void FblogDocument::StageRssFile(StagedFileSet& set, const QString& name, bool preview) const
 {
-    QFile& file = set.create(name);
-    streamRss(preview, [&](const QByteArray& bytes) {
-        if (file.write(bytes) != bytes.size()) {
-            set.fail(name, file);
-        }
-    });
+    set.begin(name);
+    streamRss(preview, [&](const QByteArray& bytes) { set.append(bytes); });
 }
 
 void FblogDocument::streamRss(bool preview, const std::function<void(const QByteArray&)>& sink) const

@@ -368,6 +368,9 @@ bool PublishSession::upload()
     for (const FtpItem& item : m_ftp->Items())
         if (!item.isFolder && item.name.endsWith(suffix))
             leftovers << item.name;
+    // Written while the files travel, so that putting the set in place ends without a wait
+    // for the local disk.
+    m_target.PrepareRecord(m_profile.ItemName, m_ftp->RemotePath());
     if (leftovers.isEmpty()) {
         m_phase = Phase::Uploading;
         m_run->start(m_files);
@@ -445,6 +448,8 @@ void PublishSession::placed(int code, const QString& text)
 
 void PublishSession::finishUpload(Outcome outcome, const QString& message)
 {
+    if (outcome != Outcome::Published && outcome != Outcome::RecordFailed)
+        m_target.DropPreparedRecord();
     const bool stillConnected = m_ftp->State() == FtpComponent::Connected;
     m_phase = stillConnected ? Phase::Connected : Phase::Idle;
     Q_EMIT logLine(outcome == Outcome::Published ? tr("Done.") : message.section('\n', 0, 0),
@@ -458,6 +463,7 @@ void PublishSession::finishUpload(Outcome outcome, const QString& message)
 void PublishSession::cancel()
 {
     if (uploading()) {
+        m_target.DropPreparedRecord();
         m_run->cancel();
         // The file under way removes its own temporary file; those that arrived go here.
         m_ftp->RemoveFiles(temporaryNames());

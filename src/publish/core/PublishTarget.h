@@ -13,4 +13,9 @@ public:
     // Records the site and remote folder of a finished publish in the settings file. Throws
     // TickerineError when it cannot be written.
     virtual void RecordPublished(const QString& siteName, const QString& remoteFolder) = 0;
+    // When the upload starts: the record for this site and folder may be written ahead, so
+    // that RecordPublished has little left to do once the set is in place.
+    virtual void PrepareRecord(const QString& siteName, const QString& remoteFolder) = 0;
+    // The upload ended without a record.
+    virtual void DropPreparedRecord() = 0;
 };

@@ -1,6 +1,7 @@
 #include "ticker/doc/TickerDocument.h"
 
 #include "mynews/doc/FblogDocument.h"
+#include "platform/PreparedFile.h"
 
 namespace {
 constexpr int NewSize = 200;

@@ -16,6 +16,7 @@
 #include <memory>
 
 class FblogDocument;
+class PreparedFile;
 class StagedFileSet;
 class FblogItem;
 struct FblogData;
@@ -185,6 +186,13 @@ public:
     // After a publish: the site and remote folder (`fn`, `fd`) go into the settings file.
     // Raises IoError when it cannot be written.
     void RecordPublished(const QString& siteName, const QString& remoteFolder);
+    // While the upload runs: the settings file as RecordPublished would write it for this site
+    // and folder is written beside it and put on disk, on a thread of its own. When the
+    // settings are still the same at the record, it is only put in place. Best effort: what
+    // fails here, RecordPublished meets again and reports.
+    void PrepareRecord(const QString& siteName, const QString& remoteFolder);
+    // The upload ended without a record: the prepared file goes.
+    void DropPreparedRecord();
     // Names each entry image in folder that is left out because its real path (a symbolic
     // link followed) lies outside the folder.
     void ReportRefusedEntryImages(const QString& folder) const;
@@ -222,6 +230,9 @@ private:
     void SettingValueChanged(FpropertyBaseClass& setting) override;
     // Marks the document modified and ends a step unless silenced; false when silenced.
     bool Announce(const QString& what);
+    QString SettingsXml(OutputKind kind, const QString& siteName, const QString& remoteFolder) const;
+    // Where SaveXMLFile writes the settings file of the set; empty without an output folder.
+    QString SettingsFilePath() const;
     void CreateSettings();
     void ApplyDefaults();
     void ReadTickerAttributes(const XmlNode& element);
@@ -241,6 +252,7 @@ private:
     FpropertyChoiceClass* m_feeds = nullptr;
     std::unique_ptr<EntryStyleModel> m_entryStyle;
     std::unique_ptr<FblogDocument> m_newsDocument;
+    std::unique_ptr<PreparedFile> m_preparedRecord;
     bool m_modified = false;
     int m_silenced = 0;
     int m_editDepth = 0;

@@ -4,6 +4,7 @@
 
 #include "common/AppState.h"
 #include "mynews/doc/FblogDocument.h"
+#include "platform/PreparedFile.h"
 #include "platform/SafeWrite.h"
 #include "platform/StagedFileSet.h"
 #include "platform/XmlDocument.h"
@@ -290,11 +291,37 @@ void TickerDocument::ReportRefusedEntryImages(const QString& folder) const
                     .arg(reference));
 }
 
+QString TickerDocument::SettingsFilePath() const
+{
+    if (OutputFolder.isEmpty() || SettingsFileName.isEmpty())
+        return {};
+    return WithTrailingBackslash(OutputFolder) + LowerAsciiLetters(SettingsFileName);
+}
+
 void TickerDocument::RecordPublished(const QString& siteName, const QString& remoteFolder)
 {
     SiteName = siteName;
     RemoteFolder = remoteFolder;
+    const std::unique_ptr<PreparedFile> prepared = std::move(m_preparedRecord);
+    // The settings may have changed during the upload: only the same bytes are taken.
+    if (prepared && prepared->path() == SettingsFilePath() &&
+        prepared->bytes() == WriteSettingsXml().toUtf8() && prepared->commit())
+        return;
     SaveXMLFile(QString(), QString());
+}
+
+void TickerDocument::PrepareRecord(const QString& siteName, const QString& remoteFolder)
+{
+    m_preparedRecord.reset();
+    const QString path = SettingsFilePath();
+    if (!path.isEmpty())
+        m_preparedRecord = std::make_unique<PreparedFile>(
+            path, SettingsXml(OutputKind::Publish, siteName, remoteFolder).toUtf8());
+}
+
+void TickerDocument::DropPreparedRecord()
+{
+    m_preparedRecord.reset();
 }
 
 QStringList TickerDocument::UploadFileList() const

@@ -88,10 +88,16 @@ QString TickerDocument::FeedAttributes() const
 
 QString TickerDocument::WriteSettingsXml(OutputKind kind) const
 {
+    return SettingsXml(kind, SiteName, RemoteFolder);
+}
+
+QString TickerDocument::SettingsXml(OutputKind kind, const QString& siteName,
+                                    const QString& remoteFolder) const
+{
     QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<velmoranews\r\n");
     text += m_settings.AttributeText();
-    text += AttributeLine(QStringLiteral("fn"), EscapeXmlText(SiteName));
-    text += AttributeLine(QStringLiteral("fd"), EscapeXmlText(RemoteFolder));
+    text += AttributeLine(QStringLiteral("fn"), EscapeXmlText(siteName));
+    text += AttributeLine(QStringLiteral("fd"), EscapeXmlText(remoteFolder));
     text += FeedAttributes();
     text += m_entryStyle->WriteEntryAttributes();
     if (Player() == PlayerKind::Flash)

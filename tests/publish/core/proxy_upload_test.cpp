@@ -29,6 +29,8 @@ public:
     }
     QStringList UploadFileList() const override { return {m_path}; }
     void RecordPublished(const QString&, const QString&) override {}
+    void PrepareRecord(const QString&, const QString&) override {}
+    void DropPreparedRecord() override {}
 
 private:
     QString m_path;

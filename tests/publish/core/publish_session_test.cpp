@@ -41,6 +41,12 @@ public:
     {
         records << siteName + '|' + remoteFolder;
     }
+    void PrepareRecord(const QString& siteName, const QString& remoteFolder) override
+    {
+        pending = siteName + '|' + remoteFolder;
+        prepared << pending;
+    }
+    void DropPreparedRecord() override { pending.clear(); }
     QStringList names() const
     {
         QStringList out;
@@ -50,6 +56,8 @@ public:
     }
 
     QStringList records;
+    QStringList prepared; // every record prepared ahead
+    QString pending;      // the one prepared and not dropped
 
 private:
     QStringList m_files;
@@ -116,6 +124,8 @@ TEST_F(PublishSessionTest, TheSetGoesLiveWholeOrNotAtAll)
         EXPECT_EQ(filesIn(www), sorted);
         EXPECT_EQ(filesIn(www).filter(".tickerine-part"), QStringList());
         EXPECT_TRUE(target.records.isEmpty());
+        EXPECT_EQ(target.prepared, QStringList({"My Site|/www"}));
+        EXPECT_EQ(target.pending, QString()) << "a failed run keeps no prepared record";
 
         // What a killed run leaves behind goes before the next upload.
         QSignalSpy listed(&session, &PublishSession::folderListed);
@@ -132,6 +142,7 @@ TEST_F(PublishSessionTest, TheSetGoesLiveWholeOrNotAtAll)
                 << name.toStdString();
         EXPECT_EQ(filesIn(www).filter(".tickerine-part"), QStringList());
         EXPECT_EQ(target.records, QStringList({"My Site|/www"}));
+        EXPECT_EQ(target.pending, "My Site|/www");
     }
 }
 
