@@ -262,7 +262,7 @@ QSize TwMain::MinimumSizeFor(const QSize& available)
 
 // On a small or scaled screen (1366 x 768 at 150 % leaves 910 x 512) the window may be no
 // larger than the screen's room. Maximised or full screen, it takes the size the desktop gives
-// it, and asks for no more than its controls need: the room Qt knows may be more than the
+// it, and asks for nothing: the room Qt knows may be more than the
 // desktop gives (a Wayland compositor keeps its panels to itself), and a compositor ends the
 // connection of a window that is larger than the size it gave.
 void TwMain::fitMinimumSizeToScreen()
@@ -272,8 +272,9 @@ void TwMain::fitMinimumSizeToScreen()
     Qt::WindowStates states = windowState();
     if (const QWindow* window = windowHandle())
         states |= window->windowStates();
+    // One pixel, not zero: a zero minimum is no minimum, and the layout's own would take over.
     if (states & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        setMinimumSize(0, 0);
+        setMinimumSize(1, 1);
     else
         setMinimumSize(MinimumSizeFor(ScreenFit::roomFor(this)));
 }

@@ -669,14 +669,16 @@ TEST_F(MainWindowTest, TheWindowAndTheDesignerFitASmallScreen)
 }
 
 // Maximised, the window takes the desktop's size, which may be less than the screen's room
-// that Qt knows (a Wayland panel): it then asks for no more than its controls need.
-TEST_F(MainWindowTest, AMaximisedWindowAsksForNoMoreThanItsControlsNeed)
+// that Qt knows (a Wayland panel), and even less than its controls would like: it asks for no
+// size of its own, neither the usual one nor its layout's.
+TEST_F(MainWindowTest, AMaximisedWindowAsksForNoSizeOfItsOwn)
 {
     const QSize normal = m_main->minimumSize();
     m_main->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.get()));
-    EXPECT_EQ(m_main->minimumSize(), m_main->minimumSizeHint().expandedTo(QSize(0, 0)));
     EXPECT_LT(m_main->minimumHeight(), normal.height());
+    EXPECT_LT(m_main->minimumWidth(), m_main->minimumSizeHint().width());
+    EXPECT_LT(m_main->minimumHeight(), m_main->minimumSizeHint().height());
     m_main->showNormal();
     EXPECT_EQ(m_main->minimumSize(), normal) << "restored, the usual smallest size is back";
 }
