@@ -68,18 +68,10 @@ bool initFolders()
 
 } // namespace
 
-// A dialog of this run may be working on the current ticker (a publish, a save); replacing the
-// ticker under it would pull the ground from under that dialog.
 void OpenHandedOverFile(TwMain& main, const QString& path)
 {
-    if (QWidget* dialog = QApplication::activeModalWidget()) {
-        Dialogs::information(
-            dialog, product::Title,
-            QCoreApplication::translate("Startup", "Close the \"%1\" window first, then open %2 again.")
-                .arg(dialog->windowTitle(), QDir::toNativeSeparators(path)));
-        return;
-    }
-    main.openFile(path);
+    if (!TwMain::DialogBlocksOpening(path))
+        main.openFile(path);
 }
 
 QIcon ProgramIcon()

@@ -757,6 +757,18 @@ void TwMain::cancelOpen(bool waitForIt)
         refreshLoading();
 }
 
+bool TwMain::DialogBlocksOpening(const QString& path)
+{
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog)
+        return false;
+    Dialogs::information(
+        dialog, product::Title,
+        QCoreApplication::translate("Startup", "Close the \"%1\" window first, then open %2 again.")
+            .arg(dialog->windowTitle(), QDir::toNativeSeparators(path)));
+    return true;
+}
+
 // Reading the file into the ticker the user chose to keep would mix two tickers, so a
 // readable one takes the place of the current one, whole.
 void TwMain::finishOpen(const QString& path, bool rememberFolder, TickerFileRead read)
@@ -765,14 +777,8 @@ void TwMain::finishOpen(const QString& path, bool rememberFolder, TickerFileRead
         Dialogs::error(this, tr("Error"), tr("%1 failed.\n\n%2").arg(tr("Open"), read.error));
         return;
     }
-    // A dialog opened meanwhile (a publish, a save) may be working on the current ticker.
-    if (QWidget* dialog = QApplication::activeModalWidget()) {
-        Dialogs::information(
-            dialog, product::Title,
-            QCoreApplication::translate("Startup", "Close the \"%1\" window first, then open %2 again.")
-                .arg(dialog->windowTitle(), QDir::toNativeSeparators(path)));
+    if (DialogBlocksOpening(path))
         return;
-    }
     if (m_movie && (!confirmStopUpload() || !confirmDiscard()))
         return;
     const bool opened = guarded(tr("Open"), [this, &read] {

@@ -57,6 +57,10 @@ public:
     // Opens a settings file named from outside the window (the command line, a later start),
     // as Open does with the file chosen in its dialog.
     void openFile(const QString& path) { OpenFile(path); }
+    // A dialog of this run may be working on the current ticker (a publish, a save): replacing
+    // the ticker under it would pull the ground from under that dialog. Tells the user to close
+    // it first and answers true when there is one.
+    static bool DialogBlocksOpening(const QString& path);
     // A ticker file is read, or an OPML file imported, away from the window; the file's
     // name shows in the status line meanwhile.
     bool loading() const;
