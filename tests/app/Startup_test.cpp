@@ -71,7 +71,7 @@ TEST(StartupTest, TheWindowIconFallsBackToTheShippedIconWhereTheThemeHasNone)
     EXPECT_FALSE(icon.pixmap(48, 48).isNull());
     const QImage drawn = icon.pixmap(48, 48).toImage();
     EXPECT_NE(drawn.pixelColor(24, 24).alpha(), 0) << "something is drawn in the middle";
-    ConfigureApplication(*qApp, "/opt/velmora/tickerine");
+    SetProgramIcon(*qApp);
     EXPECT_FALSE(QApplication::windowIcon().pixmap(48, 48).isNull());
     QWidget window;
     EXPECT_FALSE(window.windowIcon().pixmap(48, 48).isNull()) << "every window has it";
