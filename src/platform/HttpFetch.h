@@ -40,4 +40,7 @@ struct HttpFetchResult {
     QHostAddress refusedAddress;
 };
 
+// Through the network module (NetworkBackend).
 HttpFetchResult HttpFetch(const QUrl& url, const HttpFetchOptions& options);
+// The fetch on libcurl itself, which the module holds.
+HttpFetchResult CurlHttpFetch(const QUrl& url, const HttpFetchOptions& options);
