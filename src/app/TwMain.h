@@ -145,6 +145,7 @@ private:
     SaveResult SaveCommand(bool showFilesWindow = true);
     bool feedCheck();
     void promptSaveEntry();
+    TnewsEditor* newsEditor();
     QString runSaveDialog(const QString& proposed);
     void discardTicker();
     void createTicker();
@@ -159,7 +160,11 @@ private:
     TDesignerPanel* m_designer = nullptr;
     QTabWidget* m_tabs = nullptr;
     TnewsSourcePanel* m_feeds = nullptr;
+    // The My News view: made the first time it shows or is needed (newsEditor()), in its place.
+    QWidget* m_newsPages = nullptr;
     TnewsEditor* m_newsEditor = nullptr;
+    // An opened ticker brings the News History forward; the view takes it over when made.
+    bool m_newsHistoryInFront = false;
     QToolButton* m_newsFeedsButton = nullptr;
     QToolButton* m_myNewsButton = nullptr;
     QScrollArea* m_canvasArea = nullptr;
