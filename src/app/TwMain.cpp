@@ -141,7 +141,11 @@ QToolButton* TwMain::addToolButton(QWidget* bar, const QString& name, const QStr
 {
     auto* button = new QToolButton;
     button->setObjectName(name);
-    button->setIcon(ToolIcon(icon));
+    // Both tabs' tool bars show Save, Publish, Preview and Get Code: each picture is read once.
+    auto found = m_toolIcons.find(icon);
+    if (found == m_toolIcons.end())
+        found = m_toolIcons.insert(icon, ToolIcon(icon));
+    button->setIcon(*found);
     button->setIconSize(QSize(32, 32));
     button->setText(caption);
     button->setToolTip(hint);

@@ -3,6 +3,8 @@
 #include "app/RecentFiles.h"
 #include "ticker/TickerHost.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -176,6 +178,7 @@ private:
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     TrayIcon* m_tray = nullptr;
+    QHash<QString, QIcon> m_toolIcons;
     QPointer<TpreviewWindow> m_preview;
     QPointer<ThtmlWindow> m_html;
     RecentFiles m_recent;
