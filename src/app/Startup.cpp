@@ -11,9 +11,6 @@
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/ScreenFit.h"
 #include "platform/gui/SingleInstance.h"
-#include "sources/TaddFeedWin.h"
-#include "sources/Tfeedinfowin.h"
-#include "sources/TnewsSourcePanel.h"
 #include "ticker/doc/WebFonts.h"
 
 #include <QCoreApplication>
@@ -177,17 +174,14 @@ int RunTickerine(int argc, char** argv)
     phase("main-window");
     guard.setMainWindow(&main);
     main.setQuitOnClose(true);
-    // The windows below stand in front of the main window (Wayland keeps a window in front of
-    // another only as its child): they take its native window as their parent when they are
-    // made, so it must exist by then.
+    // The windows of the run stand in front of the main window (Wayland keeps a window in front
+    // of another only as its child): they take its native window as their parent when they
+    // are made, so it must exist by then. The preview and the HTML windows are made by the
+    // main window when first asked for, the feed windows by the feed list; the files window
+    // ("Files") is made for the current ticker each time it shows, since each New replaces
+    // the ticker it lists.
     main.winId();
-    // The preview and the HTML windows are made by the main window when first asked for.
     std::unique_ptr<TwTips> tips;
-    // The files window ("Files") is made for the current ticker each time it shows, since
-    // each New replaces the ticker it lists.
-    auto feedInfo = std::make_unique<Tfeedinfowin>(&main);
-    auto addFeed = std::make_unique<TaddFeedWin>(&main);
-    main.newsSourcePanel()->setFeedWindows(addFeed.get(), feedInfo.get());
 
     phase("windows");
     main.show();

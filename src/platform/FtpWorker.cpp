@@ -696,6 +696,3 @@ void FtpWorker::remove(const QString& folder, const QStringList& remoteNames)
     }
     Q_EMIT done(code, code == CURLE_OK ? QString() : errorText(code), lost);
 }
-
-// Compiled here, not with the layer's other classes: only the network module holds this class.
-#include "moc_FtpWorker.cpp"

@@ -26,8 +26,9 @@ struct PeerCertificate {
 
 // The FTP component's half on its own thread: one libcurl handle whose cached connection
 // is the session. Every operation ends with exactly one result signal.
+// No meta-object of its own: its signals are FtpTransport's, and one would be compiled with the
+// layer's other classes and bring this class, and libcurl, into the program.
 class FtpWorker : public FtpTransport {
-    Q_OBJECT
 public:
     explicit FtpWorker(std::shared_ptr<std::atomic<FtpStop>> stop);
     ~FtpWorker() override;
