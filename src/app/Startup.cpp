@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/FirstPaint.h"
 #include "app/StallProbe.h"
 #include "app/TApplication.h"
 #include "app/TwMain.h"
@@ -7,14 +8,10 @@
 #include "app/UiLanguage.h"
 #include "common/AppState.h"
 #include "common/Helpers.h"
-#include "mynews/TlinkWindow.h"
 #include "platform/Errors.h"
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/ScreenFit.h"
 #include "platform/gui/SingleInstance.h"
-#include "sources/TaddFeedWin.h"
-#include "sources/Tfeedinfowin.h"
-#include "sources/TnewsSourcePanel.h"
 #include "ticker/doc/WebFonts.h"
 
 #include <QCoreApplication>
@@ -26,8 +23,8 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <future>
 #include <memory>
-#include <thread>
 
 #include <fontconfig/fontconfig.h>
 
@@ -112,11 +109,13 @@ void ConfigureApplication(QApplication& app, const QString& programPath)
     app.setApplicationName(SingleInstance::defaultTitle(programPath));
     // Ties the windows to the installed desktop entry and its icon (found once installed).
     app.setDesktopFileName(desktopId);
-    app.setWindowIcon(ProgramIcon());
     // The main window may sit in the tray while no window shows; closing it ends the run.
     app.setQuitOnLastWindowClosed(false);
-    // The Designer draws the web-safe faces as visitors' browsers do.
-    webfonts::InstallSubstitutes();
+}
+
+void SetProgramIcon(QApplication& app)
+{
+    app.setWindowIcon(ProgramIcon());
 }
 
 // The embedded browser refuses to start as root while its sandbox is on, and it ends the
@@ -137,8 +136,12 @@ int RunTickerine(int argc, char** argv)
     phase("main");
     // Qt reads the font configuration when it first lays out text, halfway through making the
     // main window. Read on the second core while the application object connects to the
-    // display, it is ready by then.
-    std::jthread fontConfiguration([] { FcInit(); });
+    // display, it is ready by then, and so are the faces the Designer draws the web-safe
+    // families in as visitors' browsers do.
+    auto substitutes = std::async(std::launch::async, [] {
+        FcInit();
+        return webfonts::BrowserSubstitutes();
+    });
     const QString note = PrepareBrowserSandbox(geteuid() == 0);
     if (!note.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(note));
@@ -157,34 +160,36 @@ int RunTickerine(int argc, char** argv)
     if (!initFolders())
         return 1;
 
+    webfonts::InstallSubstitutes(substitutes.get());
+
     phase("folders");
     TwMain main;
     phase("main-window");
     guard.setMainWindow(&main);
     main.setQuitOnClose(true);
-    // The windows below stand in front of the main window (Wayland keeps a window in front of
-    // another only as its child): they take its native window as their parent when they are
-    // made, so it must exist by then.
+    // The windows of the run stand in front of the main window (Wayland keeps a window in front
+    // of another only as its child): they take its native window as their parent when they
+    // are made, so it must exist by then. The preview and the HTML windows are made by the
+    // main window when first asked for, the feed windows by the feed list; the files window
+    // ("Files") is made for the current ticker each time it shows, since each New replaces
+    // the ticker it lists.
     main.winId();
-    // The preview and the HTML windows are made by the main window when first asked for.
-    auto link = std::make_unique<TlinkWindow>(&main);
-    // The files window ("Files") is made for the current ticker each time it shows, since
-    // each New replaces the ticker it lists.
-    auto feedInfo = std::make_unique<Tfeedinfowin>(&main);
-    auto addFeed = std::make_unique<TaddFeedWin>(&main);
-    main.newsSourcePanel()->setFeedWindows(addFeed.get(), feedInfo.get());
+    std::unique_ptr<TwTips> tips;
 
     phase("windows");
     main.show();
-    // The tips show themselves as they are made, so only after the main window: a Wayland
-    // compositor keeps a window in front of its parent only when the parent was shown first.
-    auto tips = std::make_unique<TwTips>(Folders().ProgramFolder, &main);
-    QObject::connect(tips.get(), &TwTips::showTipsChanged, main.showTipsAction(), &QAction::setChecked);
-    // The tips come first: they take the focus, so that Escape closes them.
-    if (tips->isVisible()) {
-        tips->raise();
-        tips->activateWindow();
-    }
+    // The icon (looked up in the icon theme, drawn at each size the window manager keeps) and
+    // the tips wait until the main window is on the screen.
+    FirstPaint::then(main, [&app, &main, &tips] {
+        SetProgramIcon(app);
+        tips = std::make_unique<TwTips>(Folders().ProgramFolder, &main);
+        QObject::connect(tips.get(), &TwTips::showTipsChanged, main.showTipsAction(), &QAction::setChecked);
+        // The tips come first: they take the focus, so that Escape closes them.
+        if (tips->isVisible()) {
+            tips->raise();
+            tips->activateWindow();
+        }
+    });
     QObject::connect(&guard, &SingleInstance::openRequested, &main,
                      [&main](const QString& path) { OpenHandedOverFile(main, path); });
     // Read once the window shows, so that a message about the file has a window to stand on.

@@ -13,6 +13,9 @@ QIcon ProgramIcon();
 // Names the application; sets no display name, so window titles stay exactly as set.
 void ConfigureApplication(QApplication& app, const QString& programPath);
 
+// Gives every window, those made before as well, the program's icon.
+void SetProgramIcon(QApplication& app);
+
 // The preview's browser cannot run as root with its sandbox: when running as root, turns the
 // sandbox off before the browser starts and returns a one-line note for standard error;
 // otherwise changes nothing and returns an empty text.

@@ -147,7 +147,11 @@ QToolButton* TwMain::addToolButton(QWidget* bar, const QString& name, const QStr
 {
     auto* button = new QToolButton;
     button->setObjectName(name);
-    button->setIcon(ToolIcon(icon));
+    // Both tabs' tool bars show Save, Publish, Preview and Get Code: each picture is read once.
+    auto found = m_toolIcons.find(icon);
+    if (found == m_toolIcons.end())
+        found = m_toolIcons.insert(icon, ToolIcon(icon));
+    button->setIcon(*found);
     button->setIconSize(QSize(32, 32));
     button->setText(caption);
     button->setToolTip(hint);
@@ -205,11 +209,15 @@ QWidget* TwMain::buildCreateTab()
 
     m_feeds = new TnewsSourcePanel;
     m_feeds->setObjectName("newsSourcePanel");
-    m_newsEditor = new TnewsEditor;
-    m_newsEditor->setObjectName("newsEditor");
-    m_newsEditor->hide();
+    // The My News view is made when it is first switched to: most starts never open it.
+    m_newsPages = new QWidget;
+    m_newsPages->setObjectName("newsPages");
+    auto* pagesLayout = new QVBoxLayout(m_newsPages);
+    pagesLayout->setContentsMargins(0, 0, 0, 0);
+    m_newsPages->hide();
+    m_newsPages->installEventFilter(this);
     // The feed list switches the two views and the ticker's `external` on the buttons' clicks.
-    m_feeds->setViewControls(m_newsEditor, m_newsFeedsButton, m_myNewsButton);
+    m_feeds->setViewControls(m_newsPages, m_newsFeedsButton, m_myNewsButton);
 
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -217,7 +225,7 @@ QWidget* TwMain::buildCreateTab()
     auto* views = new QHBoxLayout;
     views->setContentsMargins(8, 0, 8, 8);
     views->addWidget(m_feeds, 1);
-    views->addWidget(m_newsEditor, 1);
+    views->addWidget(m_newsPages, 1);
     layout->addLayout(views, 1);
     return tab;
 }
@@ -420,7 +428,7 @@ void TwMain::buildShortcuts()
         {"previewKeyAction", Qt::CTRL | Qt::Key_P, [this] { Preview(); }},
         {"publishKeyAction", Qt::CTRL | Qt::Key_U, [this] { Publish(); }},
         {"getCodeKeyAction", Qt::CTRL | Qt::Key_D, [this] { GetCode(); }},
-        {"newEntryKeyAction", Qt::CTRL | Qt::Key_E, [this] { m_newsEditor->NewEntry(); }}};
+        {"newEntryKeyAction", Qt::CTRL | Qt::Key_E, [this] { newsEditor()->NewEntry(); }}};
     for (const auto& [name, key, command] : keys) {
         auto* action = new QAction(this);
         action->setObjectName(name);
@@ -440,7 +448,6 @@ void TwMain::buildTrayIcon()
 
 void TwMain::FormCreate()
 {
-    m_newsEditor->SetDateAndTimeToNow();
     const QString start = defaultDialogFolder();
     for (QString* folder : {&m_openFolder, &m_saveFolder, &m_opmlFolder})
         *folder = existingFolderOr(*folder, start);
@@ -560,7 +567,8 @@ void TwMain::discardTicker()
         return;
     m_designer->setDocument(nullptr);
     m_feeds->setDocument(nullptr);
-    m_newsEditor->SetDocument(nullptr);
+    if (m_newsEditor)
+        m_newsEditor->SetDocument(nullptr);
     m_history->Reset(nullptr);
     delete m_movie;
     m_movie = nullptr;
@@ -577,7 +585,8 @@ void TwMain::createTicker(std::unique_ptr<TickerDocument> document)
     m_movieDesigner = std::make_unique<FmovieDesigner>(*m_movie);
     m_designer->setDocument(m_movieDesigner.get());
     m_feeds->setDocument(&m_movie->Document());
-    m_newsEditor->SetDocument(&m_movie->Document());
+    if (m_newsEditor)
+        m_newsEditor->SetDocument(&m_movie->Document());
     m_movie->show();
     m_movie->SyncControls();
     m_movie->SelectObject(m_movie->EntryStyle().Label(1), 1);
@@ -604,11 +613,13 @@ void TwMain::CenterTicker()
 bool TwMain::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (watched == m_newsPages && type == QEvent::ShowToParent)
+        newsEditor()->show();
     if (watched == m_feeds->siteListBox()->viewport() &&
         (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop))
         return takeDrop(static_cast<QDropEvent*>(event), true);
     if (event->type() == QEvent::Resize) {
-        if (watched == m_canvasArea->viewport())
+        if (m_canvasArea && watched == m_canvasArea->viewport())
             CenterTicker();
         else if (watched == m_movie)
             tickerResized();
@@ -791,7 +802,10 @@ void TwMain::finishOpen(const QString& path, bool rememberFolder, TickerFileRead
         refreshDocumentStatus();
         return;
     }
-    m_newsEditor->bringNewsHistoryToFront();
+    if (m_newsEditor)
+        m_newsEditor->bringNewsHistoryToFront();
+    else
+        m_newsHistoryInFront = true;
     // The selected sample keeps its selection, and its font is now the file's.
     if (m_movie->SelectedFont() > 0)
         m_designer->FillFontPanel(m_movie->SelectedFont());
@@ -831,7 +845,24 @@ bool TwMain::saveTickerAs()
 
 void TwMain::promptSaveEntry()
 {
-    m_newsEditor->PromptSaveEntry();
+    // Without the view no entry was typed.
+    if (m_newsEditor)
+        m_newsEditor->PromptSaveEntry();
+}
+
+TnewsEditor* TwMain::newsEditor()
+{
+    if (m_newsEditor)
+        return m_newsEditor;
+    // Its date and time are now; its entries and session those of the current ticker.
+    m_newsEditor = new TnewsEditor;
+    m_newsEditor->setObjectName("newsEditor");
+    m_newsPages->layout()->addWidget(m_newsEditor);
+    if (m_movie)
+        m_newsEditor->SetDocument(&m_movie->Document());
+    if (m_newsHistoryInFront)
+        m_newsEditor->bringNewsHistoryToFront();
+    return m_newsEditor;
 }
 
 // The one place that asks for a file name and saves the ticker's whole set under it.

@@ -4,6 +4,8 @@
 #include "ticker/TickerHost.h"
 
 #include <QFutureWatcher>
+#include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -168,6 +170,7 @@ private:
     SaveResult SaveCommand(bool showFilesWindow = true);
     bool feedCheck();
     void promptSaveEntry();
+    TnewsEditor* newsEditor();
     QString runSaveDialog(const QString& proposed);
     void discardTicker();
     // A new ticker, or the document read from a file.
@@ -182,7 +185,11 @@ private:
     TDesignerPanel* m_designer = nullptr;
     QTabWidget* m_tabs = nullptr;
     TnewsSourcePanel* m_feeds = nullptr;
+    // The My News view: made the first time it shows or is needed (newsEditor()), in its place.
+    QWidget* m_newsPages = nullptr;
     TnewsEditor* m_newsEditor = nullptr;
+    // An opened ticker brings the News History forward; the view takes it over when made.
+    bool m_newsHistoryInFront = false;
     QToolButton* m_newsFeedsButton = nullptr;
     QToolButton* m_myNewsButton = nullptr;
     QScrollArea* m_canvasArea = nullptr;
@@ -200,6 +207,7 @@ private:
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     TrayIcon* m_tray = nullptr;
+    QHash<QString, QIcon> m_toolIcons;
     QPointer<TpreviewWindow> m_preview;
     QPointer<ThtmlWindow> m_html;
     RecentFiles m_recent;

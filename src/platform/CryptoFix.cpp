@@ -4,10 +4,6 @@
 
 #include <sodium.h>
 
-const char* const CryptoFixKey = "Qv7#mR2k!Lw9@zT4pX6$hN8^cB3&fJ5*dG1(sY0)eU-aK=oI+lM[nP]rW{tZ}q;V7";
-
-static_assert(sizeof("Qv7#mR2k!Lw9@zT4pX6$hN8^cB3&fJ5*dG1(sY0)eU-aK=oI+lM[nP]rW{tZ}q;V7") == 66);
-
 namespace {
 
 bool ensureSodium()
@@ -57,7 +53,7 @@ QString unscrambleText(const QString& text, const QByteArray& key)
 
 } // namespace
 
-QString CryptoFix(const QString& text, const char* key, bool scramble)
+QString SodiumCryptoFix(const QString& text, const char* key, bool scramble)
 {
     if (text.isEmpty() || !ensureSodium())
         return {};

@@ -1,8 +1,7 @@
 #include "platform/FtpComponent.h"
 
-#include "platform/FtpWorker.h"
-
-#include <curl/curl.h>
+#include "platform/FtpTransport.h"
+#include "platform/NetworkBackend.h"
 
 namespace {
 
@@ -12,28 +11,21 @@ FtpComponent::Resolver& resolverSlot()
     return slot;
 }
 
-void ensureCurl()
-{
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    Q_UNUSED(ready);
-}
-
 } // namespace
 
 FtpComponent::FtpComponent(QObject* parent)
     : QObject(parent), m_stop(std::make_shared<std::atomic<FtpStop>>(FtpStop::Run))
 {
-    ensureCurl();
-    m_worker = new FtpWorker(m_stop);
+    m_worker = NetworkBackend::get().ftpTransport(m_stop);
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connect(m_worker, &FtpWorker::connected, this, &FtpComponent::handleConnected);
-    connect(m_worker, &FtpWorker::listed, this, &FtpComponent::handleListed);
-    connect(m_worker, &FtpWorker::done, this, &FtpComponent::handleDone);
-    connect(m_worker, &FtpWorker::reply, this, &FtpComponent::OnFTPReply);
-    connect(m_worker, &FtpWorker::command, this, &FtpComponent::OnPreTranslateCommand);
-    connect(m_worker, &FtpWorker::progress, this, &FtpComponent::OnProgress);
-    connect(m_worker, &FtpWorker::disconnected, this, [this] {
+    connect(m_worker, &FtpTransport::connected, this, &FtpComponent::handleConnected);
+    connect(m_worker, &FtpTransport::listed, this, &FtpComponent::handleListed);
+    connect(m_worker, &FtpTransport::done, this, &FtpComponent::handleDone);
+    connect(m_worker, &FtpTransport::reply, this, &FtpComponent::OnFTPReply);
+    connect(m_worker, &FtpTransport::command, this, &FtpComponent::OnPreTranslateCommand);
+    connect(m_worker, &FtpTransport::progress, this, &FtpComponent::OnProgress);
+    connect(m_worker, &FtpTransport::disconnected, this, [this] {
         if (m_state == Disconnected)
             return;
         m_state = Disconnected;
@@ -80,7 +72,7 @@ void FtpComponent::Connect()
     }
     m_state = Connecting;
     m_peerFingerprint.clear();
-    FtpWorker* worker = m_worker;
+    FtpTransport* worker = m_worker;
     QMetaObject::invokeMethod(m_worker, [worker, settings] { worker->connectTo(settings); });
 }
 
@@ -91,7 +83,7 @@ void FtpComponent::Disconnect()
     FtpStop running = FtpStop::Run;
     m_stop->compare_exchange_strong(running, FtpStop::StopTransfer);
     m_worker->wake();
-    FtpWorker* worker = m_worker;
+    FtpTransport* worker = m_worker;
     QMetaObject::invokeMethod(m_worker, [worker] { worker->disconnectNow(); });
 }
 
@@ -110,7 +102,7 @@ void FtpComponent::PutFile(const QString& localPath, const QString& remoteName)
 {
     if (!RequireConnection())
         return;
-    FtpWorker* worker = m_worker;
+    FtpTransport* worker = m_worker;
     const QString folder = m_remotePath;
     QMetaObject::invokeMethod(m_worker, [worker, localPath, remoteName, folder] {
         worker->put(localPath, remoteName, folder, true);
@@ -121,7 +113,7 @@ void FtpComponent::PutTemporaryFile(const QString& localPath, const QString& rem
 {
     if (!RequireConnection())
         return;
-    FtpWorker* worker = m_worker;
+    FtpTransport* worker = m_worker;
     const QString folder = m_remotePath;
     QMetaObject::invokeMethod(m_worker, [worker, localPath, remoteName, folder] {
         worker->put(localPath, remoteName, folder, false);
@@ -132,7 +124,7 @@ void FtpComponent::PlaceFiles(const QStringList& remoteNames)
 {
     if (!RequireConnection())
         return;
-    FtpWorker* worker = m_worker;
+    FtpTransport* worker = m_worker;
     const QString folder = m_remotePath;
     QMetaObject::invokeMethod(m_worker,
                               [worker, folder, remoteNames] { worker->place(folder, remoteNames); });
@@ -142,7 +134,7 @@ void FtpComponent::RemoveFiles(const QStringList& remoteNames)
 {
     if (!RequireConnection())
         return;
-    FtpWorker* worker = m_worker;
+    FtpTransport* worker = m_worker;
     const QString folder = m_remotePath;
     QMetaObject::invokeMethod(m_worker,
                               [worker, folder, remoteNames] { worker->remove(folder, remoteNames); });
@@ -152,7 +144,7 @@ void FtpComponent::ListDir(const QString& path)
 {
     if (!RequireConnection())
         return;
-    FtpWorker* worker = m_worker;
+    FtpTransport* worker = m_worker;
     const QString folder = JoinRemotePath(m_remotePath, path);
     QMetaObject::invokeMethod(m_worker, [worker, folder] { worker->list(folder); });
 }
@@ -180,7 +172,7 @@ QString FtpComponent::GetErrorText(int code) const
     case ProxyFailedError:
         return QStringLiteral("The proxy could not reach the server.");
     default:
-        return QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
+        return NetworkBackend::get().ftpErrorText(code);
     }
 }
 

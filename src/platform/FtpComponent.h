@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-class FtpWorker;
+class FtpTransport;
 enum class FtpStop;
 
 // The FTP component: one connection to one server over FTP, FTP with TLS (explicit on the
@@ -164,6 +164,6 @@ private:
     QList<FtpItem> m_items;
 
     QThread m_thread;
-    FtpWorker* m_worker = nullptr; // lives on m_thread, deleted when the thread finishes
+    FtpTransport* m_worker = nullptr; // lives on m_thread, deleted when the thread finishes
     std::shared_ptr<std::atomic<FtpStop>> m_stop;
 };

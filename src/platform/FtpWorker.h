@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/FtpProxy.h"
+#include "platform/FtpNames.h"
+#include "platform/FtpTransport.h"
 
 #include <QObject>
 #include <QString>
@@ -16,21 +17,6 @@ typedef void CURL;
 typedef void CURLM;
 struct curl_slist;
 
-// What one connection is made from; copied into the worker when the connect is asked for.
-struct FtpSettings {
-    QString host;
-    QString login;
-    QString password;
-    int protocol = 0;
-    int port = 21;
-    bool passive = true;
-    int timeout = 0; // seconds without an answer before giving up; 0 for the default
-    QStringList trusted;
-    FtpProxy proxy;
-    bool resolved = false; // addresses were looked up beforehand (tests)
-    QStringList addresses;
-};
-
 // What a TLS server showed: its certificate's fingerprint and its public key's.
 struct PeerCertificate {
     QString key;
@@ -38,30 +24,22 @@ struct PeerCertificate {
     QString details; // subject, issuer and validity, one per line
 };
 
-// How far the owner wants the worker to stop: StopTransfer ends the transfer under way (its
-// partial file is still removed), Quit ends everything at once.
-enum class FtpStop { Run, StopTransfer, Quit };
-
 // The FTP component's half on its own thread: one libcurl handle whose cached connection
 // is the session. Every operation ends with exactly one result signal.
-class FtpWorker : public QObject {
-    Q_OBJECT
+// No meta-object of its own: its signals are FtpTransport's, and one would be compiled with the
+// layer's other classes and bring this class, and libcurl, into the program.
+class FtpWorker : public FtpTransport {
 public:
     explicit FtpWorker(std::shared_ptr<std::atomic<FtpStop>> stop);
     ~FtpWorker() override;
 
-    void connectTo(const FtpSettings& settings);
-    void disconnectNow();
-    void list(const QString& folder);
-    // place: renamed onto remoteName at once; else left under its temporary name for place().
-    void put(const QString& localPath, const QString& remoteName, const QString& folder, bool place);
-    // Renames each name's temporary file onto it, in the order given; stops at the first refusal.
-    void place(const QString& folder, const QStringList& remoteNames);
-    // Deletes these files of the folder, best effort: a refusal is no failure.
-    void remove(const QString& folder, const QStringList& remoteNames);
-
-    // Any thread: ends the wait for the network at once, so that a stop is seen without delay.
-    void wake();
+    void connectTo(const FtpSettings& settings) override;
+    void disconnectNow() override;
+    void list(const QString& folder) override;
+    void put(const QString& localPath, const QString& remoteName, const QString& folder, bool place) override;
+    void place(const QString& folder, const QStringList& remoteNames) override;
+    void remove(const QString& folder, const QStringList& remoteNames) override;
+    void wake() override;
 
     // Called from libcurl's callbacks.
     void noteActivity() { m_activity = true; }
@@ -69,16 +47,6 @@ public:
     bool aborted() const;
     void reportProgress(qint64 done, qint64 total);
     int checkHostKey(const QByteArray& key);
-
-Q_SIGNALS:
-    void connected(int code, const QString& text, const QString& entryPath, const QString& fingerprint,
-                   const QString& peerDetails);
-    void listed(int code, const QString& text, const QString& folder, const QString& listing);
-    void done(int code, const QString& text, bool connectionLost);
-    void reply(const QString& command, quint16 code, const QString& text);
-    void command(const QString& command);
-    void progress(qint64 done, qint64 total);
-    void disconnected();
 
 private:
     bool isTls() const;
@@ -121,20 +89,3 @@ private:
     char m_errorBuffer[256] = {};
     qint64 m_lastProgressMs = 0;
 };
-
-// "SHA256:" + unpadded base64 of the SHA-256 of the key bytes, as OpenSSH shows host keys.
-QString FingerprintOf(const QByteArray& keyBytes);
-
-// The SHA-256 of a certificate's DER bytes as "openssl x509 -fingerprint -sha256" shows it:
-// upper-case hexadecimal pairs joined by colons.
-QString CertificateFingerprintOf(const QByteArray& der);
-
-// A fingerprint as a user may type it, in the form the component compares: "SHA256:" +
-// base64 (the public key's hash) stays as it is; a certificate's SHA-256 as openssl prints
-// it ("sha256 Fingerprint=AB:CD:...", with or without the prefix, colons or letter case)
-// becomes CertificateFingerprintOf's form. Anything else gives an empty text.
-QString NormalizedFingerprint(const QString& text);
-
-// The name an upload is written under until it is complete. Not a dot-file: some servers
-// refuse to write those.
-QString TemporaryUploadName(const QString& remoteName);

@@ -54,7 +54,7 @@ QString ErrorText(CURLcode code, const char* buffer)
 
 } // namespace
 
-HttpFetchResult HttpFetch(const QUrl& url, const HttpFetchOptions& options)
+HttpFetchResult CurlHttpFetch(const QUrl& url, const HttpFetchOptions& options)
 {
     static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     HttpFetchResult result;

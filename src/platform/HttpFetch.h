@@ -40,9 +40,12 @@ struct HttpFetchResult {
     QHostAddress refusedAddress;
 };
 
+// Through the network module (NetworkBackend).
 HttpFetchResult HttpFetch(const QUrl& url, const HttpFetchOptions& options);
 
 // The options of a feed fetch: the types a feed reader accepts, a user agent (some feed servers
 // turn away requests without one), and the address rule feeds follow unless the user has said
 // yes to a private address (publicaddress::MayFetchWithoutAsking).
 HttpFetchOptions FeedFetchOptions(const QString& userAgent, const std::atomic<bool>* cancel);
+// The fetch on libcurl itself, which the module holds.
+HttpFetchResult CurlHttpFetch(const QUrl& url, const HttpFetchOptions& options);

@@ -1,31 +1,15 @@
 #include "platform/MasterKey.h"
 
+#include "platform/NetworkBackend.h"
+
+// The limits only: the cryptography itself runs in the network module.
 #include <sodium.h>
 
-namespace {
-
-bool ensureSodium()
-{
-    static const bool ready = sodium_init() >= 0;
-    return ready;
-}
-
-const unsigned char* bytes(const QByteArray& data)
-{
-    return reinterpret_cast<const unsigned char*>(data.constData());
-}
-
-} // namespace
+#include <utility>
 
 MasterKeyParams MasterKeyParams::fresh()
 {
-    MasterKeyParams params;
-    params.salt = QByteArray(crypto_pwhash_SALTBYTES, '\0');
-    if (ensureSodium())
-        randombytes_buf(params.salt.data(), size_t(params.salt.size()));
-    params.opsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
-    params.memLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
-    return params;
+    return NetworkBackend::get().freshMasterKeyParams();
 }
 
 bool MasterKeyParams::valid() const
@@ -37,53 +21,30 @@ bool MasterKeyParams::valid() const
 
 std::optional<MasterKey> MasterKey::derive(const QString& password, const MasterKeyParams& params)
 {
-    if (!ensureSodium() || !params.valid())
+    if (!params.valid())
         return std::nullopt;
-    QByteArray text = password.toUtf8();
+    std::optional<QByteArray> derived = NetworkBackend::get().deriveMasterKey(password, params);
+    if (!derived)
+        return std::nullopt;
     MasterKey key;
-    key.m_key = QByteArray(crypto_secretbox_KEYBYTES, '\0');
-    const int failed =
-        crypto_pwhash(reinterpret_cast<unsigned char*>(key.m_key.data()), size_t(key.m_key.size()),
-                      text.constData(), size_t(text.size()), bytes(params.salt), params.opsLimit,
-                      size_t(params.memLimit), crypto_pwhash_ALG_ARGON2ID13);
-    sodium_memzero(text.data(), size_t(text.size()));
-    if (failed != 0)
-        return std::nullopt;
+    key.m_key = std::move(*derived);
     return key;
 }
 
 MasterKey::~MasterKey()
 {
     // Only this copy's bytes are cleared; Qt shares them until a copy is written to.
-    if (m_key.isDetached())
-        sodium_memzero(m_key.data(), size_t(m_key.size()));
+    // A key exists only once the module derived it, so the module is there.
+    if (!m_key.isEmpty() && m_key.isDetached())
+        NetworkBackend::get().wipe(m_key);
 }
 
 QString MasterKey::seal(const QString& plain) const
 {
-    const QByteArray text = plain.toUtf8();
-    QByteArray box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + text.size(), '\0');
-    auto* nonce = reinterpret_cast<unsigned char*>(box.data());
-    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, bytes(text), size_t(text.size()), nonce,
-                          bytes(m_key));
-    return QString::fromLatin1(box.toBase64());
+    return NetworkBackend::get().seal(m_key, plain);
 }
 
 std::optional<QString> MasterKey::open(const QString& sealed) const
 {
-    const auto decoded =
-        QByteArray::fromBase64Encoding(sealed.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    const qsizetype overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
-    if (!decoded || decoded.decoded.size() < overhead)
-        return std::nullopt;
-    const QByteArray& box = decoded.decoded;
-    const auto* nonce = bytes(box);
-    const qsizetype cipherSize = box.size() - crypto_secretbox_NONCEBYTES;
-    QByteArray plain(cipherSize - crypto_secretbox_MACBYTES, '\0');
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()),
-                                   nonce + crypto_secretbox_NONCEBYTES, size_t(cipherSize), nonce,
-                                   bytes(m_key)) != 0)
-        return std::nullopt;
-    return QString::fromUtf8(plain);
+    return NetworkBackend::get().open(m_key, sealed);
 }

@@ -112,6 +112,7 @@ TEST_F(LanguageTest, TheMainWindowIsBuiltInTheInstalledLanguage)
     use(QLocale(QLocale::Arabic, QLocale::Egypt));
     main = std::make_unique<TwMain>();
     EXPECT_EQ(main->layoutDirection(), Qt::RightToLeft);
+    main->findChild<QToolButton*>("myNewsButton")->click();
     // The stored forms of date and time read left to right; the Designer's check boxes, whose
     // box stands after the caption, mirror with the window.
     EXPECT_EQ(main->findChild<QWidget*>("timeEdit")->layoutDirection(), Qt::LeftToRight);

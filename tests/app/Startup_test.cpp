@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "app/FirstPaint.h"
+
 #include "AppTestWorld.h"
 #include "support/TestPaths.h"
 
@@ -10,6 +12,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -72,11 +75,57 @@ TEST(StartupTest, TheWindowIconFallsBackToTheShippedIconWhereTheThemeHasNone)
     EXPECT_FALSE(icon.pixmap(48, 48).isNull());
     const QImage drawn = icon.pixmap(48, 48).toImage();
     EXPECT_NE(drawn.pixelColor(24, 24).alpha(), 0) << "something is drawn in the middle";
-    ConfigureApplication(*qApp, "/opt/velmora/tickerine");
+    SetProgramIcon(*qApp);
     EXPECT_FALSE(QApplication::windowIcon().pixmap(48, 48).isNull());
     QWidget window;
     EXPECT_FALSE(window.windowIcon().pixmap(48, 48).isNull()) << "every window has it";
     QIcon::setThemeName(theme);
+}
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// What waits for the main window's first picture runs once, after it, and never for a window
+// that is gone first.
+TEST(StartupTest, WorkAfterTheFirstPaintRunsOnceAfterItAndNotForAWindowGoneFirst)
+{
+    QWidget window;
+    window.resize(200, 100);
+    PaintCounter counter;
+    window.installEventFilter(&counter);
+    int runs = 0;
+    int paintsBefore = 0;
+    FirstPaint::then(window, [&] {
+        ++runs;
+        paintsBefore = counter.paints;
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(runs, 0) << "not before the window shows";
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(runs, 1);
+    EXPECT_GE(paintsBefore, 1);
+    window.update();
+    QTest::qWait(50);
+    EXPECT_EQ(runs, 1) << "once only";
+
+    int gone = 0;
+    {
+        QWidget other;
+        FirstPaint::then(
+            other, [&] { ++gone; }, 10);
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(gone, 0);
 }
 
 TEST(StartupTest, AsRootTheBrowserRunsWithoutItsSandboxAndSaysSoOnce)

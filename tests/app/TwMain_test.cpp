@@ -3,6 +3,7 @@
 #include "app/TpreviewWindow.h"
 #include "app/TwMain.h"
 #include "common/AppState.h"
+#include "mynews/TnewsEditor.h"
 #include "platform/UserStore.h"
 #include "platform/gui/Dialogs.h"
 #include "publish/TwFTP.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
@@ -31,6 +33,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -514,6 +517,36 @@ TEST_F(MainWindowTest, KeyboardShortcutsRunTheirCommands)
     Dialogs::queueFileName("");
     QTest::keyClick(m_main.get(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(Dialogs::shown().last().kind, "save");
+}
+
+// The My News view is made on its first switch, from the document: an opened ticker's entries
+// with the News History in front, and Ctrl+E's new entry by the ticker's default author.
+TEST_F(MainWindowTest, TheMyNewsViewMadeLateShowsTheTickerOpenedBefore)
+{
+    ASSERT_TRUE(testsupport::writeFile(
+        path("my.txt"),
+        "<?xml version=\"1.0\"?>\r\n<rss version=\"2.0\">\r\n<channel>\r\n<item>\r\n"
+        "<title>Hello</title>\r\n<author>Me</author>\r\n<pubDate>09 Dec 2026  3:05 pm"
+        "</pubDate>\r\n<description>Line1</description>\r\n</item>\r\n</channel>\r\n</rss>\r\n"));
+    ASSERT_TRUE(testsupport::writeFile(path("t.xml"),
+                                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                                       "<velmoranews\r\n newsurl1=\"my.txt\"\r\n></velmoranews>"));
+    ASSERT_EQ(m_main->findChild<TnewsEditor*>(), nullptr) << "not made at start";
+    m_main->openFile(path("t.xml"));
+    m_main->show();
+    ASSERT_TRUE(click("myNewsButton"));
+    auto* pages = control<QTabWidget>("newsPageControl");
+    EXPECT_EQ(pages->currentWidget()->objectName(), "newsHistoryTabSheet");
+    auto* history = control<QTreeWidget>("newsHistoryListView");
+    ASSERT_EQ(history->topLevelItemCount(), 1);
+    EXPECT_EQ(history->topLevelItem(0)->text(0), "Hello");
+
+    // Ctrl+E on a fresh window makes the view hidden, for the current ticker.
+    testsupport::CloseMainWindow(m_main);
+    m_main = std::make_unique<TwMain>();
+    movie()->Document().NewsDocument().SetDefaultAuthor("Ann");
+    ASSERT_TRUE(trigger("newEntryKeyAction"));
+    EXPECT_EQ(control<QLineEdit>("authorEdit")->text(), "Ann");
 }
 
 // Sets an environment variable for a test's length.

@@ -1,3 +1,5 @@
+#include "platform/NetworkBackend.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -26,6 +28,8 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
 
     QApplication app(argc, argv);
+    // The network libraries are linked into every test, not loaded from the program's module.
+    NetworkBackend::useLinked(LinkedNetworkBackend());
     // The modules the program loads at run time lie in its folder.
     if (qEnvironmentVariableIsSet("TK_PROGRAM_DIR"))
         QCoreApplication::addLibraryPath(qEnvironmentVariable("TK_PROGRAM_DIR"));

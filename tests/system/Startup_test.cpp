@@ -87,6 +87,20 @@ TEST_F(StartupTest, ASecondStartEndsWithoutAWindowWhileTheFirstRuns)
     EXPECT_EQ(first->state(), QProcess::Running);
 }
 
+// The network, TLS and cryptography libraries come with the network module the first time a
+// command needs them; the start and the first paint are spared loading them.
+TEST_F(StartupTest, TheWindowShowsWithoutTheNetworkLibrariesLoaded)
+{
+    QProcess* process = start(testsupport::programDir() + "/tickerine");
+    ASSERT_TRUE(waitForMainWindow(process));
+    QFile maps(QString("/proc/%1/maps").arg(process->processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    ASSERT_TRUE(mapped.contains("libQt6Widgets")) << "the map names the libraries";
+    for (const char* library : {"libcurl", "libsodium", "libqt6keychain", "libssl", "tickerine-net"})
+        EXPECT_FALSE(mapped.contains(library)) << library;
+}
+
 TEST_F(StartupTest, TempLosesItsFilesAndKeepsItsSubFolders)
 {
     const QString program = copyProgram("program");

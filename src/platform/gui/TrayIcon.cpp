@@ -29,7 +29,8 @@ QIcon programIcon(const QWidget* window)
 
 TrayIcon::TrayIcon(QWidget* mainWindow, QObject* parent) : QObject(parent), m_window(mainWindow)
 {
-    m_icon = new QSystemTrayIcon(programIcon(mainWindow), this);
+    // The icon is taken when it first shows: the program's own is set once its window is up.
+    m_icon = new QSystemTrayIcon(this);
     m_icon->setToolTip(QStringLiteral("Velmora Tickerine"));
     buildMenu();
     connect(m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::onActivated);
@@ -97,6 +98,7 @@ void TrayIcon::onMinimized()
 void TrayIcon::showIcon()
 {
     m_shown = true;
+    m_icon->setIcon(programIcon(m_window));
     m_icon->show();
 }
 

@@ -3,7 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/FtpComponent.h"
-#include "platform/FtpWorker.h"
+#include "platform/FtpNames.h"
 #include "platform/UserStore.h"
 #include "publish/core/FtpSession.h"
 #include "publish/core/HostAddress.h"

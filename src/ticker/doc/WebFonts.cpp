@@ -188,19 +188,32 @@ QString BrowserFace(const QString& family)
     return BrowserGenericFace(GenericOf(family));
 }
 
-void InstallSubstitutes()
+Substitutes BrowserSubstitutes()
 {
     // Qt tries a family's substitutes only when the family itself is missing, so an installed
     // Arial is still drawn as Arial. Otherwise Qt would take fontconfig's best match, which
     // the browser may decline (Nimbus Sans for Arial where Ghostscript's fonts are installed):
     // the face the browser draws comes first, the metric-compatible one after it.
+    Substitutes substitutes;
     for (const QString& family : WebSafeFamilies()) {
         const QString face = BrowserFace(family);
         if (!face.isEmpty() && !SameFamily(face, family))
-            QFont::insertSubstitution(family, face);
+            substitutes.append({family, face});
     }
     for (const auto& [face, standIn] : kStandIns)
-        QFont::insertSubstitution(QLatin1String(face), QLatin1String(standIn));
+        substitutes.append({QLatin1String(face), QLatin1String(standIn)});
+    return substitutes;
+}
+
+void InstallSubstitutes(const Substitutes& substitutes)
+{
+    for (const auto& [family, face] : substitutes)
+        QFont::insertSubstitution(family, face);
+}
+
+void InstallSubstitutes()
+{
+    InstallSubstitutes(BrowserSubstitutes());
 }
 
 } // namespace webfonts

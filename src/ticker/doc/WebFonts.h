@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 // The font families a ticker can name so that visitors see what the Designer drew. A browser
 // knows a family by its name only, so faces are family names without a foundry. The web-safe
@@ -29,9 +32,17 @@ QStringList FontFaceChoices();
 // fontconfig's configuration leads it; empty when fontconfig has no font at all.
 QString BrowserFace(const QString& family);
 
-// Lets Qt draw each web-safe family that is not installed with the face the browser picks,
-// else with its metric-compatible font.
+// Family and the face Qt draws it with when the family is not installed, in the order Qt
+// tries them.
+using Substitutes = QList<std::pair<QString, QString>>;
+
+// For each web-safe family, the face the browser picks, then its metric-compatible font.
+// Asks fontconfig only: may run on any thread, also before the application object exists.
+Substitutes BrowserSubstitutes();
+
+// Lets Qt draw each web-safe family that is not installed with its substitutes.
 // Run once after the application object exists, before any ticker is drawn.
+void InstallSubstitutes(const Substitutes& substitutes);
 void InstallSubstitutes();
 
 } // namespace webfonts

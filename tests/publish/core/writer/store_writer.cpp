@@ -3,6 +3,7 @@
 // profile another name (a rename: its old key goes in the same save). "saving" on standard
 // output says the first save is done.
 
+#include "platform/NetworkBackend.h"
 #include "platform/SecretStore.h"
 #include "platform/UserStore.h"
 #include "publish/core/MasterPassword.h"
@@ -50,6 +51,7 @@ int lastSave(UserStore& store, NoKeyring& none, MasterPassword& master)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    NetworkBackend::useLinked(LinkedNetworkBackend());
     if (argc != 2)
         return 2;
     UserStore store(QString::fromLocal8Bit(argv[1]));

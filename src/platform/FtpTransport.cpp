@@ -1,0 +1,3 @@
+#include "platform/FtpTransport.h"
+
+FtpTransport::~FtpTransport() = default;

@@ -1,0 +1,74 @@
+#include "platform/NetworkBackend.h"
+
+#include "platform/CryptoFix.h"
+#include "platform/Errors.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+#include <mutex>
+
+namespace {
+
+std::atomic<const NetworkBackend*> g_backend{nullptr};
+std::mutex g_loading;
+
+// Beside the program in the build tree, or where the package installs it.
+QStringList ModuleCandidates()
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QStringList candidates = {programFolder + QStringLiteral("/tickerine-net")};
+#ifdef TK_NET_MODULE_DIR
+    candidates.append(QDir(programFolder).filePath(QStringLiteral(TK_NET_MODULE_DIR "/tickerine-net")));
+#endif
+    return candidates;
+}
+
+const NetworkBackend* LoadModule()
+{
+    QString reason;
+    for (const QString& path : ModuleCandidates()) {
+        QLibrary module(path);
+        using Entry = const NetworkBackend* (*)();
+        if (auto entry = reinterpret_cast<Entry>(module.resolve(NetworkBackendEntry)))
+            return entry(); // the module stays loaded: QLibrary does not unload on destruction
+        reason = module.errorString();
+    }
+    throw IoError(
+        QCoreApplication::translate("NetworkBackend", "Could not load the network part of Tickerine: %1")
+            .arg(reason));
+}
+
+} // namespace
+
+const NetworkBackend& NetworkBackend::get()
+{
+    if (const NetworkBackend* backend = g_backend.load(std::memory_order_acquire))
+        return *backend;
+    const std::lock_guard lock(g_loading);
+    if (!g_backend.load(std::memory_order_relaxed))
+        g_backend.store(LoadModule(), std::memory_order_release);
+    return *g_backend.load(std::memory_order_relaxed);
+}
+
+void NetworkBackend::useLinked(const NetworkBackend& backend)
+{
+    g_backend.store(&backend, std::memory_order_release);
+}
+
+HttpFetchResult HttpFetch(const QUrl& url, const HttpFetchOptions& options)
+{
+    return NetworkBackend::get().httpFetch(url, options);
+}
+
+const char* const CryptoFixKey = "Qv7#mR2k!Lw9@zT4pX6$hN8^cB3&fJ5*dG1(sY0)eU-aK=oI+lM[nP]rW{tZ}q;V7";
+
+static_assert(sizeof("Qv7#mR2k!Lw9@zT4pX6$hN8^cB3&fJ5*dG1(sY0)eU-aK=oI+lM[nP]rW{tZ}q;V7") == 66);
+
+QString CryptoFix(const QString& text, const char* key, bool scramble)
+{
+    if (text.isEmpty())
+        return {};
+    return NetworkBackend::get().cryptoFix(text, key, scramble);
+}
