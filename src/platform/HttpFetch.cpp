@@ -131,14 +131,3 @@ HttpFetchResult CurlHttpFetch(const QUrl& url, const HttpFetchOptions& options)
     curl_easy_cleanup(curl);
     return result;
 }
-
-HttpFetchOptions FeedFetchOptions(const QString& userAgent, const std::atomic<bool>* cancel)
-{
-    HttpFetchOptions options;
-    options.accept =
-        QStringLiteral("application/rss+xml, application/atom+xml, application/xml;q=0.9, */*;q=0.8");
-    options.userAgent = userAgent;
-    options.cancel = cancel;
-    options.allowAddress = publicaddress::MayFetchWithoutAsking;
-    return options;
-}

@@ -2,6 +2,7 @@
 
 #include "platform/CryptoFix.h"
 #include "platform/Errors.h"
+#include "platform/PublicAddress.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +23,11 @@ QStringList ModuleCandidates()
 #ifdef TK_NET_MODULE_DIR
     candidates.append(QDir(programFolder).filePath(QStringLiteral(TK_NET_MODULE_DIR "/tickerine-net")));
 #endif
+    // A module loaded by a program other than ours (the preview's browser in a test) holds a
+    // copy of this code of its own and finds the network module where it was found itself.
+    for (const QString& folder : QCoreApplication::libraryPaths())
+        if (folder != programFolder)
+            candidates.append(folder + QStringLiteral("/tickerine-net"));
     return candidates;
 }
 
@@ -60,6 +66,17 @@ void NetworkBackend::useLinked(const NetworkBackend& backend)
 HttpFetchResult HttpFetch(const QUrl& url, const HttpFetchOptions& options)
 {
     return NetworkBackend::get().httpFetch(url, options);
+}
+
+HttpFetchOptions FeedFetchOptions(const QString& userAgent, const std::atomic<bool>* cancel)
+{
+    HttpFetchOptions options;
+    options.accept =
+        QStringLiteral("application/rss+xml, application/atom+xml, application/xml;q=0.9, */*;q=0.8");
+    options.userAgent = userAgent;
+    options.cancel = cancel;
+    options.allowAddress = publicaddress::MayFetchWithoutAsking;
+    return options;
 }
 
 const char* const CryptoFixKey = "Qv7#mR2k!Lw9@zT4pX6$hN8^cB3&fJ5*dG1(sY0)eU-aK=oI+lM[nP]rW{tZ}q;V7";

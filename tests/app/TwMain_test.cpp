@@ -33,7 +33,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <memory>
 
@@ -533,13 +533,14 @@ TEST_F(MainWindowTest, TheMyNewsViewMadeLateShowsTheTickerOpenedBefore)
                                        "<velmoranews\r\n newsurl1=\"my.txt\"\r\n></velmoranews>"));
     ASSERT_EQ(m_main->findChild<TnewsEditor*>(), nullptr) << "not made at start";
     m_main->openFile(path("t.xml"));
+    ASSERT_TRUE(testsupport::WaitForLoads(*m_main));
     m_main->show();
     ASSERT_TRUE(click("myNewsButton"));
     auto* pages = control<QTabWidget>("newsPageControl");
     EXPECT_EQ(pages->currentWidget()->objectName(), "newsHistoryTabSheet");
-    auto* history = control<QTreeWidget>("newsHistoryListView");
-    ASSERT_EQ(history->topLevelItemCount(), 1);
-    EXPECT_EQ(history->topLevelItem(0)->text(0), "Hello");
+    auto* history = control<QTreeView>("newsHistoryListView");
+    ASSERT_EQ(history->model()->rowCount(), 1);
+    EXPECT_EQ(history->model()->index(0, 0).data().toString(), "Hello");
 
     // Ctrl+E on a fresh window makes the view hidden, for the current ticker.
     testsupport::CloseMainWindow(m_main);
