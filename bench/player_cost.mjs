@@ -63,7 +63,11 @@ async function anchorPage(url) {
             });
             copy.querySelector('.tk-strip').style.transform = '';
             const keyframes = frames.map((f) => `${(f.computedOffset * 100).toFixed(6)}%{transform:${f.transform}}`).join('');
-            const style = document.getElementById('velmora-rovanel-style').textContent
+            // The player's sheet: a <style> element, or a constructed sheet where the browser has them.
+            const element = document.getElementById('velmora-rovanel-style');
+            const sheet = element ? element.textContent
+                : [...document.adoptedStyleSheets].map((s) => [...s.cssRules].map((r) => r.cssText).join('\n')).join('\n');
+            const style = sheet
                 + `\n@keyframes tk-anchor{${keyframes}}`
                 + `\n.velmora-rovanel .tk-strip{animation:tk-anchor ${duration}ms linear infinite;}`;
             return `<!DOCTYPE html><html><head><meta charset="utf-8"><title>a</title><style>${style}</style></head>`

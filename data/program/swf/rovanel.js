@@ -646,9 +646,13 @@
         return markup;
     }
 
-    // An inert document: nothing in it runs or loads.
+    // An inert document, one for all markup: nothing in it runs or loads. What it holds is read
+    // before the next markup replaces it.
+    var inertDocument = null;
     function parseInert(markup) {
-        return new DOMParser().parseFromString('<!DOCTYPE html><body>' + closeOpenElements(markup), 'text/html');
+        if (!inertDocument) inertDocument = document.implementation.createHTMLDocument('');
+        inertDocument.body.innerHTML = closeOpenElements(markup);
+        return inertDocument;
     }
 
     // ---- drawing -------------------------------------------------------------------------
@@ -991,6 +995,9 @@
         this.entries = [];
         this.announced = '';
         this.lineBoxes = null;
+        this.viewport = null;
+        this.warmUp = 0;
+        this.boxSize = undefined;
     }
 
     Ticker.prototype.build = function () {
@@ -1040,6 +1047,11 @@
         this.box.setAttribute('data-state', text === TEXTS.loading ? 'loading' : 'message');
     };
 
+    // The fonts never change: measured once the box is laid out.
+    Ticker.prototype.measureFonts = function () {
+        if (!this.lineBoxes || !this.lineBoxes.settled) this.lineBoxes = lineBoxes(this.box, this.settings.fonts);
+    };
+
     Ticker.prototype.reducedMotion = function () {
         return !!(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches);
     };
@@ -1054,8 +1066,7 @@
         var still = this.reducedMotion();
         this.box.classList.toggle('tk-static', still);
         this.viewport.textContent = '';
-        // The fonts never change: measured once the box is laid out.
-        if (!this.lineBoxes || !this.lineBoxes.settled) this.lineBoxes = lineBoxes(this.box, this.settings.fonts);
+        this.measureFonts();
         this.strip = element('div', 'tk-strip', this.viewport);
         var first = this.buildCopy(entries);
         this.strip.appendChild(first);
@@ -1161,6 +1172,11 @@
         return horizontal ? el.offsetWidth : el.offsetHeight;
     }
 
+    // How far ahead of the next stop entries must be laid out, and how far the marks reach when
+    // they move on, in entry boxes. The first turn starts with only what it needs.
+    var NEAR_NEED = 2;
+    var NEAR_BATCH = 10;
+
     // The entries from stop `index` to `reach` past the next stop, going round the end of the
     // copy into the second one.
     function entriesAhead(stops, index, reach, visit) {
@@ -1172,15 +1188,16 @@
         }
     }
 
-    // Marks the entries near stop `index` and drops the marks of the others, unless all that
-    // must be near already is. True when laying out the newly marked entries changed their size,
-    // and with it the stops after them. `stops` are the current ones where known (measuring them
-    // reads every entry's place).
-    Ticker.prototype.bringNear = function (index, stops) {
+    // Marks the entries near stop `index`, up to `batch` entry boxes past the next stop, and drops
+    // the marks of the others, unless every entry up to `need` boxes past it already is near.
+    // True when laying out the newly marked entries changed their size, and with it the stops
+    // after them. `stops` are the current ones where known (measuring them reads every entry's
+    // place).
+    Ticker.prototype.bringNear = function (index, stops, need, batch) {
         var horizontal = this.settings.horizontal;
         var first = this.copy.children;
         var second = this.strip.lastChild.children;
-        var box = horizontal ? this.viewport.clientWidth : this.viewport.clientHeight;
+        var box = this.viewportSize();
         var near = {};
         var changed = false;
         if (!box) {
@@ -1196,11 +1213,11 @@
         stops = stops || this.measureStops();
         var count = stops.length - 1;
         var missing = false;
-        entriesAhead(stops, index, 2 * box, function (j) { missing = missing || !first[j].classList.contains('tk-near'); });
+        entriesAhead(stops, index, (need || NEAR_NEED) * box, function (j) { missing = missing || !first[j].classList.contains('tk-near'); });
         if (!missing) return false;
         for (var round = 0; round < 16; round++) {
             var fresh = [];
-            entriesAhead(stops, index, 10 * box, function (j) {
+            entriesAhead(stops, index, (batch || NEAR_BATCH) * box, function (j) {
                 if (near[j]) return;
                 near[j] = true;
                 if (!first[j].classList.contains('tk-near')) fresh.push(j);
@@ -1238,8 +1255,17 @@
     };
 
     // At a stop: the entries ahead are laid out before they come into view.
-    Ticker.prototype.keepNear = function () {
-        if (this.bringNear(loopPosition(this.loop, this.time()).index, this.loop.stops)) this.relayout();
+    Ticker.prototype.keepNear = function (need) {
+        if (this.bringNear(loopPosition(this.loop, this.time()).index, this.loop.stops, need)) this.relayout();
+    };
+
+    // The entry box's length along the scroll axis. Kept while an observer tells when it changes
+    // (see watchLayout), so that the checks at each stop read no layout.
+    Ticker.prototype.viewportSize = function () {
+        if (this.boxSize !== undefined) return this.boxSize;
+        var size = this.settings.horizontal ? this.viewport.clientWidth : this.viewport.clientHeight;
+        if (this.resizeObserver) this.boxSize = size;
+        return size;
     };
 
     Ticker.prototype.measureStops = function () {
@@ -1258,22 +1284,53 @@
             this.nearEntries = [];
             this.estimated = false;
         }
-        this.bringNear(0);
+        // Only what the strip's first move shows is laid out before it starts; the rest of the
+        // first batch follows once it moves.
+        this.bringNear(0, null, NEAR_NEED, NEAR_NEED);
         this.loop = planLoop(this.measureStops(), this.settings.speed, this.settings.pause);
         if (this.loop.length > 0) {
             this.animation = this.strip.animate(loopKeyframes(this.loop, this.settings.horizontal),
                                                 { duration: this.loop.length * 1000, iterations: Infinity });
         }
         this.arrive(0);
+        this.scheduleWarmUp();
+    };
+
+    Ticker.prototype.scheduleWarmUp = function () {
+        var self = this;
+        var warm = function () {
+            self.warmUp = 0;
+            if (self.animation) self.keepNear(NEAR_BATCH);
+        };
+        this.cancelWarmUp();
+        if (!this.animation) return;
+        this.warmUp = window.requestIdleCallback ? { idle: window.requestIdleCallback(warm, { timeout: 500 }) }
+                                                 : { timer: window.setTimeout(warm, 100) };
+    };
+
+    Ticker.prototype.cancelWarmUp = function () {
+        if (!this.warmUp) return;
+        if (this.warmUp.idle) window.cancelIdleCallback(this.warmUp.idle);
+        else window.clearTimeout(this.warmUp.timer);
+        this.warmUp = 0;
     };
 
     // Entries change their size as images and fonts arrive; the turn is laid out again and
-    // carries on from the same entry.
+    // carries on from the same entry. The entry box changes its size with the page's layout.
     Ticker.prototype.watchLayout = function () {
         var self = this;
         if (!window.ResizeObserver) return;
-        this.resizeObserver = new ResizeObserver(function () { self.relayout(); });
+        this.resizeObserver = new ResizeObserver(function (changes) {
+            for (var i = 0; i < changes.length; i++) {
+                if (changes[i].target !== self.viewport) continue;
+                // Read after layout, where reading costs nothing.
+                self.boxSize = undefined;
+                self.viewportSize();
+            }
+            self.relayout();
+        });
         this.resizeObserver.observe(this.copy);
+        this.resizeObserver.observe(this.viewport);
     };
 
     Ticker.prototype.relayout = function () {
@@ -1320,6 +1377,9 @@
         this.announceTimer = 0;
         if (this.resizeObserver) this.resizeObserver.disconnect();
         this.resizeObserver = null;
+        this.cancelWarmUp();
+        // Without the observer nothing tells when the entry box changes its size.
+        this.boxSize = undefined;
     };
 
     // Puts the strip at the stop of the entry `index`, at the start of its pause.
@@ -1362,7 +1422,9 @@
     Ticker.prototype.announce = function (entry) {
         if (!entry || !entry.title || entry.title === this.announced) return;
         this.announced = entry.title;
-        this.live.textContent = entry.title;
+        // One text node whose words change: nothing else of the region is built again.
+        if (!this.live.firstChild) this.live.appendChild(document.createTextNode(''));
+        this.live.firstChild.data = entry.title;
     };
 
     Ticker.prototype.step = function (delta) {
@@ -1477,27 +1539,28 @@
         box.setAttribute('data-state', 'message');
     }
 
-    function loadFeeds(ticker, feeds, scriptUrl) {
+    // Loads every feed; `done(entries, failed)` gets the entries of all, in the order of the
+    // settings, and whether any feed failed. It may be called before this returns.
+    function loadFeeds(settings, settingsUrl, scriptUrl, done) {
+        var feeds = settings.feeds;
         var results = new Array(feeds.length);
         var pending = feeds.length;
         var failures = 0;
         if (pending === 0) {
-            ticker.show([]);
+            done([], false);
             return;
         }
         feeds.forEach(function (feed, index) {
             var place;
             try {
-                place = feedLocation(feed, ticker.settingsUrl, scriptUrl, ticker.settings.snapshots);
+                place = feedLocation(feed, settingsUrl, scriptUrl, settings.snapshots);
             } catch (e) {
                 place = null;
             }
             function settle(entries) {
                 results[index] = entries;
                 if (--pending > 0) return;
-                var all = [].concat.apply([], results);
-                if (all.length === 0 && failures > 0) ticker.showMessage(TEXTS.noFeed);
-                else ticker.show(all);
+                done([].concat.apply([], results), failures > 0);
             }
             if (!place) {
                 failures++;
@@ -1548,9 +1611,22 @@
                 plainMessage(box, /^file:/i.test(settingsUrl) ? TEXTS.fromDisk : TEXTS.noSettings);
                 return;
             }
+            // The feeds are on their way while the ticker is drawn and its fonts measured.
             var ticker = new Ticker(box, settings, settingsUrl);
+            var arrived = null;
+            var deliver = function (entries, failed) {
+                if (!ticker.viewport) {
+                    arrived = [entries, failed];
+                } else if (entries.length === 0 && failed) {
+                    ticker.showMessage(TEXTS.noFeed);
+                } else {
+                    ticker.show(entries);
+                }
+            };
+            loadFeeds(settings, settingsUrl, scriptUrl, deliver);
             ticker.build();
-            loadFeeds(ticker, settings.feeds, scriptUrl);
+            ticker.measureFonts();
+            if (arrived) deliver(arrived[0], arrived[1]);
             if (window.matchMedia) {
                 var query = window.matchMedia('(prefers-reduced-motion: reduce)');
                 var redraw = function () { if (ticker.entries.length) ticker.show(ticker.entries); };
