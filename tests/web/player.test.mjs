@@ -455,6 +455,32 @@ describe('motion', () => {
         assert.equal(seen.offset, seen.top, `${seen.text} announced at ${seen.offset}, its entry sits at ${seen.top}`);
     });
 
+    test('a strip that never stops reads out no passing headline; a step still announces its entry', async () => {
+        const page = await openTicker({ scrollpause: '0' });
+        await waitState(page, 'running');
+        // Every change of the live region while the strip moves past the third entry.
+        const changes = await page.evaluate(() => new Promise((resolve) => {
+            const live = document.querySelector('.tk-live');
+            const seen = [];
+            new MutationObserver(() => seen.push(live.textContent))
+                .observe(live, { childList: true, characterData: true, subtree: true });
+            const third = document.querySelectorAll('.tk-copy:first-child .tk-entry')[2].offsetTop;
+            const check = () => {
+                const offset = -new DOMMatrix(getComputedStyle(document.querySelector('.tk-strip')).transform).m42;
+                if (offset > third) resolve(seen);
+                else requestAnimationFrame(check);
+            };
+            requestAnimationFrame(check);
+        }));
+        assert.deepEqual(changes, []);
+        await page.click('.tk-next');
+        const at = (await stripOffset(page)).y;
+        const named = await page.$$eval('.tk-copy:first-child .tk-entry', (els, y) =>
+            els.find((e) => e.offsetTop === y)?.querySelector('.tk-title')?.textContent, at);
+        assert.ok(named, `an entry stands at ${at}`);
+        assert.equal(await page.textContent('.tk-live'), named, 'the entry a step brings is announced');
+    });
+
     test('the stops follow the entries when their size changes', async () => {
         const page = await openTicker({ scrollpause: '300' });
         await waitState(page, 'running');

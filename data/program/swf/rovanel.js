@@ -1414,7 +1414,10 @@
                 return;
             }
             self.keepNear();
-            self.announce(self.entries[next % count]);
+            // A strip that never stops is a marquee: reading out every headline as it slides
+            // by would talk over the screen reader without end. Its headlines are read where
+            // they stand, and the step buttons still announce the entry they bring.
+            if (loop.pause > 0) self.announce(self.entries[next % count]);
             self.scheduleAnnounce();
         }, Math.max(0, wait * 1000) + 20);
     };
