@@ -10,7 +10,6 @@
 #include "platform/XmlDocument.h"
 
 #include <QCoreApplication>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
