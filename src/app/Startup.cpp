@@ -14,11 +14,14 @@
 #include "platform/gui/SingleInstance.h"
 #include "ticker/doc/WebFonts.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QIcon>
+#include <QImageReader>
 #include <QTimer>
 #include <QUrl>
 
@@ -151,6 +154,14 @@ int RunTickerine(int argc, char** argv)
     ScreenFit::installOn(app);
 
     phase("application");
+    // Made ready on the second core while the main window is made: the font database, which
+    // Qt fills from fontconfig when it first lays out text, and the list of image plugins,
+    // which Qt reads from their files when it first reads a picture (the menu bar's).
+    auto warmUp = std::async(std::launch::async, [] {
+        QFontDatabase::families();
+        QBuffer nothing;
+        QImageReader(&nothing, "png").canRead();
+    });
     const QString file = FileToOpen(QCoreApplication::arguments(), QDir::currentPath());
     // Checked before the folders: a second start must not empty the running one's preview.
     // A second start hands its file to the running one, which opens it.

@@ -35,10 +35,13 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
+#include <QResource>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -53,6 +56,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cstdio>
+#include <cstring>
 
 const char* const TwMain::SettingsKey = "Software\\Velmora Software\\Velmora Tickerine\\wMain";
 
@@ -60,7 +64,19 @@ const char* const TwMain::SettingsKey = "Software\\Velmora Software\\Velmora Tic
 static QIcon ToolIcon(const QString& name)
 {
     Q_INIT_RESOURCE(app);
-    return QIcon(QString(":/app/icons/%1.svg").arg(name));
+    // Raw pixels, drawn ahead from the SVG sources by tools/render-tool-icons.sh: the first paint
+    // then needs neither Qt's SVG engine nor its image reader, which scans the image plugins.
+    QIcon icon;
+    for (const int size : {32, 64}) {
+        const QByteArray pixels =
+            QResource(QString(":/app/icons/%1-%2.argb").arg(name).arg(size)).uncompressedData();
+        QImage picture(size, size, QImage::Format_RGBA8888_Premultiplied);
+        if (pixels.size() != picture.sizeInBytes())
+            continue;
+        std::memcpy(picture.bits(), pixels.constData(), size_t(pixels.size()));
+        icon.addPixmap(QPixmap::fromImage(std::move(picture)));
+    }
+    return icon;
 }
 
 namespace {

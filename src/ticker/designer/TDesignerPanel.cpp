@@ -241,11 +241,6 @@ TDesignerPanel::TDesignerPanel(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
-    for (QWidget* control : findChildren<QWidget*>()) {
-        const QString hint = controlHints().value(control->objectName());
-        if (!hint.isEmpty() && control->toolTip().isEmpty())
-            control->setToolTip(tr(hint.toUtf8().constData()));
-    }
     // As wide as the widest control needs with the fonts of this desktop (larger fonts, other
     // themes), never narrower than the design width.
     m_fontPanel->show();
@@ -454,6 +449,20 @@ void TDesignerPanel::connectHandlers()
 
 // The scroll bar takes its width from the page: the panel grows by that much while it shows,
 // so that no control is cut at the right.
+bool TDesignerPanel::event(QEvent* event)
+{
+    // The controls' tooltips are given as the panel is first polished, before it first shows:
+    // most starts never open the Designer.
+    if (event->type() == QEvent::Polish) {
+        for (QWidget* control : findChildren<QWidget*>()) {
+            const QString hint = controlHints().value(control->objectName());
+            if (!hint.isEmpty() && control->toolTip().isEmpty())
+                control->setToolTip(tr(hint.toUtf8().constData()));
+        }
+    }
+    return QWidget::event(event);
+}
+
 bool TDesignerPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_imagePanel && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||

@@ -66,6 +66,7 @@ public:
     QString stepText(QWidget* control) const;
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
