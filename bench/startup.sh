@@ -21,9 +21,13 @@ program="$build/program/tickerine"
 }
 
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-mkdir -p "$home/Documents" "$home/runtime"
-chmod 700 "$home/runtime"
+# The runtime folder is a tmpfs on a desktop (/run/user/UID), where the single-instance lock's
+# sync costs nothing; /dev/shm stands in for it.
+runtime=$home/runtime
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then runtime=$(mktemp -d -p /dev/shm); fi
+trap 'rm -rf "$home" "$runtime"' EXIT
+mkdir -p "$home/Documents" "$runtime"
+chmod 700 "$runtime"
 
 # The anchor and the paint watcher are built with the same compiler as the program, and kept
 # beside it.
@@ -45,8 +49,11 @@ measure() {
   # half painted; prints the milliseconds. The phases it prints on its standard error go to
   # $home/phases.
   local out ms epoch
+  # The watcher ends each run with SIGTERM, which leaves the single-instance lock behind: a
+  # start after an ordinary exit finds none, and does not take over a stale one.
+  find "$runtime" -mindepth 1 -delete
   out=$(HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-    XDG_RUNTIME_DIR="$home/runtime" TICKERINE_STARTUP_TIMESTAMP=1 \
+    XDG_RUNTIME_DIR="$runtime" TICKERINE_STARTUP_TIMESTAMP=1 \
     "$watcher" 600 400 "$1" 2>"$home/stderr") || { echo "no main window painted by $1:" >&2; cat "$home/stderr" >&2; exit 1; }
   read -r _ ms epoch <<<"$(grep '^first-paint ' <<<"$out")"
   awk -v s="$epoch" '$1 == "startup-phase" { print $2, $3 - s }' "$home/stderr" >> "$home/phases"
