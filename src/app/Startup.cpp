@@ -200,6 +200,8 @@ int RunTickerine(int argc, char** argv)
             tips->raise();
             tips->activateWindow();
         }
+        // Ready before anyone can go to the Designer, and out of the way of the first paint.
+        main.designerPanel();
     });
     QObject::connect(&guard, &SingleInstance::openRequested, &main,
                      [&main](const QString& path) { OpenHandedOverFile(main, path); });

@@ -132,8 +132,11 @@ TwMain::TwMain(QWidget* parent) : QMainWindow(parent)
     m_tabs = new QTabWidget;
     m_tabs->setObjectName("mainTabWidget");
     m_tabs->addTab(buildCreateTab(), tr("Create and Upload"));
-    m_designer = new TDesignerPanel;
     m_tabs->addTab(buildDesignerTab(), tr("Designer"));
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_tabs->widget(index)->objectName() == QLatin1String("designerTab"))
+            designerPanel();
+    });
     setCentralWidget(m_tabs);
     m_history = new TickerHistory(this);
     m_history->setObjectName("tickerHistory");
@@ -152,7 +155,8 @@ TwMain::TwMain(QWidget* parent) : QMainWindow(parent)
 TwMain::~TwMain()
 {
     cancelOpen(true);
-    m_designer->setDocument(nullptr);
+    if (m_designer)
+        m_designer->setDocument(nullptr);
     discardTicker();
 }
 
@@ -275,7 +279,8 @@ QWidget* TwMain::buildDesignerTab()
     auto* layout = new QHBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(left, 1);
-    layout->addWidget(m_designer);
+    // The Designer's panel comes when it is first wanted (see designerPanel).
+    m_designerSlot = layout;
     return tab;
 }
 
@@ -581,7 +586,8 @@ void TwMain::discardTicker()
 {
     if (!m_movie)
         return;
-    m_designer->setDocument(nullptr);
+    if (m_designer)
+        m_designer->setDocument(nullptr);
     m_feeds->setDocument(nullptr);
     if (m_newsEditor)
         m_newsEditor->SetDocument(nullptr);
@@ -599,7 +605,8 @@ void TwMain::createTicker(std::unique_ptr<TickerDocument> document)
     m_movie->installEventFilter(this);
     connect(&m_movie->Document(), &TickerDocument::modifiedChanged, this, &TwMain::refreshDocumentStatus);
     m_movieDesigner = std::make_unique<FmovieDesigner>(*m_movie);
-    m_designer->setDocument(m_movieDesigner.get());
+    if (m_designer)
+        m_designer->setDocument(m_movieDesigner.get());
     m_feeds->setDocument(&m_movie->Document());
     if (m_newsEditor)
         m_newsEditor->SetDocument(&m_movie->Document());
@@ -823,7 +830,7 @@ void TwMain::finishOpen(const QString& path, bool rememberFolder, TickerFileRead
     else
         m_newsHistoryInFront = true;
     // The selected sample keeps its selection, and its font is now the file's.
-    if (m_movie->SelectedFont() > 0)
+    if (m_designer && m_movie->SelectedFont() > 0)
         m_designer->FillFontPanel(m_movie->SelectedFont());
     refreshDocumentStatus();
     if (rememberFolder)
@@ -1129,34 +1136,54 @@ void TwMain::hideEvent(QHideEvent* event)
 
 // --- TickerHost -------------------------------------------------------------------------
 
+TDesignerPanel& TwMain::designerPanel()
+{
+    if (!m_designer) {
+        m_designer = new TDesignerPanel;
+        m_designerSlot->addWidget(m_designer);
+        if (m_movie) {
+            m_designer->setDocument(m_movieDesigner.get());
+            m_movie->BindDesigner();
+        }
+    }
+    return *m_designer;
+}
+
+// Until the Designer's panel is made, the ticker has no controls to show itself in: it binds
+// to them, and shows itself in them, when they come (Fmovie::BindDesigner).
 QWidget* TwMain::designerControl(const QString& attributeName)
 {
-    return m_designer->controlFor(attributeName);
+    return m_designer ? m_designer->controlFor(attributeName) : nullptr;
 }
 
 void TwMain::setScrollDirection(bool horizontal)
 {
-    m_designer->setScrollDirection(horizontal);
+    if (m_designer)
+        m_designer->setScrollDirection(horizontal);
 }
 
 void TwMain::setEntryStyleChoice(int index)
 {
-    m_designer->setEntryStyleChoice(index);
+    if (m_designer)
+        m_designer->setEntryStyleChoice(index);
 }
 
 void TwMain::showSettingsPage()
 {
-    m_designer->showSettingsPage();
+    if (m_designer)
+        m_designer->showSettingsPage();
 }
 
 void TwMain::setFontPanelVisible(bool visible)
 {
-    m_designer->setFontPanelVisible(visible);
+    if (m_designer)
+        m_designer->setFontPanelVisible(visible);
 }
 
 void TwMain::fillFontPanel(int fontIndex)
 {
-    m_designer->FillFontPanel(fontIndex);
+    if (m_designer)
+        m_designer->FillFontPanel(fontIndex);
 }
 
 void TwMain::freezeDrawing(bool frozen)

@@ -25,6 +25,7 @@ class QTimer;
 class TickerDocument;
 struct TickerFileRead;
 class QToolButton;
+class QHBoxLayout;
 class TDesignerPanel;
 class TickerHistory;
 class TnewsEditor;
@@ -54,6 +55,10 @@ public:
     TpreviewWindow* previewWindow();
     ThtmlWindow* htmlWindow();
     TnewsSourcePanel* newsSourcePanel() const { return m_feeds; }
+    // The Designer's panel, made when first wanted: as its tab first shows, just after the
+    // window's first paint (see Startup), or when asked for here. The ticker binds to its
+    // controls then.
+    TDesignerPanel& designerPanel();
     // Closing the program's main window ends the run (not so for windows made by tests).
     void setQuitOnClose(bool quit) { m_quitOnClose = quit; }
     // Opens a settings file named from outside the window (the command line, a later start),
@@ -182,7 +187,8 @@ private:
 
     Fmovie* m_movie = nullptr;
     std::unique_ptr<FmovieDesigner> m_movieDesigner;
-    TDesignerPanel* m_designer = nullptr;
+    TDesignerPanel* m_designer = nullptr; // made when first wanted
+    QHBoxLayout* m_designerSlot = nullptr;
     QTabWidget* m_tabs = nullptr;
     TnewsSourcePanel* m_feeds = nullptr;
     // The My News view: made the first time it shows or is needed (newsEditor()), in its place.

@@ -82,6 +82,12 @@ Fblog::Fblog(Fmovie* owner, EntryStyleModel& model, TickerHost* host)
 
 Fblog::~Fblog() = default;
 
+void Fblog::BindDesigner()
+{
+    m_bindings.clear();
+    BindSettings();
+}
+
 void Fblog::BindSettings()
 {
     for (const auto& setting : m_model->Settings())

@@ -70,6 +70,8 @@ public:
 
     QString WriteEntryAttributes() const { return m_model->WriteEntryAttributes(); }
     void ControlChanged(QWidget* control);
+    // Binds the entry style's settings to the Designer's controls anew (Fmovie::BindDesigner).
+    void BindDesigner();
     void SyncControls();
     // The defaults of a new entry style; the bounds settings follow the panel's bounds.
     void ApplyDefaults();

@@ -59,6 +59,21 @@ void Fmovie::BindSettings()
         m_bindings.emplace_back(*setting, m_host->designerControl(setting->Name()));
 }
 
+void Fmovie::BindDesigner()
+{
+    m_bindings.clear();
+    m_lastControl = nullptr;
+    m_lastBinding = nullptr;
+    BindSettings();
+    m_entryStyle->BindDesigner();
+    SyncControls();
+    // The sample chosen before the controls were there shows its font.
+    if (m_selectedFont > 0) {
+        m_host->setFontPanelVisible(true);
+        m_host->fillFontPanel(m_selectedFont);
+    }
+}
+
 void Fmovie::ResetToNew()
 {
     const TickerDocument::UpdatingGuard updating(*m_document);

@@ -44,6 +44,9 @@ public:
     Fblog& EntryStyle() const { return *m_entryStyle; }
 
     void ControlChanged(QWidget* control);
+    // Binds the settings to the Designer's controls anew and shows the ticker in them: for a
+    // window that makes its controls after the ticker.
+    void BindDesigner();
     void SyncControls();
     // Every bound setting of the ticker into its control.
     void WriteSettingsToControls();

@@ -36,6 +36,14 @@ inline Fmovie* Ticker(const QWidget& main)
     return main.findChild<Fmovie*>("movie");
 }
 
+// A control of the Designer's panel, which the window makes when the Designer is first wanted
+// (its tab shown, or just after the window's first paint in the program).
+template <class T> T* DesignerControl(TwMain& main, const char* name)
+{
+    main.designerPanel();
+    return main.findChild<T*>(name);
+}
+
 // Waits, as a person would, until the window has done what it does in the background (a
 // ticker file read, an OPML file imported): the main window says so in its "loading" property.
 [[nodiscard]] inline ::testing::AssertionResult WaitForLoads(QWidget& window)

@@ -119,7 +119,7 @@ TEST_F(DropTest, SettingsFileDroppedOnTheWindowOpensIt)
     EXPECT_FALSE(dropOn(m_main.get(), {"https://example.com/wide.xml"}).entered);
 
     // A modified ticker asks first; Cancel keeps it.
-    m_main->findChild<QSpinBox*>("widthSpinEdit")->setValue(300);
+    testsupport::DesignerControl<QSpinBox>(*m_main, "widthSpinEdit")->setValue(300);
     Dialogs::queueButton(QMessageBox::Cancel);
     EXPECT_TRUE(dropOn(m_main.get(), {wide}).dropped);
     ASSERT_EQ(questions(), 1);

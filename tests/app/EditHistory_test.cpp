@@ -61,7 +61,7 @@ protected:
     void TearDown() override { testsupport::CloseMainWindow(m_main); }
     template <class T> T* control(const char* name) const
     {
-        T* widget = m_main->findChild<T*>(name);
+        T* widget = testsupport::DesignerControl<T>(*m_main, name);
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }

@@ -106,7 +106,8 @@ TEST_F(LanguageTest, TheMainWindowIsBuiltInTheInstalledLanguage)
     use(QLocale(QLocale::German, QLocale::Germany));
     auto main = std::make_unique<TwMain>();
     EXPECT_EQ(menuTitles(*main), QStringList({"&Datei", "&Bearbeiten", "&Hilfe"}));
-    EXPECT_EQ(main->findChild<QWidget*>("showBorderCheckBox")->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(testsupport::DesignerControl<QWidget>(*main, "showBorderCheckBox")->layoutDirection(),
+              Qt::RightToLeft);
     testsupport::CloseMainWindow(main);
 
     use(QLocale(QLocale::Arabic, QLocale::Egypt));
@@ -117,7 +118,8 @@ TEST_F(LanguageTest, TheMainWindowIsBuiltInTheInstalledLanguage)
     // box stands after the caption, mirror with the window.
     EXPECT_EQ(main->findChild<QWidget*>("timeEdit")->layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(main->findChild<QWidget*>("dateEdit")->layoutDirection(), Qt::LeftToRight);
-    EXPECT_EQ(main->findChild<QWidget*>("showBorderCheckBox")->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(testsupport::DesignerControl<QWidget>(*main, "showBorderCheckBox")->layoutDirection(),
+              Qt::LeftToRight);
     EXPECT_EQ(main->findChild<QWidget*>("headlineEdit")->layoutDirection(), Qt::RightToLeft);
     testsupport::CloseMainWindow(main);
 }

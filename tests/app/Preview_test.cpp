@@ -78,8 +78,8 @@ TEST_F(PreviewWindow, ShowsTheMovingTickerFromTheTemporaryFolderAtItsSizePlusThe
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     ASSERT_TRUE(testsupport::ClickToolButton(main, "myNewsButton"));
-    main.findChild<QSpinBox*>("widthSpinEdit")->setValue(400);
-    main.findChild<QSpinBox*>("heightSpinEdit")->setValue(300);
+    testsupport::DesignerControl<QSpinBox>(main, "widthSpinEdit")->setValue(400);
+    testsupport::DesignerControl<QSpinBox>(main, "heightSpinEdit")->setValue(300);
 
     ASSERT_TRUE(testsupport::ClickToolButton(main, "previewButton"));
     TpreviewWindow* window = main.findChild<TpreviewWindow*>();
@@ -100,8 +100,8 @@ TEST_F(PreviewWindow, ShowsTheMovingTickerFromTheTemporaryFolderAtItsSizePlusThe
 
     // A ticker larger than the screen, previewed while the window shows: the window stays on
     // the screen.
-    main.findChild<QSpinBox*>("widthSpinEdit")->setValue(1000);
-    main.findChild<QSpinBox*>("heightSpinEdit")->setValue(900);
+    testsupport::DesignerControl<QSpinBox>(main, "widthSpinEdit")->setValue(1000);
+    testsupport::DesignerControl<QSpinBox>(main, "heightSpinEdit")->setValue(900);
     ASSERT_TRUE(testsupport::ClickToolButton(main, "previewButton"));
     const QRect screen = window->screen()->availableGeometry();
     EXPECT_LE(window->width(), screen.width());

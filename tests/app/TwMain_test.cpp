@@ -11,6 +11,7 @@
 #include "support/TestPaths.h"
 #include "ticker/Fblog.h"
 #include "ticker/Fmovie.h"
+#include "ticker/designer/TDesignerPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ protected:
     Fmovie* movie() const { return testsupport::Ticker(*m_main); }
     void modify()
     {
-        auto* width = m_main->findChild<QSpinBox*>("widthSpinEdit");
+        auto* width = control<QSpinBox>("widthSpinEdit");
         width->setValue(width->value() + 10);
         ASSERT_TRUE(movie()->Document().Modified());
     }
@@ -121,7 +122,7 @@ protected:
     }
     template <class T> T* control(const char* name) const
     {
-        T* widget = m_main->findChild<T*>(name);
+        T* widget = testsupport::DesignerControl<T>(*m_main, name);
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
@@ -243,7 +244,7 @@ TEST_F(MainWindowTest, OpenCancelledAtTheSaveQuestionReadsNothing)
 
 TEST_F(MainWindowTest, OpenReadsTheFileIntoAFreshTicker)
 {
-    m_main->findChild<QSpinBox*>("widthSpinEdit")->setValue(321);
+    control<QSpinBox>("widthSpinEdit")->setValue(321);
     saveAs("wide.xml");
     ASSERT_TRUE(newTicker());
     ASSERT_EQ(movie()->width(), 200);
@@ -273,7 +274,7 @@ TEST_F(MainWindowTest, OpenShowsTheViewTheTickerWasSavedIn)
 // and the ticker of the read it replaced never shows.
 TEST_F(MainWindowTest, ALaterOpenOrNewGivesUpTheReadThatRuns)
 {
-    auto* width = m_main->findChild<QSpinBox*>("widthSpinEdit");
+    auto* width = control<QSpinBox>("widthSpinEdit");
     width->setValue(321);
     saveAs("wide.xml");
     width->setValue(333);
@@ -548,6 +549,34 @@ TEST_F(MainWindowTest, TheMyNewsViewMadeLateShowsTheTickerOpenedBefore)
     movie()->Document().NewsDocument().SetDefaultAuthor("Ann");
     ASSERT_TRUE(trigger("newEntryKeyAction"));
     EXPECT_EQ(control<QLineEdit>("authorEdit")->text(), "Ann");
+}
+
+// The Designer's panel is made when first wanted; a ticker opened before then shows in its
+// controls, the selected sample's font in the font panel, and the controls edit that ticker.
+TEST_F(MainWindowTest, TheDesignerMadeLateShowsAndEditsTheTickerOpenedBefore)
+{
+    {
+        Fmovie ticker;
+        ticker.Document().IntSetting("mainwidth")->SetInt(468);
+        ticker.EntryStyle().Font(1).Font.setPointSize(24);
+        ASSERT_TRUE(testsupport::writeFile(path("wide.xml"), ticker.Document().WriteSettingsXml().toUtf8()));
+    }
+    ASSERT_EQ(m_main->findChild<TDesignerPanel*>(), nullptr) << "not made at start";
+    m_main->openFile(path("wide.xml"));
+    ASSERT_TRUE(testsupport::WaitForLoads(*m_main));
+    showWindow();
+    m_main->findChild<QTabWidget*>("mainTabWidget")->setCurrentIndex(1); // as the user goes there
+    QApplication::processEvents();
+    ASSERT_NE(m_main->findChild<TDesignerPanel*>(), nullptr);
+    auto* width = control<QSpinBox>("widthSpinEdit");
+    EXPECT_EQ(width->value(), 468);
+    EXPECT_TRUE(control<QWidget>("fontPanel")->isVisible());
+    EXPECT_EQ(control<QComboBox>("fontSizeComboBox")->currentText(), "24");
+    EXPECT_FALSE(movie()->Document().Modified());
+
+    width->setValue(300);
+    EXPECT_EQ(movie()->Document().IntSetting("mainwidth")->GetInt(), 300);
+    EXPECT_TRUE(movie()->Document().Modified());
 }
 
 // Sets an environment variable for a test's length.
