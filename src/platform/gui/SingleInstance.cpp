@@ -72,10 +72,10 @@ std::optional<sockaddr_un> SocketAddress(const QString& path)
     return address;
 }
 
+// Linux frees the descriptor even when close is interrupted, so it is never retried.
 void CloseFd(int fd)
 {
-    while (::close(fd) != 0 && errno == EINTR) {
-    }
+    ::close(fd);
 }
 
 // Sends the whole message on a blocking socket; false when it could not.
