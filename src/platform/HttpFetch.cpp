@@ -12,7 +12,7 @@ struct Transfer {
     QByteArray body;
     bool tooLarge = false;
     bool refused = false;
-    QHostAddress refusedAddress;
+    IpAddress refusedAddress;
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user)
@@ -37,8 +37,7 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 curl_socket_t OnOpenSocket(void* user, curlsocktype, curl_sockaddr* address)
 {
     auto* transfer = static_cast<Transfer*>(user);
-    QHostAddress target;
-    target.setAddress(&address->addr);
+    const IpAddress target = IpAddress::fromSockaddr(&address->addr);
     if (transfer->options->allowAddress && !transfer->options->allowAddress(target)) {
         transfer->refused = true;
         transfer->refusedAddress = target;

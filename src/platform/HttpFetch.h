@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/IpAddress.h"
+
 #include <QByteArray>
-#include <QHostAddress>
 #include <QString>
 #include <QUrl>
 
@@ -21,7 +22,7 @@ struct HttpFetchOptions {
     int totalTimeoutMs = 120000;
     qint64 maxBodyBytes = qint64{32} * 1024 * 1024;
     int maxRedirects = 5;
-    std::function<bool(const QHostAddress&)> allowAddress; // empty: every address
+    std::function<bool(const IpAddress&)> allowAddress; // empty: every address
     const std::atomic<bool>* cancel = nullptr;
 };
 
@@ -37,7 +38,7 @@ struct HttpFetchResult {
     QByteArray body;
     QByteArray contentType; // the final answer's Content-Type header
     QString reason;
-    QHostAddress refusedAddress;
+    IpAddress refusedAddress;
 };
 
 // Through the network module (NetworkBackend).

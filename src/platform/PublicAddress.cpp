@@ -1,7 +1,9 @@
 #include "platform/PublicAddress.h"
 
-#include <QHostAddress>
-#include <QtEndian>
+#include "platform/IpAddress.h"
+
+#include <QByteArray>
+#include <QList>
 
 #include <cstdint>
 #include <cstring>
@@ -31,19 +33,14 @@ constexpr Network Ipv6NotPublic[] = {
 
 using Bytes = QByteArray;
 
-Bytes Packed(const QHostAddress& address)
+Bytes Packed(const IpAddress& address)
 {
-    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-        const quint32 value = qToBigEndian(address.toIPv4Address());
-        return {reinterpret_cast<const char*>(&value), 4};
-    }
-    const Q_IPV6ADDR v6 = address.toIPv6Address();
-    return {reinterpret_cast<const char*>(v6.c), 16};
+    return {reinterpret_cast<const char*>(address.bytes()), address.size()};
 }
 
 bool InNetwork(const Bytes& packed, const Network& network)
 {
-    const Bytes prefix = Packed(QHostAddress(QString::fromLatin1(network.address)));
+    const Bytes prefix = Packed(IpAddress::parse(QString::fromLatin1(network.address)).value_or(IpAddress()));
     if (prefix.size() != packed.size())
         return false;
     const int whole = network.bits / 8;
@@ -82,7 +79,7 @@ QList<Bytes> TunnelledIpv4(const Bytes& packed)
 
 } // namespace
 
-bool IsPublic(const QHostAddress& address)
+bool IsPublic(const IpAddress& address)
 {
     if (address.isNull() || !address.scopeId().isEmpty())
         return false;
@@ -99,17 +96,16 @@ bool IsPublic(const QHostAddress& address)
 
 bool IsPublic(const QString& address)
 {
-    QHostAddress parsed;
-    return parsed.setAddress(address) && IsPublic(parsed);
+    const std::optional<IpAddress> parsed = IpAddress::parse(address);
+    return parsed && IsPublic(*parsed);
 }
 
-bool IsAllowedTestLoopback(const QHostAddress& address)
+bool IsAllowedTestLoopback(const IpAddress& address)
 {
-    return qgetenv("TK_LOADER_TEST_ALLOW_LOOPBACK") == "1" &&
-           address == QHostAddress(QHostAddress::LocalHost);
+    return qgetenv("TK_LOADER_TEST_ALLOW_LOOPBACK") == "1" && address == IpAddress::v4(0x7F000001);
 }
 
-bool MayFetchWithoutAsking(const QHostAddress& address)
+bool MayFetchWithoutAsking(const IpAddress& address)
 {
     return IsPublic(address) || IsAllowedTestLoopback(address);
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class QHostAddress;
+class IpAddress;
 
 // Which addresses a feed may be fetched from without asking: those on the public internet.
 // Private, loopback, link-local, shared, documentation, multicast and reserved networks are
@@ -11,16 +11,16 @@ class QHostAddress;
 // table of addresses against both.
 namespace publicaddress {
 
-bool IsPublic(const QHostAddress& address);
-// Any notation QHostAddress reads; false for anything that is not an address.
+bool IsPublic(const IpAddress& address);
+// An address as IpAddress::parse reads it; false for anything that is not an address.
 bool IsPublic(const QString& address);
 
 // The tests' switch, TK_LOADER_TEST_ALLOW_LOOPBACK=1, which lets 127.0.0.1 (and only it) through
 // so that they can serve feeds on loopback, as the loader's tests do.
-bool IsAllowedTestLoopback(const QHostAddress& address);
+bool IsAllowedTestLoopback(const IpAddress& address);
 
 // The rule every feed fetch follows unless the user has said yes to a private address: public
 // addresses, and the tests' 127.0.0.1 when their switch is on.
-bool MayFetchWithoutAsking(const QHostAddress& address);
+bool MayFetchWithoutAsking(const IpAddress& address);
 
 } // namespace publicaddress

@@ -74,15 +74,16 @@ TEST(HttpFetch, ChecksEveryConnectionAndStopsWhenCancelled)
     LocalHttpServer redirect;
     redirect.setReply({301, "", LocalHttpServer::Mode::Complete, 0, "text/html",
                        "Location: " + target.url("/feed").toEncoded() + "\r\n"});
-    QList<QHostAddress> seen;
+    QList<IpAddress> seen;
     HttpFetchOptions options;
-    options.allowAddress = [&](const QHostAddress& address) {
+    options.allowAddress = [&](const IpAddress& address) {
         seen << address;
         return seen.size() == 1;
     };
     HttpFetchResult r = Fetch(redirect.url("/moved"), options);
     EXPECT_EQ(r.outcome, HttpFetchResult::Outcome::Refused);
-    EXPECT_EQ(r.refusedAddress, QHostAddress(QHostAddress::LocalHost));
+    EXPECT_EQ(r.refusedAddress, IpAddress::v4(0x7F000001));
+    EXPECT_EQ(r.refusedAddress.toString(), "127.0.0.1");
     EXPECT_EQ(seen.size(), 2);
     EXPECT_EQ(redirect.requests().size(), 1);
     EXPECT_TRUE(target.requests().isEmpty());

@@ -88,7 +88,8 @@ TEST_F(StartupTest, ASecondStartEndsWithoutAWindowWhileTheFirstRuns)
 }
 
 // The network, TLS and cryptography libraries come with the network module the first time a
-// command needs them; the start and the first paint are spared loading them.
+// command needs them; the start and the first paint are spared loading them, Qt's network
+// library (and the Kerberos and proxy libraries it brings) included.
 TEST_F(StartupTest, TheWindowShowsWithoutTheNetworkLibrariesLoaded)
 {
     QProcess* process = start(testsupport::programDir() + "/tickerine");
@@ -97,7 +98,8 @@ TEST_F(StartupTest, TheWindowShowsWithoutTheNetworkLibrariesLoaded)
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
     ASSERT_TRUE(mapped.contains("libQt6Widgets")) << "the map names the libraries";
-    for (const char* library : {"libcurl", "libsodium", "libqt6keychain", "libssl", "tickerine-net"})
+    for (const char* library :
+         {"libcurl", "libsodium", "libqt6keychain", "libssl", "libQt6Network", "tickerine-net"})
         EXPECT_FALSE(mapped.contains(library)) << library;
 }
 

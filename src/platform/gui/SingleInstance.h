@@ -5,9 +5,10 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 class QWidget;
 
 // Keeps a second copy of the program from running. The first instance holds a lock file and
@@ -43,8 +44,12 @@ Q_SIGNALS:
     void openRequested(const QString& path);
 
 private:
+    struct Connection;
+
     void listen();
     void onNewConnection();
+    void onReadable(Connection* connection);
+    void hangUp(Connection* connection);
     void bringMainWindowForward();
     void takeMessage(const QByteArray& line);
     bool notifyRunningInstance(const QString& fileToOpen) const;
@@ -54,6 +59,10 @@ private:
     bool m_checked = false;
     bool m_first = false;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr; // child of this
+    // The listening socket (a Unix domain socket) and the later starts connected to it.
+    int m_serverFd = -1;
+    QString m_socketPath;
+    QSocketNotifier* m_serverNotifier = nullptr; // child of this
+    std::vector<std::unique_ptr<Connection>> m_connections;
     QPointer<QWidget> m_mainWindow;
 };

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/HttpFetch.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
-class HttpGet;
+#include <memory>
+
+class QThread;
 
 // Fetches the newest shipped catalogue from the maker's server in the background and puts it
 // in place of the local copy. The local file is replaced, in one step, only by a complete
@@ -14,6 +18,8 @@ class CatalogueDownload : public QObject {
     Q_OBJECT
 public:
     explicit CatalogueDownload(QObject* parent = nullptr);
+    // Stops a running transfer and waits for its thread.
+    ~CatalogueDownload() override;
 
     // The address to fetch; the maker's catalogue address unless set.
     void setUrl(const QUrl& url) { m_url = url; }
@@ -21,11 +27,13 @@ public:
     // The file to replace; the program folder's catalogue unless set.
     void setTargetPath(const QString& path) { m_targetPath = path; }
     QString targetPath() const;
+    // The transfer's headers and limits (time, size), taken by the next Start.
+    HttpFetchOptions& options() { return m_options; }
 
-    // Starts a download; false, and nothing happens, while one is running.
+    // Starts a download; false, and nothing happens, while one is running or when the
+    // address is not http or https.
     bool Start();
-    bool isRunning() const;
-    HttpGet& http() { return *m_http; }
+    bool isRunning() const { return m_thread != nullptr; }
 
 Q_SIGNALS:
     // The catalogue file has been replaced.
@@ -34,9 +42,13 @@ Q_SIGNALS:
     void failed(const QString& reason);
 
 private:
-    void onCompleted(int status, const QByteArray& body);
+    struct Transfer;
+    void onFetched(const HttpFetchResult& answer);
 
-    HttpGet* m_http;
     QUrl m_url;
     QString m_targetPath;
+    HttpFetchOptions m_options;
+    // The running transfer's thread (owned) and what it shares with it.
+    QThread* m_thread = nullptr;
+    std::shared_ptr<Transfer> m_transfer;
 };

@@ -13,6 +13,8 @@
 #include <QUuid>
 #include <QWidget>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString uniqueName()
@@ -58,10 +60,18 @@ TEST(SingleInstance, SecondGuardIsRefusedAndFirstWindowComesBack)
 TEST(SingleInstance, GuardIsFreedWhenTheFirstInstanceEnds)
 {
     const QString name = uniqueName();
+    const QString socketPath =
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/" + name + ".socket";
     {
         SingleInstance first(name);
         ASSERT_TRUE(first.tryToRun());
+        // Other users of the machine cannot reach it, wherever the runtime folder is.
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(socketPath).constData(), &status), 0);
+        EXPECT_TRUE(S_ISSOCK(status.st_mode));
+        EXPECT_EQ(status.st_mode & 0777, 0600u);
     }
+    EXPECT_FALSE(QFileInfo::exists(socketPath)) << "the socket file goes with the instance";
     SingleInstance next(name);
     EXPECT_TRUE(next.tryToRun());
 }

@@ -1,4 +1,3 @@
-#include "platform/HttpGet.h"
 #include "sources/LocalHttpServer.h"
 #include "sources/core/CatalogueDownload.h"
 #include "support/TestPaths.h"
@@ -90,15 +89,15 @@ TEST_F(CatalogueDownloadTest, AnythingButACompleteCatalogueChangesNothing)
 TEST_F(CatalogueDownloadTest, StalledTransferFailsWithinItsTimeLimit)
 {
     server.setReply({200, GoodCatalogue, LocalHttpServer::Mode::Stall});
-    download.http().setStallTimeout(300);
+    download.options().stallTimeoutMs = 300;
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(Run());
     EXPECT_LT(clock.elapsed(), 5000);
 
     // The overall limit ends a transfer that the stall limit alone would let run on.
-    download.http().setStallTimeout(60000);
-    download.http().setTotalTimeout(300);
+    download.options().stallTimeoutMs = 60000;
+    download.options().totalTimeoutMs = 300;
     clock.restart();
     EXPECT_FALSE(Run());
     EXPECT_LT(clock.elapsed(), 5000);
@@ -139,20 +138,37 @@ TEST_F(CatalogueDownloadTest, UnreachableServerOrUnwritableFileFails)
     EXPECT_TRUE(QFileInfo(taken).isDir());
 }
 
-TEST(HttpGet, FetchesOnlyWebAddressesAndCapsTheBody)
+TEST_F(CatalogueDownloadTest, FetchesOnlyWebAddressesAndCapsTheBody)
 {
-    HttpGet http;
-    for (const char* address : {"file:///etc/passwd", "ftp://127.0.0.1/x", "not a url", ""})
-        EXPECT_FALSE(http.Get(QUrl(address))) << address;
-    EXPECT_FALSE(http.isBusy());
+    for (const char* address : {"file:///etc/passwd", "ftp://127.0.0.1/x", "not a url", ""}) {
+        download.setUrl(QUrl(address));
+        EXPECT_FALSE(download.Start()) << address;
+    }
+    EXPECT_FALSE(download.isRunning());
 
-    LocalHttpServer server;
-    server.setReply({200, QByteArray(100000, 'x')});
-    http.setMaxBodySize(1000);
-    QSignalSpy completed(&http, &HttpGet::completed);
-    QSignalSpy failed(&http, &HttpGet::failed);
-    ASSERT_TRUE(http.Get(server.url()));
-    ASSERT_TRUE(WaitUntil([&] { return completed.count() + failed.count() > 0; }));
-    EXPECT_EQ(failed.count(), 1);
-    EXPECT_EQ(completed.count(), 0);
+    // A whole catalogue, but more than the limit allows.
+    download.setUrl(server.url());
+    server.setReply({200, GoodCatalogue});
+    download.options().maxBodyBytes = GoodCatalogue.size() - 1;
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(testsupport::readFile(target), OldCatalogue);
+}
+
+// A download still running when its owner goes (the window closes) is stopped at once.
+TEST_F(CatalogueDownloadTest, EndsWithItsOwner)
+{
+    server.setReply({200, GoodCatalogue, LocalHttpServer::Mode::Stall});
+    QElapsedTimer clock;
+    clock.start();
+    {
+        CatalogueDownload running;
+        running.setUrl(server.url());
+        running.setTargetPath(target);
+        ASSERT_TRUE(running.Start());
+        ASSERT_TRUE(WaitUntil([&] { return !server.requests().isEmpty(); }));
+        EXPECT_TRUE(running.isRunning());
+    }
+    EXPECT_LT(clock.elapsed(), 5000);
+    QTest::qWait(50);
+    EXPECT_EQ(testsupport::readFile(target), OldCatalogue);
 }
