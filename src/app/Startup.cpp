@@ -155,12 +155,14 @@ int RunTickerine(int argc, char** argv)
 
     phase("application");
     // Made ready on the second core while the main window is made: the font database, which
-    // Qt fills from fontconfig when it first lays out text, and the list of image plugins,
-    // which Qt reads from their files when it first reads a picture (the menu bar's).
+    // Qt fills from fontconfig when it first lays out text, and the image plugins, which Qt
+    // loads (all of them: SVG, JPEG, GIF, ...) when the menu bar reads its picture.
     auto warmUp = std::async(std::launch::async, [] {
         QFontDatabase::families();
+        // A reader left to guess the format of nothing asks every image plugin, so each is
+        // loaded here, as the menu bar's own picture would have them loaded on the main thread.
         QBuffer nothing;
-        QImageReader(&nothing, "png").canRead();
+        QImageReader(&nothing).canRead();
     });
     const QString file = FileToOpen(QCoreApplication::arguments(), QDir::currentPath());
     // Checked before the folders: a second start must not empty the running one's preview.
