@@ -5,8 +5,6 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
-#include <QSslCertificate>
-#include <QSslKey>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -460,13 +458,7 @@ PeerCertificate FtpWorker::probeCertificate()
             const QByteArray field(item->data);
             if (!field.startsWith("Cert:"))
                 continue;
-            const QSslCertificate certificate(field.mid(5), QSsl::Pem);
-            peer.key = FingerprintOf(certificate.publicKey().toDer());
-            peer.certificate = CertificateFingerprintOf(certificate.toDer());
-            peer.details = "Subject: " + certificate.subjectDisplayName() +
-                           "\nIssuer: " + certificate.issuerDisplayName() + "\nValid from " +
-                           certificate.effectiveDate().toUTC().toString(Qt::ISODate) + " to " +
-                           certificate.expiryDate().toUTC().toString(Qt::ISODate);
+            peer = PeerCertificateFromPem(field.mid(5));
         }
     }
     curl_easy_cleanup(probe);

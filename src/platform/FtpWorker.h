@@ -2,6 +2,7 @@
 
 #include "platform/FtpNames.h"
 #include "platform/FtpTransport.h"
+#include "platform/PeerCertificate.h"
 
 #include <QObject>
 #include <QString>
@@ -16,13 +17,6 @@ class QFile;
 typedef void CURL;
 typedef void CURLM;
 struct curl_slist;
-
-// What a TLS server showed: its certificate's fingerprint and its public key's.
-struct PeerCertificate {
-    QString key;
-    QString certificate;
-    QString details; // subject, issuer and validity, one per line
-};
 
 // The FTP component's half on its own thread: one libcurl handle whose cached connection
 // is the session. Every operation ends with exactly one result signal.
