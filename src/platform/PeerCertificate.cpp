@@ -40,7 +40,7 @@ QString EntryText(const X509_NAME* name, int nid)
     const int length = ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(X509_NAME_get_entry(name, at)));
     if (length < 0)
         return {};
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(utf8), length);
+    QString text = QString::fromUtf8(reinterpret_cast<const char*>(utf8), length);
     OPENSSL_free(utf8);
     return text;
 }
@@ -48,7 +48,7 @@ QString EntryText(const X509_NAME* name, int nid)
 QString DisplayName(const X509_NAME* name)
 {
     for (const int nid : {NID_commonName, NID_organizationName, NID_organizationalUnitName}) {
-        const QString text = EntryText(name, nid);
+        QString text = EntryText(name, nid);
         if (!text.isEmpty())
             return text;
     }
