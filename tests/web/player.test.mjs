@@ -455,6 +455,38 @@ describe('motion', () => {
         assert.equal(seen.offset, seen.top, `${seen.text} announced at ${seen.offset}, its entry sits at ${seen.top}`);
     });
 
+    test('the announced headline is in the accessibility tree, in a polite live region, stop after stop', async () => {
+        const page = await openTicker(); // stops of one second
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Accessibility.enable');
+        await waitState(page, 'running');
+        const titles = await page.$$eval('.tk-copy:first-child .tk-title', (els) => els.map((e) => e.textContent));
+        // The live regions of the tree as a screen reader gets it: their state and the words in them.
+        const liveRegions = async () => {
+            const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+            const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+            const words = (n) => (n.childIds || []).map((id) => byId.get(id)).filter((c) => c && !c.ignored)
+                .flatMap((c) => (c.role?.value === 'StaticText' ? [c.name.value] : words(c)));
+            return nodes.filter((n) => n.properties?.some((p) => p.name === 'live')).map((n) => ({
+                live: n.properties.find((p) => p.name === 'live').value.value, ignored: n.ignored, words: words(n).join(''),
+            }));
+        };
+        const heard = [];
+        for (let i = 0; i < 2; i++) {
+            // The next headline the strip stops at.
+            const said = await page.evaluate((before) => new Promise((resolve) => {
+                const live = document.querySelector('.tk-live');
+                const check = () => (live.textContent && live.textContent !== before ? resolve(live.textContent)
+                                                                                     : requestAnimationFrame(check));
+                check();
+            }), heard.at(-1) ?? '');
+            assert.ok(titles.includes(said), `announced: ${said}`);
+            assert.deepEqual(await liveRegions(), [{ live: 'polite', ignored: false, words: said }]);
+            heard.push(said);
+        }
+        assert.notEqual(heard[0], heard[1]);
+    });
+
     test('a strip that never stops reads out no passing headline; a step still announces its entry', async () => {
         const page = await openTicker({ scrollpause: '0' });
         await waitState(page, 'running');

@@ -703,7 +703,11 @@
         '.velmora-rovanel .tk-controls button{width:20px;height:20px;border:1px solid #808080;border-radius:3px;background:rgba(255,255,255,.85);color:#000;font:11px/1 sans-serif;cursor:pointer;display:flex;align-items:center;justify-content:center;}',
         '.velmora-rovanel .tk-controls button:focus-visible{outline:2px solid #1a5fb4;outline-offset:1px;}',
         '.velmora-rovanel .tk-controls img{max-width:18px;max-height:18px;}',
-        '.velmora-rovanel .tk-live{contain:strict;position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);clip-path:inset(50%);white-space:nowrap;}',
+        // The canvas whose fallback content is the live region (see build): transparent, and
+        // never in the way of the pointer. The region itself is hidden as well, in case a
+        // browser ever draws fallback content.
+        '.velmora-rovanel .tk-aside{width:1px;height:1px;pointer-events:none;}',
+        '.velmora-rovanel .tk-live{contain:strict;position:absolute;left:0;top:0;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);clip-path:inset(50%);white-space:nowrap;}',
         '@media (prefers-reduced-motion: reduce){.velmora-rovanel .tk-controls{transition:none;}}'
     ].join('\n');
 
@@ -1020,7 +1024,15 @@
         entryBox.style.maxWidth = 'calc(100% - ' + Math.max(s.entry.x, s.width - s.entry.width) + 'px)';
         this.drawEntryBackground(entryBox);
         this.viewport = element('div', 'tk-viewport', entryBox);
-        this.live = element('div', 'tk-live', box);
+        // The headline read to screen readers at each stop lives in the fallback content of an
+        // empty canvas. Such content is in the accessibility tree like any other but is never
+        // laid out or painted, so a new headline costs the page the style of one element rather
+        // than a layout and painting of the ticker. The canvas itself stays out of the tree.
+        var aside = element('canvas', 'tk-aside', box);
+        aside.width = 1;
+        aside.height = 1;
+        aside.setAttribute('role', 'none');
+        this.live = element('div', 'tk-live', aside);
         this.live.setAttribute('aria-live', 'polite');
         this.showMessage(TEXTS.loading);
     };
