@@ -585,6 +585,37 @@ describe('motion', () => {
         }
     });
 
+    test('a strip that never stops lays out the entries ahead in time, batch after batch', async () => {
+        const items = Array.from({ length: 60 }, (_, i) => `<item><title>Entry ${i}</title><description>`
+            + `${i % 7 === 6 ? 'Long text that wraps over many lines. '.repeat(12) : 'Short.'}</description></item>`);
+        const files = { 'my.txt': `<?xml version="1.0"?><rss version="2.0"><channel>${items.join('')}</channel></rss>` };
+        // 120 pixels a second through an entry box 24 pixels tall: a new batch every two seconds.
+        const page = await openTicker({ newsurl2: '', scrollpause: '0', scrollspeed: '10', newsheight: '24' }, { files });
+        await waitState(page, 'running');
+        const laidOut = () => page.$$eval('.tk-copy:first-child .tk-entry', (els) =>
+            els.map((e, i) => (getComputedStyle(e).contentVisibility === 'visible' ? i : -1)).filter((i) => i >= 0));
+        const first = await laidOut();
+        // Checked at every frame for five seconds: no entry in view is ever blank.
+        const blank = await page.evaluate(() => new Promise((resolve) => {
+            const viewport = document.querySelector('.tk-viewport').getBoundingClientRect();
+            const end = performance.now() + 5000;
+            (function frame(now) {
+                for (const e of document.querySelectorAll('.tk-entry')) {
+                    const r = e.getBoundingClientRect();
+                    const seen = r.bottom > viewport.top && r.top < viewport.bottom;
+                    if (seen && getComputedStyle(e).contentVisibility !== 'visible') return resolve(`${e.textContent.slice(0, 9)} blank`);
+                }
+                if (now > end) return resolve('');
+                requestAnimationFrame(frame);
+            })(0);
+        }));
+        assert.equal(blank, '');
+        const last = await laidOut();
+        // The marks moved on with the strip: past entries are no longer laid out, later ones are.
+        assert.ok(Math.min(...last) > Math.min(...first) && Math.max(...last) > Math.max(...first),
+                  `laid out first ${first}, then ${last}`);
+    });
+
     test('a ticker that starts hidden shows its entries in place once shown', async () => {
         const items = Array.from({ length: 30 }, (_, i) => `<item><title>Entry ${i}</title><description>Text ${i}.</description></item>`);
         const files = { 'my.txt': `<?xml version="1.0"?><rss version="2.0"><channel>${items.join('')}</channel></rss>` };

@@ -1224,9 +1224,7 @@
         }
         stops = stops || this.measureStops();
         var count = stops.length - 1;
-        var missing = false;
-        entriesAhead(stops, index, (need || NEAR_NEED) * box, function (j) { missing = missing || !first[j].classList.contains('tk-near'); });
-        if (!missing) return false;
+        if (this.nearAhead(index, stops, need || NEAR_NEED, box)) return false;
         for (var round = 0; round < 16; round++) {
             var fresh = [];
             entriesAhead(stops, index, (batch || NEAR_BATCH) * box, function (j) {
@@ -1264,6 +1262,27 @@
         }
         this.nearEntries = Object.keys(near).map(Number);
         return changed;
+    };
+
+    // Whether every entry from stop `index` to `need` entry boxes of `box` pixels past the next
+    // stop is marked near.
+    Ticker.prototype.nearAhead = function (index, stops, need, box) {
+        var first = this.copy.children;
+        var near = true;
+        entriesAhead(stops, index, need * box, function (j) { near = near && first[j].classList.contains('tk-near'); });
+        return near;
+    };
+
+    // The first stop from `from` on, counted on into the next turns, at which entries ahead are
+    // not near yet; -1 when there is none in a whole turn.
+    Ticker.prototype.nextLayoutStop = function (from) {
+        var stops = this.loop.stops;
+        var count = stops.length - 1;
+        var box = this.viewportSize();
+        for (var k = from; k < from + count; k++) {
+            if (!this.nearAhead(k % count, stops, NEAR_NEED, box)) return k;
+        }
+        return -1;
     };
 
     // At a stop: the entries ahead are laid out before they come into view.
@@ -1312,7 +1331,10 @@
         var self = this;
         var warm = function () {
             self.warmUp = 0;
-            if (self.animation) self.keepNear(NEAR_BATCH);
+            if (!self.animation) return;
+            self.keepNear(NEAR_BATCH);
+            // The entries laid out ahead decide when the strip next needs the script.
+            self.scheduleAnnounce();
         };
         this.cancelWarmUp();
         if (!this.animation) return;
@@ -1333,13 +1355,17 @@
         var self = this;
         if (!window.ResizeObserver) return;
         this.resizeObserver = new ResizeObserver(function (changes) {
+            var resized = false;
             for (var i = 0; i < changes.length; i++) {
                 if (changes[i].target !== self.viewport) continue;
                 // Read after layout, where reading costs nothing.
                 self.boxSize = undefined;
                 self.viewportSize();
+                resized = true;
             }
             self.relayout();
+            // A larger entry box needs more entries laid out ahead, sooner.
+            if (resized) self.scheduleAnnounce();
         });
         this.resizeObserver.observe(this.copy);
         this.resizeObserver.observe(this.viewport);
@@ -1404,7 +1430,16 @@
         this.updateHold();
     };
 
-    // One timer for the next stop, and none while the ticker is held.
+    // When the strip reaches stop `k`, which may lie in a later turn, in seconds from the start
+    // of the turn.
+    function arrival(loop, k) {
+        var count = loop.stops.length - 1;
+        return loop.arrivals[k % count] + Math.floor(k / count) * loop.length;
+    }
+
+    // One timer for the next stop at which there is work, and none while the ticker is held.
+    // A strip that stops reads each headline out; one that never stops has nothing to read, and
+    // wakes only at the stop where entries ahead must be laid out (never, while all of them are).
     Ticker.prototype.scheduleAnnounce = function () {
         var self = this;
         window.clearTimeout(this.announceTimer);
@@ -1414,8 +1449,9 @@
         var count = loop.stops.length - 1;
         var now = this.time();
         var at = loopPosition(loop, now);
-        var next = at.index + 1;
-        var wait = loop.arrivals[next] - loop.arrivals[at.index] - at.since;
+        var next = loop.pause > 0 ? at.index + 1 : this.nextLayoutStop(at.index + 1);
+        if (next < 0) return;
+        var wait = arrival(loop, next) - loop.arrivals[at.index] - at.since;
         var due = now + wait;
         // A little late rather than early, so that the next turn of this timer looks past this stop.
         // The animation runs apart from this page's timers and may start late on a busy machine:
