@@ -1127,7 +1127,8 @@
     // the entry's stop for the headline pause, then moves it to the next stop at the set speed;
     // the last stop is the start of the second copy, which looks like the first, so the turn
     // repeats seamlessly. Script runs only when the turn is laid out, when a visitor holds or
-    // steps it, and once per stop to tell screen readers the headline.
+    // steps it, once per stop to tell screen readers the headline (where the strip stops), and
+    // at the stops where the entries ahead must be laid out.
 
     // Stops are the entries' positions along the scroll axis, the copy's length last; `arrivals`
     // the times (seconds into a turn) at which the strip reaches each stop.
