@@ -455,6 +455,38 @@ describe('motion', () => {
         assert.equal(seen.offset, seen.top, `${seen.text} announced at ${seen.offset}, its entry sits at ${seen.top}`);
     });
 
+    test('the announced headline is in the accessibility tree, in a polite live region, stop after stop', async () => {
+        const page = await openTicker(); // stops of one second
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Accessibility.enable');
+        await waitState(page, 'running');
+        const titles = await page.$$eval('.tk-copy:first-child .tk-title', (els) => els.map((e) => e.textContent));
+        // The live regions of the tree as a screen reader gets it: their state and the words in them.
+        const liveRegions = async () => {
+            const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+            const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+            const words = (n) => (n.childIds || []).map((id) => byId.get(id)).filter((c) => c && !c.ignored)
+                .flatMap((c) => (c.role?.value === 'StaticText' ? [c.name.value] : words(c)));
+            return nodes.filter((n) => n.properties?.some((p) => p.name === 'live')).map((n) => ({
+                live: n.properties.find((p) => p.name === 'live').value.value, ignored: n.ignored, words: words(n).join(''),
+            }));
+        };
+        const heard = [];
+        for (let i = 0; i < 2; i++) {
+            // The next headline the strip stops at.
+            const said = await page.evaluate((before) => new Promise((resolve) => {
+                const live = document.querySelector('.tk-live');
+                const check = () => (live.textContent && live.textContent !== before ? resolve(live.textContent)
+                                                                                     : requestAnimationFrame(check));
+                check();
+            }), heard.at(-1) ?? '');
+            assert.ok(titles.includes(said), `announced: ${said}`);
+            assert.deepEqual(await liveRegions(), [{ live: 'polite', ignored: false, words: said }]);
+            heard.push(said);
+        }
+        assert.notEqual(heard[0], heard[1]);
+    });
+
     test('a strip that never stops reads out no passing headline; a step still announces its entry', async () => {
         const page = await openTicker({ scrollpause: '0' });
         await waitState(page, 'running');
@@ -551,6 +583,37 @@ describe('motion', () => {
             assert.equal((await stripOffset(page)).y, top, `${button} to entry ${entry}`);
             assert.deepEqual((await inView()).faults, [], `${button} to entry ${entry}`);
         }
+    });
+
+    test('a strip that never stops lays out the entries ahead in time, batch after batch', async () => {
+        const items = Array.from({ length: 60 }, (_, i) => `<item><title>Entry ${i}</title><description>`
+            + `${i % 7 === 6 ? 'Long text that wraps over many lines. '.repeat(12) : 'Short.'}</description></item>`);
+        const files = { 'my.txt': `<?xml version="1.0"?><rss version="2.0"><channel>${items.join('')}</channel></rss>` };
+        // 120 pixels a second through an entry box 24 pixels tall: a new batch every two seconds.
+        const page = await openTicker({ newsurl2: '', scrollpause: '0', scrollspeed: '10', newsheight: '24' }, { files });
+        await waitState(page, 'running');
+        const laidOut = () => page.$$eval('.tk-copy:first-child .tk-entry', (els) =>
+            els.map((e, i) => (getComputedStyle(e).contentVisibility === 'visible' ? i : -1)).filter((i) => i >= 0));
+        const first = await laidOut();
+        // Checked at every frame for five seconds: no entry in view is ever blank.
+        const blank = await page.evaluate(() => new Promise((resolve) => {
+            const viewport = document.querySelector('.tk-viewport').getBoundingClientRect();
+            const end = performance.now() + 5000;
+            (function frame(now) {
+                for (const e of document.querySelectorAll('.tk-entry')) {
+                    const r = e.getBoundingClientRect();
+                    const seen = r.bottom > viewport.top && r.top < viewport.bottom;
+                    if (seen && getComputedStyle(e).contentVisibility !== 'visible') return resolve(`${e.textContent.slice(0, 9)} blank`);
+                }
+                if (now > end) return resolve('');
+                requestAnimationFrame(frame);
+            })(0);
+        }));
+        assert.equal(blank, '');
+        const last = await laidOut();
+        // The marks moved on with the strip: past entries are no longer laid out, later ones are.
+        assert.ok(Math.min(...last) > Math.min(...first) && Math.max(...last) > Math.max(...first),
+                  `laid out first ${first}, then ${last}`);
     });
 
     test('a ticker that starts hidden shows its entries in place once shown', async () => {

@@ -703,7 +703,11 @@
         '.velmora-rovanel .tk-controls button{width:20px;height:20px;border:1px solid #808080;border-radius:3px;background:rgba(255,255,255,.85);color:#000;font:11px/1 sans-serif;cursor:pointer;display:flex;align-items:center;justify-content:center;}',
         '.velmora-rovanel .tk-controls button:focus-visible{outline:2px solid #1a5fb4;outline-offset:1px;}',
         '.velmora-rovanel .tk-controls img{max-width:18px;max-height:18px;}',
-        '.velmora-rovanel .tk-live{contain:strict;position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);clip-path:inset(50%);white-space:nowrap;}',
+        // The canvas whose fallback content is the live region (see build): transparent, and
+        // never in the way of the pointer. The region itself is hidden as well, in case a
+        // browser ever draws fallback content.
+        '.velmora-rovanel .tk-aside{width:1px;height:1px;pointer-events:none;}',
+        '.velmora-rovanel .tk-live{contain:strict;position:absolute;left:0;top:0;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);clip-path:inset(50%);white-space:nowrap;}',
         '@media (prefers-reduced-motion: reduce){.velmora-rovanel .tk-controls{transition:none;}}'
     ].join('\n');
 
@@ -1020,7 +1024,15 @@
         entryBox.style.maxWidth = 'calc(100% - ' + Math.max(s.entry.x, s.width - s.entry.width) + 'px)';
         this.drawEntryBackground(entryBox);
         this.viewport = element('div', 'tk-viewport', entryBox);
-        this.live = element('div', 'tk-live', box);
+        // The headline read to screen readers at each stop lives in the fallback content of an
+        // empty canvas. Such content is in the accessibility tree like any other but is never
+        // laid out or painted, so a new headline costs the page the style of one element rather
+        // than a layout and painting of the ticker. The canvas itself stays out of the tree.
+        var aside = element('canvas', 'tk-aside', box);
+        aside.width = 1;
+        aside.height = 1;
+        aside.setAttribute('role', 'none');
+        this.live = element('div', 'tk-live', aside);
         this.live.setAttribute('aria-live', 'polite');
         this.showMessage(TEXTS.loading);
     };
@@ -1115,7 +1127,8 @@
     // the entry's stop for the headline pause, then moves it to the next stop at the set speed;
     // the last stop is the start of the second copy, which looks like the first, so the turn
     // repeats seamlessly. Script runs only when the turn is laid out, when a visitor holds or
-    // steps it, and once per stop to tell screen readers the headline.
+    // steps it, once per stop to tell screen readers the headline (where the strip stops), and
+    // at the stops where the entries ahead must be laid out.
 
     // Stops are the entries' positions along the scroll axis, the copy's length last; `arrivals`
     // the times (seconds into a turn) at which the strip reaches each stop.
@@ -1212,9 +1225,7 @@
         }
         stops = stops || this.measureStops();
         var count = stops.length - 1;
-        var missing = false;
-        entriesAhead(stops, index, (need || NEAR_NEED) * box, function (j) { missing = missing || !first[j].classList.contains('tk-near'); });
-        if (!missing) return false;
+        if (this.nearAhead(index, stops, need || NEAR_NEED, box)) return false;
         for (var round = 0; round < 16; round++) {
             var fresh = [];
             entriesAhead(stops, index, (batch || NEAR_BATCH) * box, function (j) {
@@ -1252,6 +1263,27 @@
         }
         this.nearEntries = Object.keys(near).map(Number);
         return changed;
+    };
+
+    // Whether every entry from stop `index` to `need` entry boxes of `box` pixels past the next
+    // stop is marked near.
+    Ticker.prototype.nearAhead = function (index, stops, need, box) {
+        var first = this.copy.children;
+        var near = true;
+        entriesAhead(stops, index, need * box, function (j) { near = near && first[j].classList.contains('tk-near'); });
+        return near;
+    };
+
+    // The first stop from `from` on, counted on into the next turns, at which entries ahead are
+    // not near yet; -1 when there is none in a whole turn.
+    Ticker.prototype.nextLayoutStop = function (from) {
+        var stops = this.loop.stops;
+        var count = stops.length - 1;
+        var box = this.viewportSize();
+        for (var k = from; k < from + count; k++) {
+            if (!this.nearAhead(k % count, stops, NEAR_NEED, box)) return k;
+        }
+        return -1;
     };
 
     // At a stop: the entries ahead are laid out before they come into view.
@@ -1300,7 +1332,10 @@
         var self = this;
         var warm = function () {
             self.warmUp = 0;
-            if (self.animation) self.keepNear(NEAR_BATCH);
+            if (!self.animation) return;
+            self.keepNear(NEAR_BATCH);
+            // The entries laid out ahead decide when the strip next needs the script.
+            self.scheduleAnnounce();
         };
         this.cancelWarmUp();
         if (!this.animation) return;
@@ -1321,13 +1356,17 @@
         var self = this;
         if (!window.ResizeObserver) return;
         this.resizeObserver = new ResizeObserver(function (changes) {
+            var resized = false;
             for (var i = 0; i < changes.length; i++) {
                 if (changes[i].target !== self.viewport) continue;
                 // Read after layout, where reading costs nothing.
                 self.boxSize = undefined;
                 self.viewportSize();
+                resized = true;
             }
             self.relayout();
+            // A larger entry box needs more entries laid out ahead, sooner.
+            if (resized) self.scheduleAnnounce();
         });
         this.resizeObserver.observe(this.copy);
         this.resizeObserver.observe(this.viewport);
@@ -1392,7 +1431,16 @@
         this.updateHold();
     };
 
-    // One timer for the next stop, and none while the ticker is held.
+    // When the strip reaches stop `k`, which may lie in a later turn, in seconds from the start
+    // of the turn.
+    function arrival(loop, k) {
+        var count = loop.stops.length - 1;
+        return loop.arrivals[k % count] + Math.floor(k / count) * loop.length;
+    }
+
+    // One timer for the next stop at which there is work, and none while the ticker is held.
+    // A strip that stops reads each headline out; one that never stops has nothing to read, and
+    // wakes only at the stop where entries ahead must be laid out (never, while all of them are).
     Ticker.prototype.scheduleAnnounce = function () {
         var self = this;
         window.clearTimeout(this.announceTimer);
@@ -1402,8 +1450,9 @@
         var count = loop.stops.length - 1;
         var now = this.time();
         var at = loopPosition(loop, now);
-        var next = at.index + 1;
-        var wait = loop.arrivals[next] - loop.arrivals[at.index] - at.since;
+        var next = loop.pause > 0 ? at.index + 1 : this.nextLayoutStop(at.index + 1);
+        if (next < 0) return;
+        var wait = arrival(loop, next) - loop.arrivals[at.index] - at.since;
         var due = now + wait;
         // A little late rather than early, so that the next turn of this timer looks past this stop.
         // The animation runs apart from this page's timers and may start late on a busy machine:
