@@ -51,6 +51,23 @@ async function waitState(page, state, box = '.velmora-rovanel') {
                                [box, state], { timeout: 10000 });
 }
 
+// Watches every frame for this long; names the first entry in view that is not laid out, or ''.
+function blankEntryInView(page, ms) {
+    return page.evaluate((ms) => new Promise((resolve) => {
+        const viewport = document.querySelector('.tk-viewport').getBoundingClientRect();
+        const end = performance.now() + ms;
+        (function frame(now) {
+            for (const e of document.querySelectorAll('.tk-entry')) {
+                const r = e.getBoundingClientRect();
+                const seen = r.bottom > viewport.top && r.top < viewport.bottom;
+                if (seen && getComputedStyle(e).contentVisibility !== 'visible') return resolve(`${e.textContent.slice(0, 9)} blank`);
+            }
+            if (now > end) return resolve('');
+            requestAnimationFrame(frame);
+        })(0);
+    }), ms);
+}
+
 function partStyle(page, selector) {
     return page.$eval(selector, (el) => {
         const s = getComputedStyle(el);
@@ -554,20 +571,7 @@ describe('motion', () => {
         assert.deepEqual(start.faults, []);
         assert.ok(start.laidOut > 0 && start.laidOut < 20, `${start.laidOut} of 40 entries laid out`);
         // While it scrolls, checked at every frame for three seconds: past the entries laid out first.
-        const moving = await page.evaluate(() => new Promise((resolve) => {
-            const viewport = document.querySelector('.tk-viewport').getBoundingClientRect();
-            const end = performance.now() + 3000;
-            (function frame(now) {
-                for (const e of document.querySelectorAll('.tk-entry')) {
-                    const r = e.getBoundingClientRect();
-                    const seen = r.bottom > viewport.top && r.top < viewport.bottom;
-                    if (seen && getComputedStyle(e).contentVisibility !== 'visible') return resolve(`${e.textContent.slice(0, 9)} blank`);
-                }
-                if (now > end) return resolve('');
-                requestAnimationFrame(frame);
-            })(0);
-        }));
-        assert.equal(moving, '');
+        assert.equal(await blankEntryInView(page, 3000), '');
         // Steps, through the end of the copy and back, land on the entry as laid out.
         await page.mouse.move(100, 100);
         const passed = await page.evaluate(() => {
@@ -596,20 +600,7 @@ describe('motion', () => {
             els.map((e, i) => (getComputedStyle(e).contentVisibility === 'visible' ? i : -1)).filter((i) => i >= 0));
         const first = await laidOut();
         // Checked at every frame for five seconds: no entry in view is ever blank.
-        const blank = await page.evaluate(() => new Promise((resolve) => {
-            const viewport = document.querySelector('.tk-viewport').getBoundingClientRect();
-            const end = performance.now() + 5000;
-            (function frame(now) {
-                for (const e of document.querySelectorAll('.tk-entry')) {
-                    const r = e.getBoundingClientRect();
-                    const seen = r.bottom > viewport.top && r.top < viewport.bottom;
-                    if (seen && getComputedStyle(e).contentVisibility !== 'visible') return resolve(`${e.textContent.slice(0, 9)} blank`);
-                }
-                if (now > end) return resolve('');
-                requestAnimationFrame(frame);
-            })(0);
-        }));
-        assert.equal(blank, '');
+        assert.equal(await blankEntryInView(page, 5000), '');
         const last = await laidOut();
         // The marks moved on with the strip: past entries are no longer laid out, later ones are.
         assert.ok(Math.min(...last) > Math.min(...first) && Math.max(...last) > Math.max(...first),
