@@ -134,7 +134,9 @@ TwMain::TwMain(QWidget* parent) : QMainWindow(parent)
     m_tabs->addTab(buildCreateTab(), tr("Create and Upload"));
     m_tabs->addTab(buildDesignerTab(), tr("Designer"));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        if (m_tabs->widget(index)->objectName() == QLatin1String("designerTab"))
+        // -1 as the tabs go with the window.
+        const QWidget* page = m_tabs->widget(index);
+        if (page && page->objectName() == QLatin1String("designerTab"))
             designerPanel();
     });
     setCentralWidget(m_tabs);
