@@ -1,27 +1,13 @@
 #include "cli/Network.h"
 
 #include "platform/Errors.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
+#include "platform/RuntimeModule.h"
 
 #include <dlfcn.h>
 
 namespace {
 
 const CliNetwork* g_network = nullptr;
-
-// Beside the program in the build tree, or where the package installs it.
-QStringList ModuleCandidates()
-{
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    QStringList candidates = {programFolder + QStringLiteral("/tickerine-cli-net")};
-#ifdef TK_CLI_MODULE_DIR
-    candidates.append(QDir(programFolder).filePath(QStringLiteral(TK_CLI_MODULE_DIR "/tickerine-cli-net")));
-#endif
-    return candidates;
-}
 
 // libcurl brings some thirty libraries (TLS, Kerberos, LDAP, ...) whose own references are
 // most of what loading the module resolves. Loaded first, and resolving among themselves
@@ -38,14 +24,17 @@ void LoadCurlFirst()
 const CliNetwork* LoadModule()
 {
     LoadCurlFirst();
+    // Beside the program in the build tree, or where the package installs it.
+#ifdef TK_CLI_MODULE_DIR
+    const QStringList folders = ProgramModuleFolders(QStringLiteral(TK_CLI_MODULE_DIR));
+#else
+    const QStringList folders = ProgramModuleFolders(QString());
+#endif
     QString reason;
-    for (const QString& path : ModuleCandidates()) {
-        QLibrary module(path);
-        using Entry = const CliNetwork* (*)();
-        if (auto entry = reinterpret_cast<Entry>(module.resolve(CliNetworkEntry)))
-            return entry(); // the module stays loaded: QLibrary does not unload on destruction
-        reason = module.errorString();
-    }
+    using Entry = const CliNetwork* (*)();
+    if (auto entry = reinterpret_cast<Entry>(
+            ResolveModuleEntry(folders, QStringLiteral("tickerine-cli-net"), CliNetworkEntry, reason)))
+        return entry();
     throw IoError(QStringLiteral("Could not load the network part of tickerine-cli: %1").arg(reason));
 }
 

@@ -3,10 +3,9 @@
 #include "platform/CryptoFix.h"
 #include "platform/Errors.h"
 #include "platform/PublicAddress.h"
+#include "platform/RuntimeModule.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 
 #include <mutex>
 
@@ -15,32 +14,29 @@ namespace {
 std::atomic<const NetworkBackend*> g_backend{nullptr};
 std::mutex g_loading;
 
-// Beside the program in the build tree, or where the package installs it.
-QStringList ModuleCandidates()
+// Beside the program in the build tree, or where the package installs it. A module loaded by
+// a program other than ours (the preview's browser in a test) holds a copy of this code of its
+// own and finds the network module where it was found itself.
+QStringList ModuleFolders()
 {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    QStringList candidates = {programFolder + QStringLiteral("/tickerine-net")};
 #ifdef TK_NET_MODULE_DIR
-    candidates.append(QDir(programFolder).filePath(QStringLiteral(TK_NET_MODULE_DIR "/tickerine-net")));
+    QStringList folders = ProgramModuleFolders(QStringLiteral(TK_NET_MODULE_DIR));
+#else
+    QStringList folders = ProgramModuleFolders(QString());
 #endif
-    // A module loaded by a program other than ours (the preview's browser in a test) holds a
-    // copy of this code of its own and finds the network module where it was found itself.
     for (const QString& folder : QCoreApplication::libraryPaths())
-        if (folder != programFolder)
-            candidates.append(folder + QStringLiteral("/tickerine-net"));
-    return candidates;
+        if (!folders.contains(folder))
+            folders.append(folder);
+    return folders;
 }
 
 const NetworkBackend* LoadModule()
 {
     QString reason;
-    for (const QString& path : ModuleCandidates()) {
-        QLibrary module(path);
-        using Entry = const NetworkBackend* (*)();
-        if (auto entry = reinterpret_cast<Entry>(module.resolve(NetworkBackendEntry)))
-            return entry(); // the module stays loaded: QLibrary does not unload on destruction
-        reason = module.errorString();
-    }
+    using Entry = const NetworkBackend* (*)();
+    if (auto entry = reinterpret_cast<Entry>(ResolveModuleEntry(
+            ModuleFolders(), QStringLiteral("tickerine-net"), NetworkBackendEntry, reason)))
+        return entry();
     throw IoError(
         QCoreApplication::translate("NetworkBackend", "Could not load the network part of Tickerine: %1")
             .arg(reason));
