@@ -12,7 +12,8 @@
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/ScreenFit.h"
 #include "platform/gui/SingleInstance.h"
-#include "ticker/doc/WebFonts.h"
+#include "ticker/draw/Drawing.h"
+#include "ticker/draw/WebFonts.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -149,6 +150,7 @@ int RunTickerine(int argc, char** argv)
     if (!note.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(note));
     TApplication app(argc, argv);
+    drawing::Install();
     ConfigureApplication(app, QString::fromLocal8Bit(argv[0]));
     UiLanguage::install(app);
     ScreenFit::installOn(app);

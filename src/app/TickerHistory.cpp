@@ -93,7 +93,7 @@ bool TickerState::operator==(const TickerState& other) const
         if (!sameFont(fonts.at(i), other.fonts.at(i)))
             return false;
     return values == other.values && imageFolder == other.imageFolder &&
-           backgroundPicture.cacheKey() == other.backgroundPicture.cacheKey() && feedUrls == other.feedUrls &&
+           backgroundPicture == other.backgroundPicture && feedUrls == other.feedUrls &&
            entries == other.entries;
 }
 

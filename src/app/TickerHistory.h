@@ -3,7 +3,6 @@
 #include "mynews/doc/FblogDocument.h"
 #include "ticker/Fblog.h"
 
-#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -25,7 +24,7 @@ struct TickerState {
     QList<QPair<QString, QString>> values;
     std::array<EntryFont, 5> fonts;
     QString imageFolder;
-    QImage backgroundPicture;
+    PictureHandle backgroundPicture;
     QStringList feedUrls;
     QVector<FblogData> entries;
 

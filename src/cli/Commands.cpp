@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/Drawing.h"
 #include "cli/Network.h"
 
 #include "common/AppState.h"
@@ -195,6 +196,11 @@ int CodeCommand(CliContext& context, const QStringList& args)
     ticker->SetOutputNames(QFileInfo(parsed.positional.first()).absoluteFilePath());
     context.out << ticker->EmbedCode(ticker->PlayerFileName);
     return 0;
+}
+
+int RenderCommand(CliContext& context, const QStringList& args)
+{
+    return Drawing().render(context, args);
 }
 
 int PublishCommand(CliContext& context, const QStringList& args)

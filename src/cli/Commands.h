@@ -55,6 +55,7 @@ std::unique_ptr<TickerDocument> OpenTicker(CliContext& context, const QString& s
 int SaveCommand(CliContext& context, const QStringList& args);
 int PreviewCommand(CliContext& context, const QStringList& args);
 int CodeCommand(CliContext& context, const QStringList& args);
+// render: in the drawing part of the command line (cli/Drawing.h).
 int RenderCommand(CliContext& context, const QStringList& args);
 // publish: in the network part of the command line (cli/Network.h).
 int PublishCommand(CliContext& context, const QStringList& args);

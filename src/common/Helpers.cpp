@@ -3,15 +3,13 @@
 #include "platform/Shell.h"
 #include "platform/XmlDocument.h"
 
-#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QPalette>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -100,65 +98,36 @@ ParsedNumber parseInt32(const QString& text)
 
 // --- colours -----------------------------------------------------------------------------
 
-TColor rgbToTColor(int r, int g, int b)
-{
-    return TColor(quint32(r & 0xFF) | quint32(g & 0xFF) << 8 | quint32(b & 0xFF) << 16);
-}
-
-struct SystemColorRole {
+// The system colours of a plain light desktop (Qt's palette made from the button colour
+// #F0F0F0), by the toolkit's system colour index: what a program with no desktop to ask (the
+// command line) resolves them to.
+struct PlainSystemColor {
     int index;
-    QPalette::ColorGroup group;
-    QPalette::ColorRole role;
+    TColor value;
+};
+constexpr PlainSystemColor plainSystemColors[] = {
+    {0, 0xF0F0F0},  {1, 0xF0F0F0},  {2, 0x800000},  {3, 0xA0A0A0},  {4, 0xF0F0F0},  {5, 0xFFFFFF},
+    {6, 0x000000},  {7, 0x000000},  {8, 0x000000},  {9, 0xFFFFFF},  {10, 0xF0F0F0}, {11, 0xF0F0F0},
+    {12, 0x787878}, {13, 0x800000}, {14, 0xFFFFFF}, {15, 0xF0F0F0}, {16, 0x787878}, {17, 0x787878},
+    {18, 0x000000}, {19, 0x000000}, {20, 0xFFFFFF}, {21, 0x000000}, {22, 0xF7F7F7}, {23, 0x000000},
+    {24, 0xDCFFFF}, {26, 0xFF0000}, {27, 0x800000}, {28, 0xA0A0A0}, {29, 0x800000}, {30, 0xF0F0F0},
 };
 
-// The toolkit's system colour indices and the palette colours that stand for them here.
-constexpr SystemColorRole systemColorRoles[] = {
-    {0, QPalette::Active, QPalette::Button},           // scroll bar
-    {1, QPalette::Active, QPalette::Window},           // desktop background
-    {2, QPalette::Active, QPalette::Highlight},        // active caption
-    {3, QPalette::Inactive, QPalette::Mid},            // inactive caption
-    {4, QPalette::Active, QPalette::Window},           // menu
-    {5, QPalette::Active, QPalette::Base},             // window
-    {6, QPalette::Active, QPalette::Shadow},           // window frame
-    {7, QPalette::Active, QPalette::WindowText},       // menu text
-    {8, QPalette::Active, QPalette::Text},             // window text
-    {9, QPalette::Active, QPalette::HighlightedText},  // caption text
-    {10, QPalette::Active, QPalette::Window},          // active border
-    {11, QPalette::Inactive, QPalette::Window},        // inactive border
-    {12, QPalette::Active, QPalette::Dark},            // application workspace
-    {13, QPalette::Active, QPalette::Highlight},       // highlight
-    {14, QPalette::Active, QPalette::HighlightedText}, // highlighted text
-    {15, QPalette::Active, QPalette::Button},          // button face
-    {16, QPalette::Active, QPalette::Dark},            // button shadow
-    {17, QPalette::Disabled, QPalette::Text},          // grey text
-    {18, QPalette::Active, QPalette::ButtonText},      // button text
-    {19, QPalette::Inactive, QPalette::WindowText},    // inactive caption text
-    {20, QPalette::Active, QPalette::Light},           // button highlight
-    {21, QPalette::Active, QPalette::Shadow},          // 3D dark shadow
-    {22, QPalette::Active, QPalette::Midlight},        // 3D light
-    {23, QPalette::Active, QPalette::ToolTipText},     // info text
-    {24, QPalette::Active, QPalette::ToolTipBase},     // info background
-    {26, QPalette::Active, QPalette::Link},            // hot light
-    {27, QPalette::Active, QPalette::Highlight},       // gradient active caption
-    {28, QPalette::Inactive, QPalette::Mid},           // gradient inactive caption
-    {29, QPalette::Active, QPalette::Highlight},       // menu highlight
-    {30, QPalette::Active, QPalette::Window},          // menu bar
-};
-
-QPalette currentPalette()
+std::optional<TColor> plainSystemColor(int index)
 {
-    return qGuiApp ? QGuiApplication::palette() : QPalette(QColor(0xF0, 0xF0, 0xF0));
+    for (const auto& entry : plainSystemColors)
+        if (entry.index == index)
+            return entry.value;
+    return std::nullopt;
 }
+
+// Set once at start by a program with a desktop (see UseSystemColors).
+std::atomic<SystemColorSource> g_systemColors{&plainSystemColor};
 
 TColor systemColor(int index)
 {
-    for (const auto& entry : systemColorRoles) {
-        if (entry.index == index) {
-            const QColor c = currentPalette().color(entry.group, entry.role);
-            return rgbToTColor(c.red(), c.green(), c.blue());
-        }
-    }
-    return colors::Black; // an unknown index reads as black, as the window system answers
+    // An unknown index reads as black, as the window system answers.
+    return g_systemColors.load()(index).value_or(colors::Black);
 }
 
 struct NamedColor {
@@ -282,6 +251,11 @@ void OpenWithShell(const QString& target)
 
 // --- colours ----------------------------------------------------------------------------
 
+void UseSystemColors(SystemColorSource source)
+{
+    g_systemColors.store(source);
+}
+
 TColor ResolveColor(TColor color)
 {
     if (color >= 0)
@@ -330,17 +304,6 @@ QString RemoveChar(const QString& text, QChar c)
 {
     QString result = text;
     return result.remove(c);
-}
-
-QColor ToQColor(TColor color)
-{
-    const quint32 c = quint32(ResolveColor(color));
-    return QColor(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF));
-}
-
-TColor FromQColor(const QColor& color)
-{
-    return rgbToTColor(color.red(), color.green(), color.blue());
 }
 
 // --- XML attributes ---------------------------------------------------------------------

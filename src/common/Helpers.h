@@ -5,12 +5,13 @@
 #include <QString>
 #include <QtGlobal>
 
-class QColor;
+#include <optional>
+
 class XmlNode;
 
 // A window-system colour: 0x00BBGGRR (red in the lowest byte). A negative value names a
 // system colour (0x80000000 | index, index as the toolkit numbers them, for example
-// clBtnFace = 0x8000000F) that is resolved through the application palette before use.
+// clBtnFace = 0x8000000F) that is resolved through the desktop's palette before use.
 using TColor = qint32;
 
 namespace colors {
@@ -55,9 +56,11 @@ QString ColorToHex(TColor color);        // "RRGGBB"
 TColor TextToColor(const QString& text); // raises ConvertError / RangeError
 TColor HexToColor(const QString& text);  // raises ConvertError / RangeError
 QString RemoveChar(const QString& text, QChar c);
-// Conversions to and from Qt's colour type.
-QColor ToQColor(TColor color);
-TColor FromQColor(const QColor& color);
+// The desktop's colour for a system colour index, if it has one there. A program with a
+// desktop hands its own source over at start; until then system colours resolve as on a plain
+// light desktop.
+using SystemColorSource = std::optional<TColor> (*)(int index);
+void UseSystemColors(SystemColorSource source);
 
 // --- XML attributes ---------------------------------------------------------------------
 QString ReadAttrText(const XmlNode& element, const QString& name);

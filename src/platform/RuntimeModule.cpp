@@ -2,11 +2,25 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
+
+namespace {
+
+QString ProgramFolder()
+{
+    // A module may make the application object itself (the command line's drawing module
+    // does): before there is one, the program's file is the one the system started.
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
+} // namespace
 
 QStringList ProgramModuleFolders(const QString& installedFolder)
 {
-    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString programFolder = ProgramFolder();
     QStringList folders = {programFolder};
     if (!installedFolder.isEmpty())
         folders.append(QDir(programFolder).filePath(installedFolder));

@@ -1,6 +1,7 @@
 #include "ticker/ColorPicker.h"
 
 #include "platform/gui/Dialogs.h"
+#include "ticker/draw/Drawing.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -3,7 +3,8 @@
 #include "ticker/Fmovie.h"
 #include "ticker/GradientLayer.h"
 #include "ticker/TickerHost.h"
-#include "ticker/doc/TickerPicture.h"
+#include "ticker/draw/Drawing.h"
+#include "ticker/draw/TickerPicture.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -152,7 +153,7 @@ void Fblog::LayoutLabels()
         FblogLabel* label = m_labels[i];
         label->setVisible(i == 0 || !onlyHeadlines);
         const EntryFont& font = m_model->Font(int(i) + 1);
-        label->setFont(font.Font);
+        label->setFont(ToQFont(font.Font));
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, ToQColor(font.Color));
         label->setPalette(palette);

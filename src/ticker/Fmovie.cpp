@@ -3,7 +3,7 @@
 #include "ticker/Fblog.h"
 #include "ticker/GradientLayer.h"
 #include "ticker/TickerHost.h"
-#include "ticker/doc/TickerPicture.h"
+#include "ticker/draw/TickerPicture.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "ticker/GradientLayer.h"
 
-#include "ticker/doc/TickerPicture.h"
+#include "ticker/draw/TickerPicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -8,6 +8,7 @@
 #include "support/TestPaths.h"
 #include "ticker/Fblog.h"
 #include "ticker/Fmovie.h"
+#include "ticker/draw/Drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +179,7 @@ TEST_F(DropTest, PictureDroppedOnTheImageChoiceIsCopiedUnderAUniqueName)
     EXPECT_EQ(QDir::cleanPath(entry.Model().ImageFolder), QDir::cleanPath(backgrounds));
     EXPECT_EQ(QImage(backgrounds + name).pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(QImage(backgrounds + "sky.png").pixelColor(0, 0), QColor(Qt::blue));
-    EXPECT_EQ(entry.Model().BackgroundPicture.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(ImageOf(entry.Model().BackgroundPicture).pixelColor(0, 0), QColor(Qt::red));
     EXPECT_TRUE(movie()->Document().Modified());
     EXPECT_EQ(m_main->findChild<QAction*>("undoAction")->text().remove('&'), "Undo Background Image");
 

@@ -1,6 +1,7 @@
 #include "common/Helpers.h"
 #include "platform/Shell.h"
 #include "platform/XmlDocument.h"
+#include "ticker/draw/Drawing.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 The table is the one documented in CODING_GUIDELINES.md (the ```layers block): each folder of
 src/ with the folders it may include from, directly or through them. Every folder that holds
 code must be in it, the thin main folders too. An include must also follow the libraries
-src/CMakeLists.txt links, and the folders the guidelines keep free of widgets include no Qt
-Widgets header. Any wrong arrow fails the test suite, each named with file and line."""
+src/CMakeLists.txt links, the folders the guidelines keep free of widgets include no Qt
+Widgets header, and those the command line saves and publishes with no Qt Gui header. Any wrong arrow fails the test suite, each named with file and line."""
 import os
 import re
 import sys
@@ -14,9 +14,13 @@ root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file
 src = os.path.join(root, "src")
 
 # The folders that draw nothing: no Qt Widgets header may be included there.
-NO_WIDGETS = re.compile(r"^(platform|common|cli(/.*)?|[^/]+/(core|doc))$")
-# Qt Widgets headers, by their class-style names (QWidget, QtWidgets/QLabel, ...).
+NO_WIDGETS = re.compile(r"^(platform|common|cli(/.*)?|[^/]+/(core|doc|draw))$")
+# The folders the command line saves and publishes with: no Qt Gui header either, so that it
+# loads no drawing library (its drawing half, cli/gui, is a module of its own).
+NO_GUI = re.compile(r"^(platform|common|cli|cli/main|cli/net(/.*)?|[^/]+/(core|doc))$")
+# Qt Widgets and Qt Gui headers, by their class-style names (QWidget, QtWidgets/QLabel, ...).
 QT_WIDGETS_DIRS = ["/usr/include/x86_64-linux-gnu/qt6/QtWidgets", "/usr/include/qt6/QtWidgets"]
+QT_GUI_DIRS = ["/usr/include/x86_64-linux-gnu/qt6/QtGui", "/usr/include/qt6/QtGui"]
 
 
 def documented_table():
@@ -55,8 +59,8 @@ def closure(graph, start):
     return seen
 
 
-def widget_headers():
-    for folder in QT_WIDGETS_DIRS:
+def class_headers(folders):
+    for folder in folders:
         if os.path.isdir(folder):
             return {name for name in os.listdir(folder) if name.startswith("Q") and "." not in name}
     return set()
@@ -72,7 +76,8 @@ def code_folders():
 def main():
     table = documented_table()
     links = cmake_links()
-    widgets = widget_headers()
+    widgets = class_headers(QT_WIDGETS_DIRS)
+    gui = class_headers(QT_GUI_DIRS)
     faults = []
     checked = 0
     for folder, files in sorted(code_folders()):
@@ -95,10 +100,13 @@ def main():
                     elif target and linked is not None and target not in linked:
                         faults.append(f"{where}: includes \"{quoted.group(1)}\" of {target}, "
                                       f"a library {folder} does not link")
-                angled = re.match(r"\s*#\s*include\s+<(?:QtWidgets/)?(Q\w+)>", line)
+                angled = re.match(r"\s*#\s*include\s+<(?:Qt(?:Widgets|Gui)/)?(Q\w+)>", line)
                 if angled and NO_WIDGETS.match(folder) and angled.group(1) in widgets:
                     faults.append(f"{where}: includes the widget header <{angled.group(1)}>, "
                                   f"which {folder} draws without")
+                elif angled and NO_GUI.match(folder) and angled.group(1) in gui:
+                    faults.append(f"{where}: includes the Qt Gui header <{angled.group(1)}>, "
+                                  f"which {folder} works without")
     for fault in faults:
         print(fault)
     print(f"{checked} folders checked, {len(faults)} wrong arrows")

@@ -25,6 +25,8 @@ CASES = [
      "src/ticker/doc/TickerDocument.h:1"),
     ("a widget header in a core library", "publish/core/Widgetry.h", "#include <QWidget>\n",
      "src/publish/core/Widgetry.h:1: includes the widget header <QWidget>"),
+    ("a font in the ticker document", "ticker/doc/EntryStyleModel.h", "#include <QFont>\n",
+     "src/ticker/doc/EntryStyleModel.h:1: includes the Qt Gui header <QFont>"),
     ("a folder of code the table does not name", "extra/Extra.cpp", '#include "common/Helpers.h"\n',
      "src/extra: a folder of code"),
 ]

@@ -1,4 +1,5 @@
 #include "platform/NetworkBackend.h"
+#include "ticker/draw/Drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,8 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
 
     QApplication app(argc, argv);
+    // The documents decode pictures and resolve system colours as the program's do.
+    drawing::Install();
     // The network libraries are linked into every test, not loaded from the program's module.
     NetworkBackend::useLinked(LinkedNetworkBackend());
     // The modules the program loads at run time lie in its folder.

@@ -257,6 +257,13 @@ TEST_F(InstalledProgramTest, TheCommandLineSavesFromAReadOnlyPrefixAsAnotherUser
     const Outcome usage = run(publish.program, publish.arguments, env);
     EXPECT_EQ(usage.exitCode, 2) << qPrintable(usage.out + usage.err);
     EXPECT_TRUE(usage.err.contains("Usage:")) << qPrintable(usage.err);
+
+    // render finds the installed drawing half.
+    const QString picture = m_home.path() + "/site/news.png";
+    const auto render = testsupport::asUnprivileged(prefix() + "/bin/tickerine-cli", {"render", picture});
+    const Outcome drawn = run(render.program, render.arguments, env);
+    EXPECT_EQ(drawn.exitCode, 0) << qPrintable(drawn.out + drawn.err);
+    EXPECT_FALSE(QImage(picture).isNull()) << qPrintable(drawn.out + drawn.err);
 }
 
 TEST_F(InstalledProgramTest, TheProgramStartsFromAReadOnlyPrefixAsAnotherUser)

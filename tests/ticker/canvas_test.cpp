@@ -3,7 +3,8 @@
 #include "ticker/Fblog.h"
 #include "ticker/Fmovie.h"
 #include "ticker/GradientLayer.h"
-#include "ticker/doc/TickerPicture.h"
+#include "ticker/draw/Drawing.h"
+#include "ticker/draw/TickerPicture.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -98,7 +99,7 @@ TEST_F(Canvas, BackgroundPictureIsTiledFromTheTopLeft)
     QImage tile(50, 30, QImage::Format_RGB32);
     tile.fill(Qt::white);
     tile.setPixel(0, 0, qRgb(0, 255, 0)); // one marker per copy
-    entry.Model().BackgroundPicture = tile;
+    entry.Model().BackgroundPicture = PictureOf(tile);
     entry.BoolSetting("entrydrawborder")->SetBool(false);
     entry.StringSetting("entrybkimage")->SetText("tile.png");
     const QImage image = paint(entry);
@@ -108,7 +109,7 @@ TEST_F(Canvas, BackgroundPictureIsTiledFromTheTopLeft)
             markers += (image.pixel(x, y) & 0xFFFFFF) == 0x00FF00u;
     EXPECT_EQ(markers, 4 * 7);
     // A name without a picture tiles nothing.
-    entry.Model().BackgroundPicture = QImage();
+    entry.Model().BackgroundPicture = nullptr;
     EXPECT_EQ(paint(entry).pixel(50, 30) & 0xFFFFFF, 0xFFFFFFu);
 }
 
@@ -374,7 +375,7 @@ TEST_F(Canvas, HeadlessPictureIsTheDesignersPanel)
              t.EntryStyle().Font(1).Font.setPointSize(20);
              QImage tile(7, 5, QImage::Format_RGB32);
              tile.fill(Qt::yellow);
-             t.EntryStyle().Model().BackgroundPicture = tile;
+             t.EntryStyle().Model().BackgroundPicture = PictureOf(tile);
              t.EntryStyle().StringSetting("entrybkimage")->SetText("tile.png");
          }},
         {"see-through entry box and gradients over a coloured ticker",

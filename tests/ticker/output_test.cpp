@@ -5,6 +5,7 @@
 #include "ticker/FakeHost.h"
 #include "ticker/Fblog.h"
 #include "ticker/Fmovie.h"
+#include "ticker/draw/Drawing.h"
 
 #include <QDir>
 #include <QFile>
@@ -274,7 +275,7 @@ TEST_F(OutputSet, PicturesNamedBySettingsFileComeOnlyFromItsFolder)
         case Used:
             EXPECT_EQ(readFile(folder + c.name), readFile(in + "ok.png")) << what; // all the same picture
             EXPECT_TRUE(host.problems.isEmpty()) << what;
-            EXPECT_FALSE(ticker.EntryStyle().Model().BackgroundPicture.isNull()) << what;
+            EXPECT_NE(ticker.EntryStyle().Model().BackgroundPicture, nullptr) << what;
             break;
         case Refused:
             ASSERT_EQ(host.problems.size(), 1) << what;
@@ -282,7 +283,8 @@ TEST_F(OutputSet, PicturesNamedBySettingsFileComeOnlyFromItsFolder)
                 << host.problems.first().toStdString();
             EXPECT_FALSE(written.contains("button=")) << what;
             EXPECT_TRUE(written.contains(" entrybkimage=\"\"")) << what;
-            EXPECT_FALSE(ticker.EntryStyle().NextButton()->Picture().isNull()) << "built-in button kept";
+            EXPECT_TRUE(ticker.EntryStyle().NextButton()->IsBuiltIn()) << "built-in button kept";
+            EXPECT_FALSE(ButtonImage(*ticker.EntryStyle().NextButton(), &BuiltInNextButton).isNull()) << what;
             break;
         case NotLoaded:
             EXPECT_EQ(host.problems.size(), 3) << what;

@@ -4,6 +4,7 @@
 #include "ticker/FakeHost.h"
 #include "ticker/Fblog.h"
 #include "ticker/Fmovie.h"
+#include "ticker/draw/Drawing.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,7 +125,7 @@ TEST_F(SettingsFile, RoundTripKeepsEverySetting)
     Fblog& entry = ticker.EntryStyle();
     entry.ColorSetting("entrybdrclr")->SetColor(colors::Red);
     entry.BoolSetting("entrybdrdashed")->SetBool(false);
-    entry.Font(4).Font = QFont("Courier New", 14);
+    entry.Font(4).Font = FontSpec("Courier New", 14);
     entry.Font(4).Font.setBold(true);
     entry.Font(4).Font.setItalic(true);
     entry.Font(4).Color = 0x00123456;
@@ -208,7 +209,8 @@ TEST_F(SettingsFile, MissingAttributesReadAsTheirFileDefaults)
     EXPECT_TRUE(entry.Font(3).Font.italic());
     EXPECT_TRUE(entry.Font(5).Font.underline());
     EXPECT_EQ(entry.Font(2).Font.pointSize(), 18);
-    EXPECT_FALSE(entry.NextButton()->Picture().isNull());
+    EXPECT_TRUE(entry.NextButton()->IsBuiltIn());
+    EXPECT_FALSE(ButtonImage(*entry.NextButton(), &BuiltInNextButton).isNull());
     EXPECT_TRUE(entry.NextButton()->FileName.isEmpty());
 }
 
@@ -355,7 +357,7 @@ TEST_F(SettingsFile, MissingImageIsReportedAndTheLoadGoesOn)
                                                " nextbutton=\"nonext.gif\"\r\n")));
     EXPECT_EQ(ticker.Document().IntSetting("mainwidth")->GetInt(), 321);
     EXPECT_EQ(ticker.EntryStyle().StringSetting("entrybkimage")->GetText(), "gone.png");
-    EXPECT_TRUE(ticker.EntryStyle().Model().BackgroundPicture.isNull());
+    EXPECT_EQ(ticker.EntryStyle().Model().BackgroundPicture, nullptr);
     EXPECT_EQ(ticker.EntryStyle().NextButton()->FileName, "nonext.gif");
     ASSERT_EQ(host.problems.size(), 2);
     EXPECT_TRUE(host.problems.at(0).contains("gone.png"));
@@ -373,7 +375,7 @@ TEST_F(SettingsFile, ImagesAreFoundBesideTheSettingsFile)
     ticker.ReadSettingsFile(
         write(settingsWith(" entrybkimage=\"tile.png\"\r\n nextbutton=\"next.png\"\r\n")));
     const Fblog& entry = ticker.EntryStyle();
-    EXPECT_EQ(entry.Model().BackgroundPicture.size(), QSize(50, 30));
+    EXPECT_EQ(ImageOf(entry.Model().BackgroundPicture).size(), QSize(50, 30));
     EXPECT_EQ(entry.Model().ImageFolder, dir.path() + "/");
     EXPECT_EQ(entry.NextButton()->FullPath, dir.filePath("next.png"));
     EXPECT_TRUE(ticker.Document().WriteSettingsXml().contains(

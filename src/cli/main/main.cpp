@@ -1,10 +1,10 @@
 #include "cli/Commands.h"
+#include "cli/Drawing.h"
 #include "common/AppState.h"
 #include "common/Helpers.h"
-#include "ticker/doc/WebFonts.h"
+#include "ticker/doc/Pictures.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -12,26 +12,31 @@
 
 namespace {
 
-// Only drawing the ticker needs fonts, so only "render" starts Qt Gui, on the offscreen
-// platform; every other command runs without any display or platform plugin.
+// Only drawing the ticker needs fonts, so only "render" starts Qt Gui (from the drawing
+// module), on the offscreen platform; every other command runs without any display, platform
+// plugin or drawing library, and loads the drawing module only to decode a picture.
 std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "render") == 0) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto app = std::make_unique<QGuiApplication>(argc, argv);
-        webfonts::InstallSubstitutes();
-        return app;
-    }
-    return std::make_unique<QCoreApplication>(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "render") == 0)
+        return Drawing().makeApplication(argc, argv);
+    auto app = std::make_unique<QCoreApplication>(argc, argv);
+    pictures::UseDecoder(DecoderOnFirstPicture());
+    return app;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
-    QTextStream out(stdout);
     QTextStream err(stderr);
+    std::unique_ptr<QCoreApplication> app;
+    try {
+        app = MakeApplication(argc, argv);
+    } catch (const TickerineError& error) {
+        err << error.message() << '\n';
+        return 1;
+    }
+    QTextStream out(stdout);
     try {
         InitFolders(ExeFolder(), TempAtStart::LeaveAlone);
     } catch (const TickerineError& error) {

@@ -4,7 +4,8 @@
 #include "platform/gui/Dialogs.h"
 #include "platform/gui/DroppedFiles.h"
 #include "ticker/ColorPicker.h"
-#include "ticker/doc/WebFonts.h"
+#include "ticker/draw/Drawing.h"
+#include "ticker/draw/WebFonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,20 +8,12 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace {
 
 const char* const FontPrefixes[5] = {"title", "author", "date", "text", "link"};
 const char* const LabelTexts[5] = {"Headline Text", "Author Text", nullptr,
                                    "This is what the text looks like.", "This is what links look like."};
-
-QImage LoadImageFile(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(false);
-    return reader.read();
-}
 
 bool ReadBool(const XmlNode& element, const QString& name)
 {
@@ -37,38 +29,13 @@ void ReadColor(const XmlNode& element, const QString& name, FpropertyColorClass*
 
 } // namespace
 
-// The resources live in this static library: make sure they are registered before use.
-static void InitTickerResources()
-{
-    Q_INIT_RESOURCE(ticker);
-}
-
-QImage EntryStyleModel::BuiltInNextButton()
-{
-    static const QImage picture = [] {
-        InitTickerResources();
-        return QImage(QStringLiteral(":/ticker/nextbutton.png"));
-    }();
-    return picture;
-}
-
-QImage EntryStyleModel::BuiltInBackButton()
-{
-    static const QImage picture = [] {
-        InitTickerResources();
-        return QImage(QStringLiteral(":/ticker/backbutton.png"));
-    }();
-    return picture;
-}
-
 QString SampleLineText(int number)
 {
     const char* text = number >= 1 && number <= 5 ? LabelTexts[number - 1] : nullptr;
     return text ? QString::fromLatin1(text) : blogtext::DateText(Clock::currentDate());
 }
 
-EntryStyleModel::EntryStyleModel(DocumentHost& host)
-    : m_host(&host), m_nextButton(&BuiltInNextButton), m_backButton(&BuiltInBackButton)
+EntryStyleModel::EntryStyleModel(DocumentHost& host) : m_host(&host)
 {
     CreateSettings();
     ApplyDefaults(QRect(0, 0, 196, 196));
@@ -111,7 +78,7 @@ void EntryStyleModel::ApplyDefaults(const QRect& bounds)
     BoolSetting(QStringLiteral("entrybdrdashed"))->SetBool(true);
     ApplyDefaultFonts();
     ImageFolder.clear();
-    BackgroundPicture = QImage();
+    BackgroundPicture = nullptr;
     for (FblogImage* button : {&m_nextButton, &m_backButton}) {
         button->FileName.clear();
         button->FullPath.clear();
@@ -132,7 +99,7 @@ QStringList EntryStyleModel::CopiedButtonNames() const
 {
     QStringList names;
     for (const FblogImage* button : {&m_nextButton, &m_backButton})
-        if (IsPlainFileName(button->FileName) && !button->Picture().isNull() && !button->FullPath.isEmpty())
+        if (IsPlainFileName(button->FileName) && button->Picture() && !button->FullPath.isEmpty())
             names.append(button->FileName);
     return names;
 }
@@ -150,7 +117,7 @@ void EntryStyleModel::ApplyDefaultFonts()
                                  {8, false, false, false, colors::Black},
                                  {8, false, false, true, colors::Navy}};
     for (int i = 0; i < 5; ++i) {
-        QFont font(QStringLiteral("Arial"), defaults[i].size);
+        FontSpec font(QStringLiteral("Arial"), defaults[i].size);
         font.setBold(defaults[i].bold);
         font.setItalic(defaults[i].italic);
         font.setUnderline(defaults[i].underline);
@@ -170,8 +137,8 @@ const EntryFont& EntryStyleModel::Font(int number) const
 
 bool EntryStyleModel::LoadBackgroundPicture(const QString& path)
 {
-    BackgroundPicture = LoadImageFile(path);
-    return !BackgroundPicture.isNull();
+    BackgroundPicture = pictures::Decode(path);
+    return BackgroundPicture != nullptr;
 }
 
 QString EntryStyleModel::FontAttributes(const QString& prefix, const EntryFont& font) const
@@ -266,7 +233,7 @@ void EntryStyleModel::ReadBackgroundImage(const QString& settingsFolder)
 {
     const QString name = StringSetting(QStringLiteral("entrybkimage"))->GetText();
     ImageFolder.clear();
-    BackgroundPicture = QImage();
+    BackgroundPicture = nullptr;
     if (name.isEmpty())
         return;
     if (!IsPlainFileName(name)) {
@@ -288,7 +255,7 @@ void EntryStyleModel::ReadBackgroundImage(const QString& settingsFolder)
 QString EntryStyleModel::BackgroundImageSource() const
 {
     const QString name = StringSetting(QStringLiteral("entrybkimage"))->GetText();
-    if (!IsPlainFileName(name) || ImageFolder.isEmpty() || BackgroundPicture.isNull())
+    if (!IsPlainFileName(name) || ImageFolder.isEmpty() || !BackgroundPicture)
         return {};
     return ImageFolder + name;
 }
@@ -331,9 +298,10 @@ void EntryStyleModel::ReadButton(const XmlNode& element, const QString& name, Fb
     button.FileName = fileName;
     const QString path =
         FindNamedPicture(fileName, {settingsFolder, Folders().ButtonsFolder, Folders().BackgroundsFolder});
-    const QImage picture = path.isEmpty() ? QImage() : LoadImageFile(path);
-    button.SetPicture(picture);
-    if (!picture.isNull())
+    PictureHandle picture = path.isEmpty() ? nullptr : pictures::Decode(path);
+    const bool loaded = picture != nullptr;
+    button.SetPicture(std::move(picture));
+    if (loaded)
         button.FullPath = path;
     else
         m_host->reportProblem(

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/Helpers.h"
+#include "ticker/doc/FontSpec.h"
+#include "ticker/doc/Pictures.h"
 #include "ticker/doc/Properties.h"
 
-#include <QFont>
-#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -14,37 +14,37 @@
 class DocumentHost;
 class XmlNode;
 
-// A button picture of the entry box (next / back). The Designer never shows it; the output
-// set copies it and the browser player shows it. The built-in picture is decoded only when
-// someone looks at it: saving a set never needs it.
+// A button picture of the entry box (next / back): the built-in one, or a picture file. The
+// Designer never shows it; the output set copies a picture file and the browser player shows
+// it. The built-in picture belongs to whoever draws it (ticker/draw/Drawing.h).
 class FblogImage {
 public:
-    using BuiltIn = QImage (*)();
-    explicit FblogImage(BuiltIn builtIn) : m_builtIn(builtIn) {}
     void UseBuiltIn()
     {
-        m_picture = QImage();
+        m_picture = nullptr;
         m_custom = false;
     }
-    void SetPicture(const QImage& picture)
+    // A picture file's picture; null when the file did not decode.
+    void SetPicture(PictureHandle picture)
     {
-        m_picture = picture;
+        m_picture = std::move(picture);
         m_custom = true;
     }
-    QImage Picture() const { return m_custom ? m_picture : m_builtIn(); }
+    bool IsBuiltIn() const { return !m_custom; }
+    // The picture file's picture; null for the built-in picture or a file that did not decode.
+    const PictureHandle& Picture() const { return m_picture; }
 
     QString FileName; // image file name without folder, as the settings file stores it
     QString FullPath; // where the output set copies it from
 
 private:
-    BuiltIn m_builtIn;
-    QImage m_picture;
+    PictureHandle m_picture;
     bool m_custom = false;
 };
 
 // One entry font: the face, size and style, and its colour.
 struct EntryFont {
-    QFont Font;
+    FontSpec Font;
     TColor Color = colors::Black;
 };
 
@@ -110,12 +110,8 @@ public:
     // picture loaded).
     QStringList CopiedButtonNames() const;
 
-    QString ImageFolder;      // folder of the background image, trailing separator; empty when none
-    QImage BackgroundPicture; // tiled over the entry box
-
-    // The built-in next and back button pictures.
-    static QImage BuiltInNextButton();
-    static QImage BuiltInBackButton();
+    QString ImageFolder;             // folder of the background image, trailing separator; empty when none
+    PictureHandle BackgroundPicture; // tiled over the entry box; null when none
 
 private:
     void CreateSettings();

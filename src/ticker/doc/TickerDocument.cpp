@@ -179,10 +179,9 @@ void TickerDocument::SetEntryFont(int number, const EntryFont& font)
     Announce(QStringLiteral("Font"));
 }
 
-void TickerDocument::SetEntryBackgroundPicture(const QString& folder, const QImage& picture)
+void TickerDocument::SetEntryBackgroundPicture(const QString& folder, const PictureHandle& picture)
 {
-    if (m_entryStyle->ImageFolder == folder &&
-        m_entryStyle->BackgroundPicture.cacheKey() == picture.cacheKey())
+    if (m_entryStyle->ImageFolder == folder && m_entryStyle->BackgroundPicture == picture)
         return;
     m_entryStyle->ImageFolder = folder;
     m_entryStyle->BackgroundPicture = picture;
@@ -194,9 +193,9 @@ void TickerDocument::SetEntryBackgroundPicture(const QString& folder, const QIma
 
 bool TickerDocument::LoadEntryBackgroundPicture(const QString& path)
 {
-    const qint64 before = m_entryStyle->BackgroundPicture.cacheKey();
+    const PictureHandle before = m_entryStyle->BackgroundPicture;
     const bool loaded = m_entryStyle->LoadBackgroundPicture(path);
-    if (m_entryStyle->BackgroundPicture.cacheKey() != before && !Updating()) {
+    if (m_entryStyle->BackgroundPicture != before && !Updating()) {
         Q_EMIT settingChanged(QStringLiteral("entrybkimage"));
         Announce(QStringLiteral("Image"));
     }

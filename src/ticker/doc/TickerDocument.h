@@ -139,7 +139,7 @@ public:
 
     // Entry style changes that are no setting: a font, the background picture.
     void SetEntryFont(int number, const EntryFont& font);
-    void SetEntryBackgroundPicture(const QString& folder, const QImage& picture);
+    void SetEntryBackgroundPicture(const QString& folder, const PictureHandle& picture);
     // Loads the entry box's background picture from a file (an unreadable file gives none).
     bool LoadEntryBackgroundPicture(const QString& path);
 

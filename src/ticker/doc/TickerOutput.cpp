@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QUrl>
 
 namespace {
@@ -100,7 +99,7 @@ void StagePictureIfMissing(StagedFileSet& set, const QString& source, const QStr
     if (source.isEmpty() || !QFileInfo(source).isFile() || QFileInfo::exists(folder + name) ||
         set.contains(name))
         return;
-    if (QImageReader(source).canRead())
+    if (pictures::ReadsAsPicture(source))
         set.copy(source, name);
 }
 
@@ -206,7 +205,7 @@ void TickerDocument::StageImages(StagedFileSet& set, const QString& folder) cons
 {
     const EntryStyleModel& style = *m_entryStyle;
     for (const FblogImage* button : {style.NextButton(), style.BackButton()})
-        if (IsPlainFileName(button->FileName) && !button->Picture().isNull())
+        if (IsPlainFileName(button->FileName) && button->Picture())
             StagePictureIfMissing(set, button->FullPath, folder, button->FileName);
     const QString source = m_entryStyle->BackgroundImageSource();
     if (!source.isEmpty())

@@ -5,6 +5,7 @@
 #include "ticker/TickerHost.h"
 #include "ticker/designer/FmovieDesigner.h"
 #include "ticker/designer/TDesignerPanel.h"
+#include "ticker/draw/Drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -175,7 +176,7 @@ TEST_F(DesignerPanelTest, ImageChoiceTakesTheFileNameAndFolder)
     Fblog& entry = m_movie->EntryStyle();
     EXPECT_EQ(entry.StringSetting("entrybkimage")->GetText(), "tile.png");
     EXPECT_EQ(entry.Model().ImageFolder, dir.path() + "/");
-    EXPECT_EQ(entry.Model().BackgroundPicture.size(), QSize(50, 30));
+    EXPECT_EQ(ImageOf(entry.Model().BackgroundPicture).size(), QSize(50, 30));
     EXPECT_TRUE(m_movie->Document().Modified());
     EXPECT_EQ(control<QLineEdit>("imageNameEdit")->text(), "tile.png");
 

@@ -1,4 +1,4 @@
-#include "ticker/doc/WebFonts.h"
+#include "ticker/draw/WebFonts.h"
 
 #include "support/TestPaths.h"
 

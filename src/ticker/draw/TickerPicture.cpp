@@ -1,6 +1,7 @@
-#include "ticker/doc/TickerPicture.h"
+#include "ticker/draw/TickerPicture.h"
 
 #include "ticker/doc/TickerDocument.h"
+#include "ticker/draw/Drawing.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -30,7 +31,7 @@ void TileBackground(QPainter& painter, const EntryStyleModel& style, const QSize
 {
     if (style.StringSetting(QStringLiteral("entrybkimage"))->GetText().isEmpty())
         return;
-    const QImage& tile = style.BackgroundPicture;
+    const QImage tile = ImageOf(style.BackgroundPicture);
     if (tile.width() <= 0 || tile.height() <= 0)
         return;
     for (int y = 0; y < size.height(); y += tile.height())
@@ -60,7 +61,7 @@ void DrawSampleLines(QPainter& painter, const EntryStyleModel& style, bool onlyH
         // Each line keeps within its box, as the Designer's labels do.
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);
-        painter.setFont(font.Font);
+        painter.setFont(ToQFont(font.Font));
         painter.setPen(ToQColor(font.Color));
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, SampleLineText(number));
         painter.restore();
@@ -129,7 +130,7 @@ std::array<QRect, 5> SampleLineRects(const EntryStyleModel& style)
     int top = FirstLineTop;
     for (int number = 1; number <= 5; ++number) {
         // The size a label gives itself for one line of left-aligned text.
-        const QFontMetrics metrics(style.Font(number).Font);
+        const QFontMetrics metrics(ToQFont(style.Font(number).Font));
         const QSize size =
             metrics.boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, SampleLineText(number)).size();
         rects[std::size_t(number - 1)] = QRect(QPoint(LineLeft, top), size);

@@ -1,7 +1,7 @@
-#include "cli/Commands.h"
+#include "cli/gui/LinkedDrawing.h"
 
 #include "ticker/doc/TickerDocument.h"
-#include "ticker/doc/TickerPicture.h"
+#include "ticker/draw/TickerPicture.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
@@ -17,7 +17,7 @@ void WritePng(const QImage& image, const QString& path)
 
 } // namespace
 
-int RenderCommand(CliContext& context, const QStringList& args)
+int RenderPicture(CliContext& context, const QStringList& args)
 {
     const CommandArgs parsed = ParseCommandArgs(args, 1);
     auto ticker = OpenTicker(context, parsed.settings);
