@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/FirstPaint.h"
+#include "app/RawIcon.h"
 #include "app/StallProbe.h"
 #include "app/TApplication.h"
 #include "app/TwMain.h"
@@ -21,6 +22,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QTimer>
@@ -77,11 +80,12 @@ void OpenHandedOverFile(TwMain& main, const QString& path)
 
 QIcon ProgramIcon()
 {
-    // The icon theme has the icon once the program is installed; a plain window manager, a
-    // program folder or a theme without it get the one the program carries.
-    QIcon shipped(":/app/icons/com.velmora.Tickerine.svg");
-    shipped.addFile(":/app/icons/com.velmora.Tickerine.png");
-    return QIcon::fromTheme(desktopId, shipped);
+    // The picture the package installs into the icon theme, carried as raw pixels: looking it
+    // up in the theme (a search through its folders) and drawing it from its SVG took longer
+    // than the rest of the window's first steps after it first showed, and a plain window
+    // manager, a program folder or a theme without it need this copy anyway. Every size goes to
+    // the window system with each window, up to the 128 pixels a task switcher shows.
+    return RawPixelIcon(QStringLiteral("program"), {16, 32, 48, 64, 128});
 }
 
 QString FileToOpen(const QStringList& arguments, const QString& workingFolder)
@@ -159,8 +163,15 @@ int RunTickerine(int argc, char** argv)
     // Made ready on the second core while the main window is made: the font database, which
     // Qt fills from fontconfig when it first lays out text, and the image plugins, which Qt
     // loads (all of them: SVG, JPEG, GIF, ...) when the menu bar reads its picture.
-    auto warmUp = std::async(std::launch::async, [] {
+    auto warmUp = std::async(std::launch::async, [font = QGuiApplication::font()] {
         QFontDatabase::families();
+        // The faces that stand in for characters the window's font lacks are looked up once per
+        // family and style, for every thread: here, for the plain and the bold text the window
+        // shows first.
+        QFont bold = font;
+        bold.setBold(true);
+        for (const QFont& shown : {font, bold})
+            QFontMetrics(shown).horizontalAdvance(QStringLiteral("Tickerine"));
         // A reader left to guess the format of nothing asks every image plugin, so each is
         // loaded here, as the menu bar's own picture would have them loaded on the main thread.
         QBuffer nothing;

@@ -1,5 +1,6 @@
 #include "app/TwMain.h"
 
+#include "app/RawIcon.h"
 #include "app/ThtmlWindow.h"
 #include "app/TickerHistory.h"
 #include "app/TpreviewWindow.h"
@@ -41,7 +42,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QResource>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -56,27 +56,13 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cstdio>
-#include <cstring>
 
 const char* const TwMain::SettingsKey = "Software\\Velmora Software\\Velmora Tickerine\\wMain";
 
-// The resources live in this static library: register them before the first use.
+// The tool bar's pictures, at 32 pixels and at 64 for screens scaled to 200 %.
 static QIcon ToolIcon(const QString& name)
 {
-    Q_INIT_RESOURCE(app);
-    // Raw pixels, drawn ahead from the SVG sources by tools/render-tool-icons.sh: the first paint
-    // then needs neither Qt's SVG engine nor its image reader, which scans the image plugins.
-    QIcon icon;
-    for (const int size : {32, 64}) {
-        const QByteArray pixels =
-            QResource(QString(":/app/icons/%1-%2.argb").arg(name).arg(size)).uncompressedData();
-        QImage picture(size, size, QImage::Format_RGBA8888_Premultiplied);
-        if (pixels.size() != picture.sizeInBytes())
-            continue;
-        std::memcpy(picture.bits(), pixels.constData(), size_t(pixels.size()));
-        icon.addPixmap(QPixmap::fromImage(std::move(picture)));
-    }
-    return icon;
+    return RawPixelIcon(name, {32, 64});
 }
 
 namespace {

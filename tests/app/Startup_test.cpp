@@ -73,6 +73,9 @@ TEST(StartupTest, TheWindowIconFallsBackToTheShippedIconWhereTheThemeHasNone)
     const QIcon icon = ProgramIcon();
     EXPECT_FALSE(icon.isNull());
     EXPECT_FALSE(icon.pixmap(48, 48).isNull());
+    // Every size a window manager asks for is there as it is drawn, none scaled from another.
+    for (const int size : {16, 32, 48, 64, 128})
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
     const QImage drawn = icon.pixmap(48, 48).toImage();
     EXPECT_NE(drawn.pixelColor(24, 24).alpha(), 0) << "something is drawn in the middle";
     SetProgramIcon(*qApp);
