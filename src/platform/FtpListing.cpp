@@ -50,6 +50,9 @@ QList<FtpItem> ParseFtpListing(const QString& listing)
     for (QString line : listing.split('\n')) {
         if (line.endsWith('\r'))
             line.chop(1);
+        // An empty folder's listing is one empty line: no pattern needs to be compiled for it.
+        if (line.trimmed().isEmpty())
+            continue;
         FtpItem item;
         if ((parseUnixLine(line, item) || parseDosLine(line, item)) && !isDotEntry(item.name))
             items.append(item);

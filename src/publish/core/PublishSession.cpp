@@ -368,18 +368,20 @@ bool PublishSession::upload()
     for (const FtpItem& item : m_ftp->Items())
         if (!item.isFolder && item.name.endsWith(suffix))
             leftovers << item.name;
-    // Written while the files travel, so that putting the set in place ends without a wait
-    // for the local disk.
-    m_target.PrepareRecord(m_profile.ItemName, m_ftp->RemotePath());
     if (leftovers.isEmpty()) {
         m_phase = Phase::Uploading;
         m_run->start(m_files);
-        return true;
+    } else {
+        Q_EMIT logLine(tr("Removing %1 temporary files an earlier upload left behind.").arg(leftovers.size()),
+                       LogKind::Plain);
+        m_phase = Phase::Cleaning;
+        m_ftp->RemoveFiles(leftovers);
     }
-    Q_EMIT logLine(tr("Removing %1 temporary files an earlier upload left behind.").arg(leftovers.size()),
-                   LogKind::Plain);
-    m_phase = Phase::Cleaning;
-    m_ftp->RemoveFiles(leftovers);
+    // Written while the files travel (the connection's thread has its first step already), so
+    // that neither the first upload nor putting the set in place waits for the local disk.
+    // (Unless whoever heard the first file start ended the run at once.)
+    if (uploading())
+        m_target.PrepareRecord(m_profile.ItemName, m_ftp->RemotePath());
     return true;
 }
 
