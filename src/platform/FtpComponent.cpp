@@ -149,6 +149,15 @@ void FtpComponent::ListDir(const QString& path)
     QMetaObject::invokeMethod(m_worker, [worker, folder] { worker->list(folder); });
 }
 
+void FtpComponent::EnterDir(const QString& path)
+{
+    if (!RequireConnection())
+        return;
+    FtpTransport* worker = m_worker;
+    const QString folder = JoinRemotePath(m_remotePath, path);
+    QMetaObject::invokeMethod(m_worker, [worker, folder] { worker->enter(folder); });
+}
+
 void FtpComponent::Refresh()
 {
     ListDir(m_remotePath);

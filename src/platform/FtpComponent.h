@@ -119,6 +119,10 @@ public:
     // remote folder and OnListItems follows. A folder that cannot be listed gives OnDone
     // with the error and leaves the current folder as it was.
     void ListDir(const QString& path);
+    // As ListDir, for a folder to upload into rather than to show: where the server tells the
+    // folder's entries on the control connection (STAT, in a form that reads whole), no data
+    // connection is opened for a listing; elsewhere it lists the folder as ListDir does.
+    void EnterDir(const QString& path);
     // Lists the current folder again.
     void Refresh();
     QString GetErrorText(int code) const;

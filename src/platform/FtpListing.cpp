@@ -44,16 +44,45 @@ bool parseDosLine(const QString& line, FtpItem& item)
 
 } // namespace
 
-QList<FtpItem> ParseFtpListing(const QString& listing)
+namespace {
+
+// The entries of a listing, and whether every line was read (blank lines and the "total" line
+// of "ls -l" aside).
+QList<FtpItem> readListing(const QString& listing, bool& whole)
 {
     QList<FtpItem> items;
+    whole = true;
     for (QString line : listing.split('\n')) {
         if (line.endsWith('\r'))
             line.chop(1);
+        // An empty folder's listing is one empty line: no pattern needs to be compiled for it.
+        if (line.trimmed().isEmpty())
+            continue;
         FtpItem item;
-        if ((parseUnixLine(line, item) || parseDosLine(line, item)) && !isDotEntry(item.name))
-            items.append(item);
+        if (parseUnixLine(line, item) || parseDosLine(line, item)) {
+            if (!isDotEntry(item.name))
+                items.append(item);
+        } else if (!line.trimmed().startsWith(QLatin1String("total "), Qt::CaseInsensitive)) {
+            whole = false;
+        }
     }
+    return items;
+}
+
+} // namespace
+
+QList<FtpItem> ParseFtpListing(const QString& listing)
+{
+    bool whole = true;
+    return readListing(listing, whole);
+}
+
+std::optional<QList<FtpItem>> ParseWholeFtpListing(const QString& listing)
+{
+    bool whole = true;
+    QList<FtpItem> items = readListing(listing, whole);
+    if (!whole)
+        return std::nullopt;
     return items;
 }
 

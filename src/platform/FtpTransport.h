@@ -35,6 +35,9 @@ public:
     virtual void connectTo(const FtpSettings& settings) = 0;
     virtual void disconnectNow() = 0;
     virtual void list(const QString& folder) = 0;
+    // As list, reported by listed too, but without a data connection where the server tells the
+    // folder's entries on the control connection.
+    virtual void enter(const QString& folder) = 0;
     // place: renamed onto remoteName at once; else left under its temporary name for place().
     virtual void put(const QString& localPath, const QString& remoteName, const QString& folder,
                      bool place) = 0;

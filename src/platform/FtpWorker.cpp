@@ -1,6 +1,7 @@
 #include "platform/FtpWorker.h"
 
 #include "platform/FtpComponent.h"
+#include "platform/FtpListing.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -399,6 +400,15 @@ void FtpWorker::debugLine(int type, const QByteArray& data)
             Q_EMIT command(line);
         } else if (type == CURLINFO_HEADER_IN) {
             const auto code = quint16(line.left(3).toUInt());
+            if (m_status && m_lastCommand.startsWith(QLatin1String("STAT"))) {
+                // A status listing is kept for the folder's entries; the log shows its first
+                // and last lines, as it shows no listing.
+                const bool first = m_status->isEmpty();
+                m_status->append(line);
+                const bool last = code >= 100 && (line.size() == 3 || line.at(3) == ' ');
+                if (!first && !last)
+                    continue;
+            }
             if (code >= 400 && !m_cleaning && !isProbeCommand(m_lastCommand)) {
                 m_errorReply = line;
                 m_refusedCommand = m_lastCommand;
@@ -537,6 +547,63 @@ void FtpWorker::list(const QString& folder)
     const int code = perform();
     Q_EMIT listed(code, code == CURLE_OK ? QString() : failureText(code), folder,
                   code == CURLE_OK ? QString::fromUtf8(listing) : QString());
+}
+
+namespace {
+
+// The folder's listing from a reply to "STAT <folder>" ("213-Status of ...", "ls -l" lines,
+// "213 End of status."), when the server gave one that reads whole: a multi-line reply with a
+// file or folder status code. Anything else (a refusal, the server's own status, lines of
+// another form) gives none.
+std::optional<QString> statusListing(const QStringList& reply)
+{
+    if (reply.size() < 2)
+        return std::nullopt;
+    const QString& first = reply.first();
+    const QString& last = reply.last();
+    const bool fileOrFolderStatus =
+        first.startsWith(QLatin1String("212-")) || first.startsWith(QLatin1String("213-"));
+    if (!fileOrFolderStatus || !last.startsWith(first.left(3)))
+        return std::nullopt;
+    const QString body = reply.mid(1, reply.size() - 2).join('\n');
+    if (!ParseWholeFtpListing(body))
+        return std::nullopt;
+    return body;
+}
+
+} // namespace
+
+// The folder's entries without a data connection: one request changes into the folder, which
+// fails for a folder that cannot be opened as a listing does, and asks for its status. A server
+// that gives no status listing it can be read from is asked for the listing itself.
+void FtpWorker::enter(const QString& folder)
+{
+    if (!m_open || isSftp()) {
+        list(folder); // SFTP lists on its one connection anyway
+        return;
+    }
+    m_errorReply.clear();
+    m_status.emplace();
+    QString url = folderUrl(folder);
+    if (!url.endsWith('/'))
+        url += '/'; // a folder, also the root
+    const SList status({QStringLiteral("STAT .")});
+    applyBase();
+    curl_easy_setopt(m_curl, CURLOPT_URL, url.toUtf8().constData());
+    curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_POSTQUOTE, status.list);
+    const int code = perform();
+    const QStringList reply = *m_status;
+    m_status.reset();
+    if (code != CURLE_OK && code != CURLE_QUOTE_ERROR) {
+        Q_EMIT listed(code, failureText(code), folder, QString());
+        return;
+    }
+    if (const auto listing = code == CURLE_OK ? statusListing(reply) : std::nullopt) {
+        Q_EMIT listed(CURLE_OK, QString(), folder, *listing);
+        return;
+    }
+    list(folder);
 }
 
 QStringList FtpWorker::renameCommands(const QString& folder, const QString& from, const QString& to) const

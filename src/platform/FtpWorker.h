@@ -11,6 +11,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class QFile;
 
@@ -30,6 +31,7 @@ public:
     void connectTo(const FtpSettings& settings) override;
     void disconnectNow() override;
     void list(const QString& folder) override;
+    void enter(const QString& folder) override;
     void put(const QString& localPath, const QString& remoteName, const QString& folder, bool place) override;
     void place(const QString& folder, const QStringList& remoteNames) override;
     void remove(const QString& folder, const QStringList& remoteNames) override;
@@ -66,12 +68,13 @@ private:
     QStringList deleteCommands(const QString& folder, const QString& name) const;
 
     std::shared_ptr<std::atomic<FtpStop>> m_stop;
-    bool m_open = false;      // logged in, and not disconnected or lost since
-    bool m_cleaning = false;  // removing a failed upload's temporary file
-    bool m_activity = false;  // libcurl's last step sent, received or reported something
-    QString m_errorReply;     // the server's last error reply during the current upload
-    QString m_refusedCommand; // the command m_errorReply answered
-    int m_renamed = 0;        // renames the server confirmed (RNTO answered 2xx) in this request
+    bool m_open = false;                 // logged in, and not disconnected or lost since
+    bool m_cleaning = false;             // removing a failed upload's temporary file
+    bool m_activity = false;             // libcurl's last step sent, received or reported something
+    QString m_errorReply;                // the server's last error reply during the current upload
+    QString m_refusedCommand;            // the command m_errorReply answered
+    int m_renamed = 0;                   // renames the server confirmed (RNTO answered 2xx) in this request
+    std::optional<QStringList> m_status; // the reply to STAT, while one is awaited
     CURL* m_curl = nullptr;
     CURLM* m_multi = nullptr; // replaced on the worker's thread only, under m_multiLock
     std::mutex m_multiLock;

@@ -97,8 +97,11 @@ struct UserStore::Impl {
     bool readable = false;
     // What the file looked like when it was last read or written; a change to it from
     // outside (another instance, the command-line tool) is read in before the next write,
-    // so that write does not throw the other one away.
+    // so that write does not throw the other one away. Memory holds what these bytes say
+    // (or, when readable is false, nothing of them), so reading the same bytes again changes
+    // nothing.
     std::optional<QByteArray> seenBytes; // none: there was no file
+    bool loaded = false;                 // the file was looked at once
     // An open batch: the root before it, and whether an inner batch was abandoned.
     int batchDepth = 0;
     std::optional<QJsonObject> batchBase;
@@ -108,7 +111,6 @@ struct UserStore::Impl {
     bool load();
     void beginBatch();
     bool endBatch(bool commit);
-    void remember();
     bool changedOnDisk() const;
     bool save(const QJsonObject& newRoot);
     bool change(const QString& keyPath, bool create, const KeyEdit& edit);
@@ -128,11 +130,6 @@ std::optional<QByteArray> fileBytes(const QString& path)
 } // namespace
 
 // The store is small, so comparing its bytes is cheap and, unlike time stamps, exact.
-void UserStore::Impl::remember()
-{
-    seenBytes = fileBytes(filePath);
-}
-
 // Only a file that reads and differs counts: one that has gone or cannot be read now holds
 // nothing newer than what is in memory.
 bool UserStore::Impl::changedOnDisk() const
@@ -141,20 +138,24 @@ bool UserStore::Impl::changedOnDisk() const
     return now && now != seenBytes;
 }
 
+// One read of the file; bytes already in memory are not parsed again.
 bool UserStore::Impl::load()
 {
-    QFile file(filePath);
-    remember();
-    if (!file.exists()) {
-        root = newKey(QString());
-        readable = true;
-        return true;
+    std::optional<QByteArray> bytes = fileBytes(filePath);
+    if (loaded && bytes && bytes == seenBytes)
+        return readable;
+    loaded = true;
+    seenBytes = bytes;
+    if (!bytes) {
+        // No file is an empty store; a file that exists but cannot be read is none at all.
+        readable = !QFileInfo::exists(filePath);
+        if (readable)
+            root = newKey(QString());
+        return readable;
     }
     readable = false;
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(*bytes, &error);
     const QJsonObject top = doc.object();
     if (error.error != QJsonParseError::NoError || top.value("format").toString() != formatTag ||
         !isValidKey(top.value("root")))
@@ -164,6 +165,8 @@ bool UserStore::Impl::load()
     return true;
 }
 
+// Remembers the bytes it wrote as the file's: a writer that replaces the file after this one
+// shows as a change, and is read in before the next write.
 bool UserStore::Impl::save(const QJsonObject& newRoot)
 {
     if (!QDir().mkpath(QFileInfo(filePath).absolutePath()))
@@ -173,6 +176,7 @@ bool UserStore::Impl::save(const QJsonObject& newRoot)
     // Passwords may be kept here (scrambled): the file is for its owner only.
     if (!SaveFileAtomically(filePath, bytes, nullptr, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
+    seenBytes = bytes;
     ++replacements;
     return true;
 }
@@ -193,7 +197,6 @@ bool UserStore::Impl::change(const QString& keyPath, bool create, const KeyEdit&
     if (!save(newRoot))
         return false;
     root = newRoot;
-    remember();
     return true;
 }
 
@@ -221,7 +224,6 @@ bool UserStore::Impl::endBatch(bool commit)
         root = base;
         return false;
     }
-    remember();
     return true;
 }
 

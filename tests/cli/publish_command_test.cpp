@@ -82,6 +82,9 @@ TEST_F(PublishCommandTest, UploadsTheSetAndRecordsTheTarget)
     EXPECT_TRUE(output.contains("PASS ****"));
     EXPECT_TRUE(output.contains("UPLOADING: "));
     EXPECT_FALSE(output.contains("secret"));
+    // Nothing shows the remote folder: the server tells its entries without a listing.
+    EXPECT_TRUE(output.contains("\nSTAT .\n")) << output.toStdString();
+    EXPECT_FALSE(output.contains("\nLIST")) << output.toStdString();
 }
 
 TEST_F(PublishCommandTest, FailsWithTheReason)

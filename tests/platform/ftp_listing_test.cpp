@@ -27,6 +27,13 @@ TEST(FtpListing, ReadsUnixAndDosLinesAndSkipsTheRest)
         EXPECT_EQ(items[i].isFolder, expected[i].folder) << expected[i].name;
     }
     EXPECT_EQ(items[1].date, "Dec 11 2025");
+
+    // Read whole, or not at all: one line that fits no form spoils it.
+    EXPECT_FALSE(ParseWholeFtpListing(listing).has_value());
+    const auto whole = ParseWholeFtpListing(QString(listing).remove("garbage line\n"));
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->size(), items.size());
+    EXPECT_EQ(ParseWholeFtpListing(" \r\n").value_or(items).size(), 0) << "an empty folder";
 }
 
 TEST(FtpListing, JoinsRemotePaths)

@@ -90,6 +90,8 @@ bool TestFtpServer::start()
             args << "--quota" << QString::number(m_options.quota);
         if (m_options.requireTls)
             args << "--require-tls";
+        if (m_options.refuseStat)
+            args << "--refuse-stat";
     }
     args << "--root" << root() << "--user" << m_options.user << "--password" << m_options.password;
     m_process = std::make_unique<QProcess>();

@@ -22,6 +22,7 @@ public:
         bool refuseDotFiles = false;    // 553 for writing a name that starts with a dot
         int quota = 0;                  // a file being written fails past this many bytes
         bool requireTls = false;        // FtpsExplicit: a login before AUTH TLS gets 530
+        bool refuseStat = false;        // STAT gets 502, as from servers that do not offer it
     };
 
     explicit TestFtpServer(Options options);

@@ -129,6 +129,7 @@ def main():
     p.add_argument("--refuse-dot-files", action="store_true", help="553 for names starting with a dot")
     p.add_argument("--quota", type=int, default=0, help="a written file fails past this many bytes")
     p.add_argument("--require-tls", action="store_true", help="530 for a login without AUTH TLS")
+    p.add_argument("--refuse-stat", action="store_true", help="502 for STAT, as servers without it answer")
     a = p.parse_args()
 
     auth = DummyAuthorizer()
@@ -152,6 +153,9 @@ def main():
         handler.abstracted_fs = quota_fs(handler.abstracted_fs, a.quota)
     if a.refuse_dot_files:
         handler = refusing_dot_files(handler)
+    if a.refuse_stat:
+        handler = type("StatRefusingHandler", (handler,),
+                       {"ftp_STAT": lambda self, *args: self.respond("502 Command not implemented.")})
     if a.read_limit:
         dtp = ThrottledDTPHandler
         dtp.read_limit = a.read_limit

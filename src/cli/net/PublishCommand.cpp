@@ -180,6 +180,8 @@ public:
     PublishJob(CliContext& context, const ServerProfileData& profile, const QStringList& trust)
         : m_out(context.out), m_err(context.err), m_session(m_target), m_profile(profile), m_trust(trust)
     {
+        // Nothing shows the remote folder: it is opened for the upload alone.
+        m_session.setUploadOnly(true);
         QObject::connect(&m_session, &PublishSession::logLine,
                          [this](const QString& text, PublishSession::LogKind) { line(text); });
         QObject::connect(&m_session, &PublishSession::connectFinished,

@@ -2,8 +2,9 @@
 
 #include "platform/FtpComponent.h"
 
-#include <QRegularExpression>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,11 +21,24 @@ int protocolOfScheme(const QString& scheme)
     return -1;
 }
 
+bool isAsciiAlnum(QChar c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Letters, digits, dots, hyphens and underscores, a letter or digit at either end.
+bool isHostName(const QString& host)
+{
+    if (host.isEmpty() || !isAsciiAlnum(host.front()) || !isAsciiAlnum(host.back()))
+        return false;
+    return std::all_of(host.cbegin(), host.cend(),
+                       [](QChar c) { return isAsciiAlnum(c) || c == '.' || c == '-' || c == '_'; });
+}
+
 bool validHost(const QString& host)
 {
     // A DNS name, an IPv4 address, or an IPv6 address (QUrl has taken its brackets off).
-    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9._-]*[A-Za-z0-9])?$"));
-    return name.match(host).hasMatch() || (host.contains(':') && QUrl("ftp://[" + host + "]/").isValid());
+    return isHostName(host) || (host.contains(':') && QUrl("ftp://[" + host + "]/").isValid());
 }
 
 } // namespace

@@ -266,7 +266,11 @@ void PublishSession::handleConnected(int code, const QString& text)
     if (code == FtpComponent::NoError) {
         Q_EMIT logLine(tr("Connected."), LogKind::Plain);
         m_phase = Phase::Entering;
-        m_ftp->ListDir(m_profile.HostDirName.isEmpty() ? m_ftp->RemotePath() : m_profile.HostDirName);
+        const QString folder = m_profile.HostDirName.isEmpty() ? m_ftp->RemotePath() : m_profile.HostDirName;
+        if (m_uploadOnly)
+            m_ftp->EnterDir(folder);
+        else
+            m_ftp->ListDir(folder);
         return;
     }
     const Outcome outcome = connectOutcome(code);
@@ -368,18 +372,20 @@ bool PublishSession::upload()
     for (const FtpItem& item : m_ftp->Items())
         if (!item.isFolder && item.name.endsWith(suffix))
             leftovers << item.name;
-    // Written while the files travel, so that putting the set in place ends without a wait
-    // for the local disk.
-    m_target.PrepareRecord(m_profile.ItemName, m_ftp->RemotePath());
     if (leftovers.isEmpty()) {
         m_phase = Phase::Uploading;
         m_run->start(m_files);
-        return true;
+    } else {
+        Q_EMIT logLine(tr("Removing %1 temporary files an earlier upload left behind.").arg(leftovers.size()),
+                       LogKind::Plain);
+        m_phase = Phase::Cleaning;
+        m_ftp->RemoveFiles(leftovers);
     }
-    Q_EMIT logLine(tr("Removing %1 temporary files an earlier upload left behind.").arg(leftovers.size()),
-                   LogKind::Plain);
-    m_phase = Phase::Cleaning;
-    m_ftp->RemoveFiles(leftovers);
+    // Written while the files travel (the connection's thread has its first step already), so
+    // that neither the first upload nor putting the set in place waits for the local disk.
+    // (Unless whoever heard the first file start ended the run at once.)
+    if (uploading())
+        m_target.PrepareRecord(m_profile.ItemName, m_ftp->RemotePath());
     return true;
 }
 
@@ -429,6 +435,9 @@ void PublishSession::placed(int code, const QString& text)
         m_ftp->RemoveFiles(temporaryNames());
         return;
     }
+    // Nothing more is done on the server: the goodbye goes out while the record is written.
+    if (m_uploadOnly)
+        m_ftp->Disconnect();
     try {
         m_target.RecordPublished(m_profile.ItemName, m_ftp->RemotePath());
     } catch (const TickerineError& error) {
@@ -450,13 +459,16 @@ void PublishSession::finishUpload(Outcome outcome, const QString& message)
 {
     if (outcome != Outcome::Published && outcome != Outcome::RecordFailed)
         m_target.DropPreparedRecord();
-    const bool stillConnected = m_ftp->State() == FtpComponent::Connected;
+    // An upload-only session that put its set in place has said goodbye (placed).
+    const bool leaving = m_uploadOnly && (outcome == Outcome::Published || outcome == Outcome::RecordFailed);
+    const bool stillConnected = !leaving && m_ftp->State() == FtpComponent::Connected;
     m_phase = stillConnected ? Phase::Connected : Phase::Idle;
     Q_EMIT logLine(outcome == Outcome::Published ? tr("Done.") : message.section('\n', 0, 0),
                    outcome == Outcome::Published ? LogKind::Plain : LogKind::Failure);
     Q_EMIT uploadFinished(outcome, message);
-    // The folder as it is now, unless whoever heard the outcome ended the session with it.
-    if (m_phase == Phase::Connected && m_ftp->State() == FtpComponent::Connected)
+    // The folder as it is now, unless whoever heard the outcome ended the session with it, or
+    // nothing shows the folder.
+    if (!m_uploadOnly && m_phase == Phase::Connected && m_ftp->State() == FtpComponent::Connected)
         m_ftp->Refresh();
 }
 

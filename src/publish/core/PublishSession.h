@@ -48,6 +48,11 @@ public:
     explicit PublishSession(PublishTarget& target, QObject* parent = nullptr);
     ~PublishSession() override;
 
+    // An upload-only session (the command line's) shows no remote folder: it opens the folder
+    // for uploading (FtpComponent::EnterDir), which spares the listing where the server tells
+    // the folder's entries otherwise, and once the set is in place it ends the connection
+    // while the record is written. Set before connectTo.
+    void setUploadOnly(bool uploadOnly) { m_uploadOnly = uploadOnly; }
     // Connects to the site the profile names (host, user, password, port, protocol, folder,
     // timeout); connectFinished follows. extraTrusted: fingerprints trusted for this run only.
     void connectTo(const ServerProfileData& profile, const QStringList& extraTrusted = {});
@@ -109,6 +114,7 @@ private:
     QString m_keptPlayer; // the Flash player left as the server has it
     Outcome m_pendingOutcome = Outcome::UploadFailed;
     Phase m_phase = Phase::Idle;
+    bool m_uploadOnly = false;
     qint64 m_startedMs = 0;
 };
 

@@ -24,6 +24,8 @@ TEST(HostAddress, ReadsTheAddressesProvidersHandOut)
         {"ftpes://secure.example.com/", "secure.example.com", FtpComponent::ProtocolFtpsControl, 0, ""},
         {"sftp://example.com:2222/home/site", "example.com", FtpComponent::ProtocolSftp, 2222, "/home/site"},
         {"127.0.0.1:21/www", "127.0.0.1", -1, 21, "/www"},
+        {"my_host-1.example.com", "my_host-1.example.com", -1, 0, ""},
+        {"x", "x", -1, 0, ""},
         {"[::1]:2121", "::1", -1, 2121, ""},
     };
     for (const auto& c : cases) {
@@ -34,8 +36,9 @@ TEST(HostAddress, ReadsTheAddressesProvidersHandOut)
         EXPECT_EQ(address.port, c.port) << c.typed;
         EXPECT_EQ(address.folder, c.folder) << c.typed;
     }
-    for (const char* typed : {"", "http://example.com", "ftp://user:pw@example.com", "example.com:port",
-                              "my server", "ftp://", "example.com/?a=1", "exa$mple.com"}) {
+    for (const char* typed :
+         {"", "http://example.com", "ftp://user:pw@example.com", "example.com:port", "my server", "ftp://",
+          "example.com/?a=1", "exa$mple.com", "-ftp.example.com", "ftp.example.com-", "ftp.example.com."}) {
         const HostAddress address = ParseHostAddress(typed);
         EXPECT_FALSE(address.error.isEmpty()) << typed;
         EXPECT_FALSE(address.error.contains("URL")) << typed; // never libcurl's words

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -143,6 +144,57 @@ TEST_F(PublishSessionTest, TheSetGoesLiveWholeOrNotAtAll)
         EXPECT_EQ(filesIn(www).filter(".tickerine-part"), QStringList());
         EXPECT_EQ(target.records, QStringList({"My Site|/www"}));
         EXPECT_EQ(target.pending, "My Site|/www");
+    }
+}
+
+// A session that only uploads (the command line's) opens the folder without a listing's data
+// connection where the server tells the folder's entries over the control connection (STAT),
+// and lists it where the server does not; either way a missing folder fails as it does for
+// the window, what a killed run left is removed, and the connection ends once the set is in place.
+TEST_F(PublishSessionTest, AnUploadOnlySessionNeedsNoListing)
+{
+    for (const bool statOffered : {true, false}) {
+        SCOPED_TRACE(statOffered ? "STAT offered" : "STAT refused");
+        TestFtpServer::Options options;
+        options.refuseStat = !statOffered;
+        TestFtpServer server(options);
+        ASSERT_TRUE(server.start()) << server.error().toStdString();
+        FakeTarget target(local.path(), "new");
+        const QString www = server.root() + "/www";
+        QDir(server.root()).mkdir("www");
+        testsupport::writeFile(www + "/old name.png.tickerine-part", "half");
+        testsupport::writeFile(www + "/news.html", "previous");
+
+        PublishSession browsing(target);
+        const auto [browsingOutcome, browsingMessage] = connectAndWait(browsing, testSite(server, "nowhere"));
+        ASSERT_EQ(browsingOutcome, Outcome::FolderMissing);
+        PublishSession session(target);
+        session.setUploadOnly(true);
+        QStringList commands;
+        QObject::connect(&session, &PublishSession::logLine,
+                         [&](const QString& text, PublishSession::LogKind kind) {
+                             if (kind == PublishSession::LogKind::Command)
+                                 commands << text;
+                         });
+        EXPECT_EQ(connectAndWait(session, testSite(server, "nowhere")),
+                  std::make_pair(Outcome::FolderMissing, browsingMessage));
+        EXPECT_EQ(filesIn(server.root()), QStringList());
+
+        ASSERT_EQ(connectAndWait(session, testSite(server, "www")).first, Outcome::Connected);
+        EXPECT_EQ(session.remoteFolder(), "/www");
+        const auto [done, summary] = uploadAndWait(session);
+        EXPECT_EQ(done, Outcome::Published) << summary.toStdString();
+        for (const QString& name : target.names())
+            EXPECT_EQ(testsupport::readFile(www + '/' + name), (name + " new").toUtf8())
+                << name.toStdString();
+        EXPECT_EQ(filesIn(www).filter(".tickerine-part"), QStringList()) << "the killed run's file is gone";
+        EXPECT_EQ(target.records, QStringList({"My Site|/www"}));
+        EXPECT_TRUE(commands.contains("STAT .")) << commands.join(", ").toStdString();
+        EXPECT_EQ(commands.filter(QRegularExpression("^(LIST|NLST|MLSD)")).isEmpty(), statOffered)
+            << commands.join(", ").toStdString();
+        // The set in place, the session says goodbye by itself.
+        QTRY_COMPARE_WITH_TIMEOUT(session.component().State(), int(FtpComponent::Disconnected), 20000);
+        EXPECT_FALSE(session.connected());
     }
 }
 
