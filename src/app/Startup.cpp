@@ -22,7 +22,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -163,15 +162,8 @@ int RunTickerine(int argc, char** argv)
     // Made ready on the second core while the main window is made: the font database, which
     // Qt fills from fontconfig when it first lays out text, and the image plugins, which Qt
     // loads (all of them: SVG, JPEG, GIF, ...) when the menu bar reads its picture.
-    auto warmUp = std::async(std::launch::async, [font = QGuiApplication::font()] {
+    auto warmUp = std::async(std::launch::async, [] {
         QFontDatabase::families();
-        // The faces that stand in for characters the window's font lacks are looked up once per
-        // family and style, for every thread: here, for the plain and the bold text the window
-        // shows first.
-        QFont bold = font;
-        bold.setBold(true);
-        for (const QFont& shown : {font, bold})
-            QFontMetrics(shown).horizontalAdvance(QStringLiteral("Tickerine"));
         // A reader left to guess the format of nothing asks every image plugin, so each is
         // loaded here, as the menu bar's own picture would have them loaded on the main thread.
         QBuffer nothing;
