@@ -12,6 +12,9 @@ public:
     // The options a line is drawn with.
     QStyleOptionViewItem LineOptions(const QModelIndex& index, const QStyleOptionViewItem& base) const;
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
