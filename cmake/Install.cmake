@@ -12,7 +12,7 @@ install(TARGETS tickerine tickerine-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BIND
 if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
   message(FATAL_ERROR "Tickerine installs into bin/ and share/ below the prefix")
 endif()
-# The modules (the preview's browser, the network libraries' part, the command line's network
+# The modules (the preview's browser, the network libraries' part, the keyring's, the command line's network
 # and drawing halves) are the programs' own, so they lie in a folder of their own below the library folder;
 # the programs look for them there relative to their bin/ folder. Where the system has a multiarch library folder, it is
 # that one (as for /usr): the modules are no libraries for the linker's cache, and CPack would
@@ -21,7 +21,7 @@ set(TK_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/tickerine)
 if(CMAKE_LIBRARY_ARCHITECTURE AND CMAKE_INSTALL_LIBDIR STREQUAL "lib")
   set(TK_MODULE_INSTALL_DIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/tickerine)
 endif()
-install(TARGETS tickerine-preview tickerine-net tickerine-cli-net tickerine-cli-gui LIBRARY DESTINATION ${TK_MODULE_INSTALL_DIR})
+install(TARGETS tickerine-preview tickerine-net tickerine-keychain tickerine-cli-net tickerine-cli-gui LIBRARY DESTINATION ${TK_MODULE_INSTALL_DIR})
 file(RELATIVE_PATH TK_MODULE_FOLDER ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${TK_MODULE_INSTALL_DIR})
 target_compile_definitions(tk_app PRIVATE TK_PREVIEW_MODULE_FOLDER="${TK_MODULE_FOLDER}")
 target_compile_definitions(tk_cli PRIVATE TK_CLI_MODULE_DIR="${TK_MODULE_FOLDER}")

@@ -24,18 +24,13 @@ QString CurlErrorText(int code)
     return QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
 }
 
-std::unique_ptr<SecretStore> MakeKeychain(const QString& service)
-{
-    return std::make_unique<KeychainSecretStore>(service);
-}
-
 } // namespace
 
 const NetworkBackend& LinkedNetworkBackend()
 {
     static const NetworkBackend backend = {
         &CurlHttpFetch,   &SodiumCryptoFix, &sodiumkey::FreshParams, &sodiumkey::Derive, &sodiumkey::Seal,
-        &sodiumkey::Open, &sodiumkey::Wipe, &MakeKeychain,           &MakeFtpTransport,  &CurlErrorText,
+        &sodiumkey::Open, &sodiumkey::Wipe, &KeyringOnFirstUse,      &MakeFtpTransport,  &CurlErrorText,
     };
     return backend;
 }

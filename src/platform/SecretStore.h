@@ -6,10 +6,6 @@
 #include <memory>
 #include <optional>
 
-namespace QKeychain {
-class Job;
-}
-
 // Secrets kept outside the program's own files, in the desktop's keyring (Secret Service,
 // KWallet) where one answers. Keys are plain texts within the program's own service name.
 class SecretStore {
@@ -30,26 +26,14 @@ public:
     virtual bool remove(const QString& key) = 0;
 };
 
-// The desktop's keyring through QtKeychain. Its jobs answer through the event loop, so each
-// call runs a local loop (user input held back) for at most the time limit; a keyring that
-// let one call run out is taken as absent for the rest of the run, so a hung keyring costs
-// that wait once.
-class KeychainSecretStore : public SecretStore {
-public:
-    explicit KeychainSecretStore(const QString& service, int timeLimitMs = 30000);
+// The desktop's keyring. Its libraries (QtKeychain, Qt D-Bus, libdbus and theirs) are a
+// module of their own ("tickerine-keychain"), loaded on the first question to the keyring:
+// most runs never ask one, and loading them took longer than the rest of a command line's
+// start. A keyring whose module cannot be loaded answers as one that is not there.
+std::unique_ptr<SecretStore> KeyringOnFirstUse(const QString& service);
 
-    bool available() override;
-    std::optional<QString> read(const QString& key) override;
-    bool write(const QString& key, const QString& secret) override;
-    bool remove(const QString& key) override;
-
-private:
-    using JobDone = std::function<void(QKeychain::Job&)>;
-    // The job's error code, or none when it did not answer in time; done sees the job when it
-    // answered.
-    std::optional<int> run(QKeychain::Job* job, const JobDone& done = {});
-
-    QString m_service;
-    int m_timeLimitMs;
-    bool m_hung = false;
-};
+// Makes the keyring's store for a service; the module's one entry point returns one.
+using KeyringMaker = std::unique_ptr<SecretStore> (*)(const QString& service);
+inline constexpr const char* KeyringEntry = "tickerine_keyring";
+// A program that links the keyring's library itself (the tests) hands its maker over here.
+void UseLinkedKeyring(KeyringMaker maker);

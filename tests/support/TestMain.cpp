@@ -1,4 +1,5 @@
 #include "platform/NetworkBackend.h"
+#include "platform/keychain/KeychainSecretStore.h"
 #include "ticker/draw/Drawing.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     drawing::Install();
     // The network libraries are linked into every test, not loaded from the program's module.
     NetworkBackend::useLinked(LinkedNetworkBackend());
+    UseLinkedKeyring(&MakeKeychainSecretStore);
     // The modules the program loads at run time lie in its folder.
     if (qEnvironmentVariableIsSet("TK_PROGRAM_DIR"))
         QCoreApplication::addLibraryPath(qEnvironmentVariable("TK_PROGRAM_DIR"));

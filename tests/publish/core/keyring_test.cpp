@@ -1,5 +1,5 @@
-#include "platform/SecretStore.h"
 #include "platform/UserStore.h"
+#include "platform/keychain/KeychainSecretStore.h"
 #include "publish/core/ProxySettings.h"
 #include "publish/core/ServerProfileStore.h"
 #include "support/PrivateKeyring.h"

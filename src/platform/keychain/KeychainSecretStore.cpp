@@ -1,5 +1,4 @@
-// KeychainSecretStore (declared in SecretStore.h): the network module holds QtKeychain.
-#include "platform/SecretStore.h"
+#include "platform/keychain/KeychainSecretStore.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -75,4 +74,9 @@ bool KeychainSecretStore::remove(const QString& key)
     job->setKey(key);
     const auto error = run(job);
     return error && (*error == QKeychain::NoError || *error == QKeychain::EntryNotFound);
+}
+
+std::unique_ptr<SecretStore> MakeKeychainSecretStore(const QString& service)
+{
+    return std::make_unique<KeychainSecretStore>(service);
 }
