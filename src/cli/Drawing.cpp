@@ -1,7 +1,6 @@
 #include "cli/Drawing.h"
 
-#include "platform/Errors.h"
-#include "platform/RuntimeModule.h"
+#include "cli/Modules.h"
 #include "ticker/doc/Pictures.h"
 
 namespace {
@@ -10,18 +9,9 @@ const CliDrawing* g_drawing = nullptr;
 
 const CliDrawing* LoadModule()
 {
-    // Beside the program in the build tree, or where the package installs it.
-#ifdef TK_CLI_MODULE_DIR
-    const QStringList folders = ProgramModuleFolders(QStringLiteral(TK_CLI_MODULE_DIR));
-#else
-    const QStringList folders = ProgramModuleFolders(QString());
-#endif
-    QString reason;
     using Entry = const CliDrawing* (*)();
-    if (auto entry = reinterpret_cast<Entry>(
-            ResolveModuleEntry(folders, QStringLiteral("tickerine-cli-gui"), CliDrawingEntry, reason)))
-        return entry();
-    throw IoError(QStringLiteral("Could not load the drawing part of tickerine-cli: %1").arg(reason));
+    return reinterpret_cast<Entry>(
+        ResolveCliModule(QStringLiteral("tickerine-cli-gui"), CliDrawingEntry, "drawing"))();
 }
 
 class ModuleDecoder : public PictureDecoder {

@@ -1,7 +1,6 @@
 #include "cli/Network.h"
 
-#include "platform/Errors.h"
-#include "platform/RuntimeModule.h"
+#include "cli/Modules.h"
 
 #include <dlfcn.h>
 
@@ -24,18 +23,9 @@ void LoadCurlFirst()
 const CliNetwork* LoadModule()
 {
     LoadCurlFirst();
-    // Beside the program in the build tree, or where the package installs it.
-#ifdef TK_CLI_MODULE_DIR
-    const QStringList folders = ProgramModuleFolders(QStringLiteral(TK_CLI_MODULE_DIR));
-#else
-    const QStringList folders = ProgramModuleFolders(QString());
-#endif
-    QString reason;
     using Entry = const CliNetwork* (*)();
-    if (auto entry = reinterpret_cast<Entry>(
-            ResolveModuleEntry(folders, QStringLiteral("tickerine-cli-net"), CliNetworkEntry, reason)))
-        return entry();
-    throw IoError(QStringLiteral("Could not load the network part of tickerine-cli: %1").arg(reason));
+    return reinterpret_cast<Entry>(
+        ResolveCliModule(QStringLiteral("tickerine-cli-net"), CliNetworkEntry, "network"))();
 }
 
 } // namespace

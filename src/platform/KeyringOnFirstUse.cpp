@@ -1,8 +1,7 @@
 // KeyringOnFirstUse and UseLinkedKeyring (declared in SecretStore.h).
+#include "platform/NetworkBackend.h"
 #include "platform/RuntimeModule.h"
 #include "platform/SecretStore.h"
-
-#include <QCoreApplication>
 
 #include <atomic>
 #include <cstdio>
@@ -11,21 +10,6 @@
 namespace {
 
 std::atomic<KeyringMaker> g_linked{nullptr};
-
-// Beside the program in the build tree, or where the package installs it (with the network
-// module), or where the program adds module folders.
-QStringList ModuleFolders()
-{
-#ifdef TK_NET_MODULE_DIR
-    QStringList folders = ProgramModuleFolders(QStringLiteral(TK_NET_MODULE_DIR));
-#else
-    QStringList folders = ProgramModuleFolders(QString());
-#endif
-    for (const QString& folder : QCoreApplication::libraryPaths())
-        if (!folders.contains(folder))
-            folders.append(folder);
-    return folders;
-}
 
 // The linked maker, else the module's; null (said once on standard error) when the module
 // cannot be loaded.
@@ -39,7 +23,7 @@ KeyringMaker Maker()
         QString reason;
         using Entry = KeyringMaker (*)();
         if (auto entry = reinterpret_cast<Entry>(ResolveModuleEntry(
-                ModuleFolders(), QStringLiteral("tickerine-keychain"), KeyringEntry, reason)))
+                NetworkModuleFolders(), QStringLiteral("tickerine-keychain"), KeyringEntry, reason)))
             loaded = entry();
         else
             std::fprintf(stderr, "tickerine: no keyring: could not load its part (%s)\n", qPrintable(reason));

@@ -14,10 +14,23 @@ namespace {
 std::atomic<const NetworkBackend*> g_backend{nullptr};
 std::mutex g_loading;
 
-// Beside the program in the build tree, or where the package installs it. A module loaded by
-// a program other than ours (the preview's browser in a test) holds a copy of this code of its
-// own and finds the network module where it was found itself.
-QStringList ModuleFolders()
+const NetworkBackend* LoadModule()
+{
+    QString reason;
+    using Entry = const NetworkBackend* (*)();
+    if (auto entry = reinterpret_cast<Entry>(ResolveModuleEntry(
+            NetworkModuleFolders(), QStringLiteral("tickerine-net"), NetworkBackendEntry, reason)))
+        return entry();
+    throw IoError(
+        QCoreApplication::translate("NetworkBackend", "Could not load the network part of Tickerine: %1")
+            .arg(reason));
+}
+
+} // namespace
+
+// A module loaded by a program other than ours (the preview's browser in a test) holds a copy
+// of this code of its own and finds the network module where it was found itself.
+QStringList NetworkModuleFolders()
 {
 #ifdef TK_NET_MODULE_DIR
     QStringList folders = ProgramModuleFolders(QStringLiteral(TK_NET_MODULE_DIR));
@@ -29,20 +42,6 @@ QStringList ModuleFolders()
             folders.append(folder);
     return folders;
 }
-
-const NetworkBackend* LoadModule()
-{
-    QString reason;
-    using Entry = const NetworkBackend* (*)();
-    if (auto entry = reinterpret_cast<Entry>(ResolveModuleEntry(
-            ModuleFolders(), QStringLiteral("tickerine-net"), NetworkBackendEntry, reason)))
-        return entry();
-    throw IoError(
-        QCoreApplication::translate("NetworkBackend", "Could not load the network part of Tickerine: %1")
-            .arg(reason));
-}
-
-} // namespace
 
 const NetworkBackend& NetworkBackend::get()
 {

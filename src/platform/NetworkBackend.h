@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <atomic>
@@ -38,6 +39,10 @@ struct NetworkBackend {
     static const NetworkBackend& get();
     static void useLinked(const NetworkBackend& backend);
 };
+
+// Where the network module and the keyring's module lie: beside the program in the build tree,
+// where the package installs them, or where the program adds module folders.
+QStringList NetworkModuleFolders();
 
 // The module's one entry point, which returns its NetworkBackend.
 inline constexpr const char* NetworkBackendEntry = "tickerine_network_backend";
