@@ -53,14 +53,24 @@ const NetworkBackend& NetworkBackend::get()
     return *g_backend.load(std::memory_order_relaxed);
 }
 
-void NetworkBackend::useLinked(const NetworkBackend& backend)
+void NetworkBackend::useLinked(const NetworkBackend* backend)
 {
-    g_backend.store(&backend, std::memory_order_release);
+    g_backend.store(backend, std::memory_order_release);
 }
 
 HttpFetchResult HttpFetch(const QUrl& url, const HttpFetchOptions& options)
 {
-    return NetworkBackend::get().httpFetch(url, options);
+    // Fetches run on worker threads, where an exception would end the program: a network
+    // module that cannot be loaded makes a failed fetch, with the reason.
+    const NetworkBackend* backend = nullptr;
+    try {
+        backend = &NetworkBackend::get();
+    } catch (const IoError& error) {
+        HttpFetchResult failed;
+        failed.reason = error.message();
+        return failed;
+    }
+    return backend->httpFetch(url, options);
 }
 
 HttpFetchOptions FeedFetchOptions(const QString& userAgent, const std::atomic<bool>* cancel)

@@ -37,7 +37,8 @@ struct NetworkBackend {
     // The one handed over, else the module's. Raises IoError naming the module and why when it
     // cannot be loaded.
     static const NetworkBackend& get();
-    static void useLinked(const NetworkBackend& backend);
+    // Null goes back to the module's.
+    static void useLinked(const NetworkBackend* backend);
 };
 
 // Where the network module and the keyring's module lie: beside the program in the build tree,

@@ -1,12 +1,15 @@
 // The HTTP client of the feed copies, against a server on 127.0.0.1.
 #include "platform/HttpFetch.h"
+#include "platform/NetworkBackend.h"
 #include "sources/LocalHttpServer.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -101,6 +104,22 @@ TEST(HttpFetch, ChecksEveryConnectionAndStopsWhenCancelled)
     r = Fetch(target.url("/slow"), options);
     EXPECT_EQ(r.outcome, HttpFetchResult::Outcome::Cancelled);
     EXPECT_LT(clock.elapsed(), 5000);
+}
+
+// A broken install without the network module: the feed copies and the preview fetch on
+// worker threads, where an exception would end the program; the fetch fails with the reason.
+TEST(HttpFetch, WithoutTheNetworkModuleFailsWithTheReason)
+{
+    const QStringList libraryPaths = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({}); // the tests' folder has no network module
+    NetworkBackend::useLinked(nullptr);
+    HttpFetchResult r;
+    std::thread worker([&r] { r = HttpFetch(QUrl("http://127.0.0.1:9/feed.xml"), HttpFetchOptions{}); });
+    worker.join();
+    NetworkBackend::useLinked(&LinkedNetworkBackend());
+    QCoreApplication::setLibraryPaths(libraryPaths);
+    EXPECT_EQ(r.outcome, HttpFetchResult::Outcome::Failed);
+    EXPECT_TRUE(r.reason.contains("tickerine-net")) << qPrintable(r.reason);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     // The documents decode pictures and resolve system colours as the program's do.
     drawing::Install();
     // The network libraries are linked into every test, not loaded from the program's module.
-    NetworkBackend::useLinked(LinkedNetworkBackend());
+    NetworkBackend::useLinked(&LinkedNetworkBackend());
     UseLinkedKeyring(&MakeKeychainSecretStore);
     // The modules the program loads at run time lie in its folder.
     if (qEnvironmentVariableIsSet("TK_PROGRAM_DIR"))

@@ -47,13 +47,8 @@ bool CatalogueDownload::Start()
     auto transfer = std::make_shared<Transfer>();
     HttpFetchOptions options = m_options;
     options.cancel = &transfer->cancel;
-    m_thread = QThread::create([transfer, url = m_url, options] {
-        try {
-            transfer->answer = HttpFetch(url, options);
-        } catch (const IoError& error) { // the network module could not be loaded
-            transfer->answer.reason = error.message();
-        }
-    });
+    m_thread =
+        QThread::create([transfer, url = m_url, options] { transfer->answer = HttpFetch(url, options); });
     m_transfer = transfer;
     connect(m_thread, &QThread::finished, this, [this] {
         const std::shared_ptr<Transfer> done = std::exchange(m_transfer, nullptr);

@@ -7,6 +7,6 @@
 extern "C" Q_DECL_EXPORT const CliNetwork* tickerine_cli_network()
 {
     // The module holds the network libraries itself.
-    NetworkBackend::useLinked(LinkedNetworkBackend());
+    NetworkBackend::useLinked(&LinkedNetworkBackend());
     return &LinkedCliNetwork();
 }

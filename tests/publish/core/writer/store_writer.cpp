@@ -51,7 +51,7 @@ int lastSave(UserStore& store, NoKeyring& none, MasterPassword& master)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    NetworkBackend::useLinked(LinkedNetworkBackend());
+    NetworkBackend::useLinked(&LinkedNetworkBackend());
     if (argc != 2)
         return 2;
     UserStore store(QString::fromLocal8Bit(argv[1]));
