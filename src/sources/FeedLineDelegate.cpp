@@ -55,6 +55,10 @@ void FeedLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 {
     QStyleOptionViewItem line = option;
     initStyleOption(&line, index);
+    if (!PlainLine(line)) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
     const QStyle* style = line.widget ? line.widget->style() : QApplication::style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, line.widget) + 1;
     QStyleOptionViewItem bare = line;
@@ -64,7 +68,7 @@ void FeedLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QRect place = style->subElementRect(QStyle::SE_ItemViewItemText, &bare, line.widget);
     const QRect textRect(place.left() + margin, line.rect.top(),
                          line.rect.right() - margin - place.left() - margin + 1, line.rect.height());
-    if (!PlainLine(line) || line.fontMetrics.horizontalAdvance(line.text) > textRect.width()) {
+    if (line.fontMetrics.horizontalAdvance(line.text) > textRect.width()) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }

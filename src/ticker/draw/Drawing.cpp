@@ -82,16 +82,6 @@ QFont ToQFont(const FontSpec& spec)
     return font;
 }
 
-FontSpec FromQFont(const QFont& font)
-{
-    FontSpec spec(font.family(), font.pointSize());
-    spec.setBold(font.bold());
-    spec.setItalic(font.italic());
-    spec.setUnderline(font.underline());
-    spec.setStrikeOut(font.strikeOut());
-    return spec;
-}
-
 QColor ToQColor(TColor color)
 {
     const quint32 c = quint32(ResolveColor(color));

@@ -12,7 +12,6 @@ class FblogImage;
 
 // What the document keeps in its own plain terms, in Qt Gui's: fonts, colours, pictures.
 QFont ToQFont(const FontSpec& font);
-FontSpec FromQFont(const QFont& font);
 QColor ToQColor(TColor color);
 TColor FromQColor(const QColor& color);
 
