@@ -1,5 +1,7 @@
 #include "platform/FtpComponent.h"
 
+#include "platform/EarlyConnection.h"
+#include "platform/Errors.h"
 #include "platform/FtpTransport.h"
 #include "platform/NetworkBackend.h"
 
@@ -15,6 +17,22 @@ FtpComponent::Resolver& resolverSlot()
 
 FtpComponent::FtpComponent(QObject* parent)
     : QObject(parent), m_stop(std::make_shared<std::atomic<FtpStop>>(FtpStop::Run))
+{}
+
+FtpComponent::~FtpComponent()
+{
+    if (!m_worker)
+        return;
+    // Stops a transfer under way at its next progress check, so the wait is short.
+    m_stop->store(FtpStop::Quit);
+    m_worker->wake();
+    m_thread.quit();
+    m_thread.wait();
+}
+
+// The connection's thread and the network module are made on the first connect, not before:
+// a component that never connects loads neither.
+void FtpComponent::makeWorker()
 {
     m_worker = NetworkBackend::get().ftpTransport(m_stop);
     m_worker->moveToThread(&m_thread);
@@ -33,15 +51,6 @@ FtpComponent::FtpComponent(QObject* parent)
     });
     m_thread.setObjectName("FtpComponent");
     m_thread.start();
-}
-
-FtpComponent::~FtpComponent()
-{
-    // Stops a transfer under way at its next progress check, so the wait is short.
-    m_stop->store(FtpStop::Quit);
-    m_worker->wake();
-    m_thread.quit();
-    m_thread.wait();
 }
 
 void FtpComponent::setResolver(Resolver resolver)
@@ -72,13 +81,29 @@ void FtpComponent::Connect()
     }
     m_state = Connecting;
     m_peerFingerprint.clear();
+    if (!m_worker) {
+        // The server accepts and greets while the thread and the network module are made. Not
+        // through a proxy: nothing may reach the server but through it.
+        if (!settings.resolved && m_proxy.kind == FtpProxy::None)
+            settings.early = EarlyConnection::open(settings.host, settings.port);
+        try {
+            makeWorker();
+        } catch (const IoError& error) {
+            // Reported like a connect that failed: after the caller's current event.
+            m_moduleError = error.message();
+            QMetaObject::invokeMethod(
+                this, [this] { handleConnected(NetworkMissingError, m_moduleError, {}, {}, {}); },
+                Qt::QueuedConnection);
+            return;
+        }
+    }
     FtpTransport* worker = m_worker;
     QMetaObject::invokeMethod(m_worker, [worker, settings] { worker->connectTo(settings); });
 }
 
 void FtpComponent::Disconnect()
 {
-    if (m_state == Disconnected)
+    if (m_state == Disconnected || !m_worker)
         return;
     FtpStop running = FtpStop::Run;
     m_stop->compare_exchange_strong(running, FtpStop::StopTransfer);
@@ -180,6 +205,8 @@ QString FtpComponent::GetErrorText(int code) const
         return QStringLiteral("The proxy could not be reached.");
     case ProxyFailedError:
         return QStringLiteral("The proxy could not reach the server.");
+    case NetworkMissingError:
+        return m_moduleError;
     default:
         return NetworkBackend::get().ftpErrorText(code);
     }

@@ -59,7 +59,8 @@ public:
         NotConnectedError = 10001,
         ProxyLoginRefusedError = 10002, // the proxy refused its user name and password, or wants them
         ProxyUnreachableError = 10003,  // nothing answered at the proxy's address
-        ProxyFailedError = 10004        // the proxy answered but did not reach the server
+        ProxyFailedError = 10004,       // the proxy answered but did not reach the server
+        NetworkMissingError = 10005     // the network module could not be loaded
     };
 
     explicit FtpComponent(QObject* parent = nullptr);
@@ -144,6 +145,7 @@ Q_SIGNALS:
     void OnProgress(qint64 done, qint64 total);
 
 private:
+    void makeWorker();
     // False, with OnDone(NotConnectedError) to follow, when no session is open.
     bool RequireConnection();
     void handleConnected(int code, const QString& text, const QString& entryPath, const QString& fingerprint,
@@ -169,5 +171,6 @@ private:
 
     QThread m_thread;
     FtpTransport* m_worker = nullptr; // lives on m_thread, deleted when the thread finishes
+    QString m_moduleError;            // why the network module could not be loaded
     std::shared_ptr<std::atomic<FtpStop>> m_stop;
 };

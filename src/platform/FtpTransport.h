@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class EarlyConnection;
+
 // What one connection is made from; copied into the worker when the connect is asked for.
 struct FtpSettings {
     QString host;
@@ -19,6 +23,9 @@ struct FtpSettings {
     FtpProxy proxy;
     bool resolved = false; // addresses were looked up beforehand (tests)
     QStringList addresses;
+    // A connection to host and port opened beforehand, which the login takes over when it
+    // leads where the login would connect.
+    std::shared_ptr<EarlyConnection> early;
 };
 
 // How far the owner wants the worker to stop: StopTransfer ends the transfer under way (its

@@ -1,10 +1,12 @@
 #include "platform/FtpWorker.h"
 
+#include "platform/EarlyConnection.h"
 #include "platform/FtpComponent.h"
 #include "platform/FtpListing.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QUrl>
 
@@ -13,6 +15,9 @@
 #include <algorithm>
 #include <iterator>
 #include <mutex>
+#include <utility>
+
+#include <sys/socket.h>
 
 namespace {
 
@@ -57,6 +62,17 @@ size_t writeCallback(char* data, size_t size, size_t count, void* user)
     const size_t bytes = size * count;
     static_cast<QByteArray*>(user)->append(data, qsizetype(bytes));
     return bytes;
+}
+
+curl_socket_t openSocketCallback(void* user, curlsocktype purpose, curl_sockaddr* address)
+{
+    return static_cast<FtpWorker*>(user)->openSocket(int(purpose), address);
+}
+
+int socketOptionsCallback(void* user, curl_socket_t socket, curlsocktype)
+{
+    return static_cast<FtpWorker*>(user)->takenOver(socket) ? CURL_SOCKOPT_ALREADY_CONNECTED
+                                                            : CURL_SOCKOPT_OK;
 }
 
 int hostKeyCallback(void* user, int, const char* key, size_t length)
@@ -203,6 +219,12 @@ void FtpWorker::applyBase()
     }
     if (m_resolve)
         curl_easy_setopt(m_curl, CURLOPT_RESOLVE, m_resolve);
+    if (m_early) {
+        curl_easy_setopt(m_curl, CURLOPT_OPENSOCKETFUNCTION, openSocketCallback);
+        curl_easy_setopt(m_curl, CURLOPT_OPENSOCKETDATA, this);
+        curl_easy_setopt(m_curl, CURLOPT_SOCKOPTFUNCTION, socketOptionsCallback);
+        curl_easy_setopt(m_curl, CURLOPT_SOCKOPTDATA, this);
+    }
     applyProxy(m_curl);
     if (!m_settings.login.isEmpty()) {
         curl_easy_setopt(m_curl, CURLOPT_USERNAME, m_settings.login.toUtf8().constData());
@@ -434,6 +456,29 @@ void FtpWorker::reportProgress(qint64 done, qint64 total)
     Q_EMIT progress(done, total);
 }
 
+// The login's connection: the early one when it leads to the address libcurl chose, waited
+// for as long as a connect may take (and a stop allows); otherwise a socket of its own.
+int FtpWorker::openSocket(int purpose, const curl_sockaddr* address)
+{
+    if (const std::shared_ptr<EarlyConnection> early = std::exchange(m_early, nullptr);
+        early && purpose == CURLSOCKTYPE_IPCXN) {
+        const qint64 limitMs = 1000LL * (m_settings.timeout > 0 ? m_settings.timeout : 30);
+        QElapsedTimer waited;
+        waited.start();
+        while (!early->wait(50) && !aborted() && waited.elapsed() < limitMs) {
+        }
+        m_earlySocket = early->take(&address->addr, address->addrlen);
+        if (m_earlySocket >= 0)
+            return m_earlySocket;
+    }
+    return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
+bool FtpWorker::takenOver(int socket)
+{
+    return socket >= 0 && std::exchange(m_earlySocket, -1) == socket;
+}
+
 int FtpWorker::checkHostKey(const QByteArray& key)
 {
     const QString fingerprint = FingerprintOf(key);
@@ -494,10 +539,13 @@ void FtpWorker::connectTo(const FtpSettings& settings)
         m_resolve = curl_slist_append(nullptr, entry.toUtf8().constData());
     }
     trustListedCertificate();
+    m_early = std::exchange(m_settings.early, nullptr);
     applyBase();
     curl_easy_setopt(m_curl, CURLOPT_URL, (baseUrl() + (isSftp() ? "/~/" : "/")).toUtf8().constData());
     curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
     int code = perform();
+    m_early.reset(); // closed unless the login took it over
+    m_earlySocket = -1;
     if (isTls() && (code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_PINNEDPUBKEYNOTMATCH)) {
         const PeerCertificate peer = probeCertificate();
         m_fingerprint = peer.key;
@@ -645,7 +693,9 @@ int FtpWorker::upload(QFile& file, const QString& folder, const QString& tempora
     curl_easy_setopt(m_curl, CURLOPT_READDATA, &file);
     curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
     // Larger pieces than the default 64 KiB: fewer reads and sends for a large file.
-    curl_easy_setopt(m_curl, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024);
+    curl_easy_setopt(m_curl, CURLOPT_UPLOAD_BUFFERSIZE,
+                     qEnvironmentVariableIsSet("TK_UPBUF") ? qEnvironmentVariableIntValue("TK_UPBUF") * 1024L
+                                                           : 512L * 1024);
     curl_easy_setopt(m_curl, CURLOPT_POSTQUOTE, rename.list);
     const int code = perform();
     if (code != CURLE_QUOTE_ERROR)

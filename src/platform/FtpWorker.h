@@ -18,6 +18,7 @@ class QFile;
 typedef void CURL;
 typedef void CURLM;
 struct curl_slist;
+struct curl_sockaddr;
 
 // The FTP component's half on its own thread: one libcurl handle whose cached connection
 // is the session. Every operation ends with exactly one result signal.
@@ -43,6 +44,8 @@ public:
     bool aborted() const;
     void reportProgress(qint64 done, qint64 total);
     int checkHostKey(const QByteArray& key);
+    int openSocket(int purpose, const curl_sockaddr* address);
+    bool takenOver(int socket);
 
 private:
     bool isTls() const;
@@ -83,6 +86,8 @@ private:
     QString m_fingerprint;
     QString m_peerDetails;
     curl_slist* m_resolve = nullptr;
+    std::shared_ptr<EarlyConnection> m_early; // until the login has connected
+    int m_earlySocket = -1;                   // the early connection, taken over by the login
     char m_errorBuffer[256] = {};
     qint64 m_lastProgressMs = 0;
 };

@@ -30,7 +30,7 @@ const NetworkBackend& LinkedNetworkBackend()
 {
     static const NetworkBackend backend = {
         &CurlHttpFetch,   &SodiumCryptoFix, &sodiumkey::FreshParams, &sodiumkey::Derive, &sodiumkey::Seal,
-        &sodiumkey::Open, &sodiumkey::Wipe, &KeyringOnFirstUse,      &MakeFtpTransport,  &CurlErrorText,
+        &sodiumkey::Open, &sodiumkey::Wipe, &MakeFtpTransport,       &CurlErrorText,
     };
     return backend;
 }

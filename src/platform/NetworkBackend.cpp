@@ -9,13 +9,28 @@
 
 #include <mutex>
 
+#include <dlfcn.h>
+
 namespace {
 
 std::atomic<const NetworkBackend*> g_backend{nullptr};
 std::mutex g_loading;
 
+// libcurl brings some thirty libraries (TLS, Kerberos, LDAP, ...) whose own references are
+// most of what loading the module resolves. Loaded first, and resolving among themselves
+// before the libraries the program already has, they need not search all of those for every
+// one. The sanitizers' runtime refuses this way of loading; the module then loads libcurl
+// itself, as it does wherever this finds none.
+void LoadCurlFirst()
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    ::dlopen("libcurl.so.4", RTLD_LAZY | RTLD_DEEPBIND);
+#endif
+}
+
 const NetworkBackend* LoadModule()
 {
+    LoadCurlFirst();
     QString reason;
     using Entry = const NetworkBackend* (*)();
     if (auto entry = reinterpret_cast<Entry>(ResolveModuleEntry(

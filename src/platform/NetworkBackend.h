@@ -13,11 +13,10 @@
 #include <optional>
 
 class FtpTransport;
-class SecretStore;
 enum class FtpStop;
 
 // What the platform layer does with the network, TLS and cryptography libraries (libcurl,
-// libsodium, QtKeychain, and what they bring along). They live in a module beside the
+// libsodium, and what they bring along). They live in a module beside the
 // program ("tickerine-net"), loaded the first time one of them is needed, so that the
 // program starts without loading them. A program that links them in (the tests, the command
 // line's network module) hands them over with useLinked.
@@ -29,7 +28,6 @@ struct NetworkBackend {
     QString (*seal)(const QByteArray& key, const QString& plain);
     std::optional<QString> (*open)(const QByteArray& key, const QString& sealed);
     void (*wipe)(QByteArray& bytes);
-    std::unique_ptr<SecretStore> (*keychain)(const QString& service);
     // A new connection for one FTP component; its owner moves it to the component's thread.
     FtpTransport* (*ftpTransport)(std::shared_ptr<std::atomic<FtpStop>> stop);
     QString (*ftpErrorText)(int code);

@@ -1,7 +1,5 @@
 #include "platform/SecretStore.h"
 
-#include "platform/NetworkBackend.h"
-
 namespace {
 
 const char* const ServiceName = "Tickerine";
@@ -17,7 +15,7 @@ std::unique_ptr<SecretStore>& installedStore()
 SecretStore& SecretStore::instance()
 {
     if (!installedStore())
-        installedStore() = NetworkBackend::get().keychain(QLatin1String(ServiceName));
+        installedStore() = KeyringOnFirstUse(QLatin1String(ServiceName));
     return *installedStore();
 }
 

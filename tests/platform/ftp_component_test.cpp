@@ -1,5 +1,6 @@
 #include "platform/FtpComponent.h"
 #include "platform/FtpWorker.h"
+#include "platform/NetworkBackend.h"
 
 #include "support/FtpServers.h"
 #include "support/TestPaths.h"
@@ -154,6 +155,53 @@ TEST(FtpComponent, ReportsLoginAndHostFailures)
     EXPECT_EQ(unknown.connect(), FtpComponent::HostNotFoundError);
     EXPECT_EQ(unknown.ftp.GetErrorText(unknown.ftp.LastError()), "Host not found.");
     FtpComponent::setResolver({});
+
+    // Nothing listens there: the early connection is refused, and so is the login's own.
+    const int port = server.port();
+    server.stop();
+    Session refused(server);
+    refused.ftp.setPort(port);
+    EXPECT_EQ(refused.connect(), FtpComponent::ConnectRefusedError);
+}
+
+// The first connect logs in over the connection opened while the connection's thread and the
+// network module were being made, rather than opening a second one after it: a server that
+// lets in only its first connection lets the login in.
+TEST(FtpComponent, TheLoginTakesOverTheConnectionOpenedEarly)
+{
+    TestFtpServer::Options options;
+    options.oneConnection = true;
+    TestFtpServer server(options);
+    ASSERT_TRUE(server.start());
+    QTemporaryDir local;
+    Session session(server);
+    ASSERT_EQ(session.connect(), 0) << session.replies.join('\n').toStdString();
+    EXPECT_EQ(session.put(localFile(local.path(), "news.xml", "news"), "news.xml"), 0);
+    EXPECT_EQ(testsupport::readFile(server.root() + "/news.xml"), "news");
+}
+
+// A broken install without the network module: the connect fails with the reason, after the
+// caller's current event, instead of ending the program.
+TEST(FtpComponent, WithoutTheNetworkModuleTheConnectFailsWithTheReason)
+{
+    TestFtpServer server;
+    ASSERT_TRUE(server.start());
+    const QStringList libraryPaths = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({}); // the tests' folder has no network module
+    NetworkBackend::useLinked(nullptr);
+    Session session(server);
+    QSignalSpy connected(&session.ftp, &FtpComponent::OnConnected);
+    session.ftp.Connect();
+    EXPECT_EQ(connected.count(), 0);
+    EXPECT_TRUE(connected.wait(10000));
+    NetworkBackend::useLinked(&LinkedNetworkBackend());
+    QCoreApplication::setLibraryPaths(libraryPaths);
+    ASSERT_EQ(connected.count(), 1);
+    EXPECT_EQ(connected.first().first().toInt(), FtpComponent::NetworkMissingError);
+    EXPECT_TRUE(connected.first().last().toString().contains("tickerine-net"))
+        << qPrintable(connected.first().last().toString());
+    EXPECT_EQ(session.ftp.State(), FtpComponent::Disconnected);
+    session.ftp.Disconnect(); // nothing to stop
 }
 
 // The server going away in the middle of a transfer: OnDone still comes, the old remote

@@ -92,6 +92,8 @@ bool TestFtpServer::start()
             args << "--require-tls";
         if (m_options.refuseStat)
             args << "--refuse-stat";
+        if (m_options.oneConnection)
+            args << "--one-connection";
     }
     args << "--root" << root() << "--user" << m_options.user << "--password" << m_options.password;
     m_process = std::make_unique<QProcess>();

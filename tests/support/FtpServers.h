@@ -23,6 +23,7 @@ public:
         int quota = 0;                  // a file being written fails past this many bytes
         bool requireTls = false;        // FtpsExplicit: a login before AUTH TLS gets 530
         bool refuseStat = false;        // STAT gets 502, as from servers that do not offer it
+        bool oneConnection = false;     // Ftp: every control connection after the first gets 421
     };
 
     explicit TestFtpServer(Options options);

@@ -102,6 +102,21 @@ class ImplicitTLSHandler(TLS_FTPHandler):
         super().handle()
 
 
+def only_one_connection(handler):
+    """A server that lets in its first control connection and no other after it."""
+    class OnlyOne(handler):
+        seen = False
+
+        def handle(self):
+            if OnlyOne.seen:
+                self.handle_max_cons()
+                return
+            OnlyOne.seen = True
+            super().handle()
+
+    return OnlyOne
+
+
 def tls_context(cert, key):
     from OpenSSL import SSL
 
@@ -130,6 +145,8 @@ def main():
     p.add_argument("--quota", type=int, default=0, help="a written file fails past this many bytes")
     p.add_argument("--require-tls", action="store_true", help="530 for a login without AUTH TLS")
     p.add_argument("--refuse-stat", action="store_true", help="502 for STAT, as servers without it answer")
+    p.add_argument("--one-connection", action="store_true",
+                   help="421 for every control connection after the first")
     a = p.parse_args()
 
     auth = DummyAuthorizer()
@@ -162,6 +179,8 @@ def main():
         handler.dtp_handler = dtp
     import logging
     logging.basicConfig(level=logging.WARNING)
+    if a.one_connection:
+        handler = only_one_connection(handler)
     server = FTPServer(("127.0.0.1", a.port), handler)
     print("LISTENING %d" % server.address[1], flush=True)
     server.serve_forever()

@@ -240,3 +240,19 @@ TEST_F(ProxyUpload, TheProxysUserAndPasswordAreSent)
             << message.toStdString();
     }
 }
+
+// Through a proxy the server is reached through it alone: nothing connects to it directly
+// ahead of the login, so a server that lets in only its first connection lets in the proxy's.
+TEST_F(ProxyUpload, NothingReachesTheServerButThroughTheProxy)
+{
+    TestFtpServer::Options options;
+    options.oneConnection = true;
+    TestFtpServer server(options);
+    ASSERT_TRUE(server.start());
+    ProxyServer socks(ProxyServer::Socks);
+    ASSERT_TRUE(socks.ready());
+    proxySettings() = ProxySettings{"127.0.0.1", "", "", QString::number(socks.port()), "Socks5"};
+    const auto [outcome, message] = publish(server);
+    EXPECT_EQ(outcome, Outcome::Published) << message.toStdString();
+    EXPECT_TRUE(QFileInfo(server.root() + "/news.xml").isFile());
+}
