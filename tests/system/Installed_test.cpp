@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -257,6 +258,19 @@ TEST_F(InstalledProgramTest, TheCommandLineSavesFromAReadOnlyPrefixAsAnotherUser
     const Outcome usage = run(publish.program, publish.arguments, env);
     EXPECT_EQ(usage.exitCode, 2) << qPrintable(usage.out + usage.err);
     EXPECT_TRUE(usage.err.contains("Usage:")) << qPrintable(usage.err);
+    // ... and the network module it connects with: a server that is not there is what fails.
+    QTcpServer gone;
+    ASSERT_TRUE(gone.listen(QHostAddress::LocalHost));
+    const QString closedPort = QString::number(gone.serverPort());
+    gone.close();
+    const auto connect = testsupport::asUnprivileged(
+        prefix() + "/bin/tickerine-cli",
+        {"publish", "--open", output, output, "--host", "127.0.0.1", "--port", closedPort});
+    const Outcome refused = run(connect.program, connect.arguments, env);
+    EXPECT_EQ(refused.exitCode, 1) << qPrintable(refused.out + refused.err);
+    EXPECT_TRUE(refused.out.contains("Connecting to 127.0.0.1")) << qPrintable(refused.out);
+    EXPECT_FALSE(refused.err.contains("Could not load")) << qPrintable(refused.err);
+    EXPECT_FALSE(refused.err.isEmpty());
 
     // render finds the installed drawing half.
     const QString picture = m_home.path() + "/site/news.png";
