@@ -132,7 +132,10 @@ def session(j):
     saved = frame_of_placement(stored_value(j.world, MAIN_WINDOW, "Geometry"))
     j.log(f"kept frame: {saved}")
     centre = (saved[0] + saved[2] / 2, saved[1] + saved[3] / 2)
-    j.check(abs(centre[0] - SCREEN[0] / 2) <= 2 and abs(centre[1] - SCREEN[1] / 2) <= 2,
+    # Centred with the frame the program draws on Wayland, whose title bar (some 26 pixels) may
+    # or may not be there yet when the placement is first kept: its middle is the screen's to
+    # within half of that, far from the (0, 0) Wayland reports.
+    j.check(abs(centre[0] - SCREEN[0] / 2) <= 2 and abs(centre[1] - SCREEN[1] / 2) <= 16,
             f"the kept frame {saved} has its middle in the middle of the {SCREEN[0]} x {SCREEN[1]} screen")
     app = j.start_program()
     app.window("Quick Tips").click_button("Close")
