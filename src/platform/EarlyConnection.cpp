@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include <fcntl.h>
@@ -108,22 +109,28 @@ std::shared_ptr<EarlyConnection> EarlyConnection::open(const QString& host, int 
 {
     auto state = std::make_shared<State>();
     // Detached: a name look-up cannot be stopped, and nothing waits for it at the end.
-    std::thread([state, host = host.toUtf8(), port = QByteArray::number(port)] {
-        sockaddr_storage peer{};
-        socklen_t peerLength = 0;
-        const int fd = ConnectFirst(host, port, peer, peerLength);
-        const std::lock_guard guard(state->lock);
-        state->done = true;
-        if (state->abandoned) {
-            if (fd >= 0)
-                ::close(fd);
-            return;
-        }
-        state->socket = fd;
-        state->peer = peer;
-        state->peerLength = peerLength;
-        state->finished.notify_all();
-    }).detach();
+    std::thread thread;
+    try {
+        thread = std::thread([state, host = host.toUtf8(), port = QByteArray::number(port)] {
+            sockaddr_storage peer{};
+            socklen_t peerLength = 0;
+            const int fd = ConnectFirst(host, port, peer, peerLength);
+            const std::lock_guard guard(state->lock);
+            state->done = true;
+            if (state->abandoned) {
+                if (fd >= 0)
+                    ::close(fd);
+                return;
+            }
+            state->socket = fd;
+            state->peer = peer;
+            state->peerLength = peerLength;
+            state->finished.notify_all();
+        });
+    } catch (const std::system_error&) {
+        return nullptr; // no thread to spare: the login connects as it always did
+    }
+    thread.detach();
     return std::shared_ptr<EarlyConnection>(new EarlyConnection(std::move(state)));
 }
 

@@ -12,7 +12,8 @@
 // login then takes the connection over instead of connecting itself.
 class EarlyConnection {
 public:
-    // Starts connecting to the first address the system's resolver gives for host.
+    // Starts connecting to the first address the system's resolver gives for host; null when
+    // no thread can be started for it.
     static std::shared_ptr<EarlyConnection> open(const QString& host, int port);
     // Closes the connection unless it was taken; a connect still under way is closed when it ends.
     ~EarlyConnection();
