@@ -76,13 +76,13 @@ run_all() {
     ratios+=("$(awk -v p="$p" -v a="$a" 'BEGIN { printf "%.3f", p / (a > 0 ? a : 1) }')")
   done
   echo "load: $(uptime | sed 's/.*load average: //')"
-  echo "program, start to first paint (ms): ${program_times[*]}"
-  echo "empty window, start to first paint (ms): ${anchor_times[*]}"
+  echo "program, start to first paint (ms): $(printf '%.1f ' "${program_times[@]}")"
+  echo "empty window, start to first paint (ms): $(printf '%.1f ' "${anchor_times[@]}")"
   echo "phases of the program's start (median ms since start):"
   for name in main application folders main-window windows; do
-    printf '  %-12s %s\n' "$name" "$(awk -v n="$name" '$1 == n { print $2 }' "$home/phases" | median)"
+    printf '  %-12s %.1f\n' "$name" "$(awk -v n="$name" '$1 == n { print $2 }' "$home/phases" | median)"
   done
-  printf 'first paint: program median %s ms, empty window %s ms; median of per-pair ratios %s (target at most 1.6)\n' \
+  printf 'first paint: program median %.1f ms, empty window %.1f ms; median of per-pair ratios %s (target at most 1.6)\n' \
     "$(printf '%s\n' "${program_times[@]}" | median)" "$(printf '%s\n' "${anchor_times[@]}" | median)" \
     "$(printf '%s\n' "${ratios[@]}" | median)"
 }

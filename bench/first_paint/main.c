@@ -6,7 +6,7 @@
  *
  *   first_paint MIN_WIDTH MIN_HEIGHT PROGRAM [ARGS...]
  *
- * Prints "first-paint MS START_EPOCH_MS" on its standard output; exits 1 when no such paint
+ * Prints "first-paint MS START_EPOCH_MS" (to the microsecond) on its standard output; exits 1 when no such paint
  * came within 30 seconds or the program ended first.
  */
 #define _POSIX_C_SOURCE 200809L
@@ -33,11 +33,12 @@ enum { MAX_TRACKED = 64 };
 static Tracked tracked[MAX_TRACKED];
 static int trackedCount;
 
-static long long nowMs(clockid_t clock)
+/* Milliseconds to the microsecond: whole ones would move a 25 ms start by up to 4 %. */
+static double nowMs(clockid_t clock)
 {
     struct timespec t;
     clock_gettime(clock, &t);
-    return (long long)t.tv_sec * 1000 + t.tv_nsec / 1000000;
+    return (double)t.tv_sec * 1000 + (double)(t.tv_nsec / 1000) / 1000;
 }
 
 static Tracked* find(Window id)
@@ -118,8 +119,8 @@ int main(int argc, char** argv)
     XDamageCreate(dpy, root, XDamageReportRawRectangles);
     XSync(dpy, False);
 
-    long long startEpoch = nowMs(CLOCK_REALTIME);
-    long long start = nowMs(CLOCK_MONOTONIC);
+    double startEpoch = nowMs(CLOCK_REALTIME);
+    double start = nowMs(CLOCK_MONOTONIC);
     pid_t child = fork();
     if (child == 0) {
         close(ConnectionNumber(dpy));
@@ -146,7 +147,7 @@ int main(int argc, char** argv)
         } else if (event.type == damageEvent + XDamageNotify) {
             const XDamageNotifyEvent* d = (const XDamageNotifyEvent*)&event;
             if (mark(d->area.x, d->area.y, d->area.width, d->area.height)) {
-                printf("first-paint %lld %lld\n", nowMs(CLOCK_MONOTONIC) - start, startEpoch);
+                printf("first-paint %.3f %.3f\n", nowMs(CLOCK_MONOTONIC) - start, startEpoch);
                 fflush(stdout);
                 status = 0;
                 break;
