@@ -67,8 +67,7 @@ bool Writable(int fd, int timeoutMs)
 }
 
 // A connected socket to the first address of host, or -1. The socket is left as its connect
-// left it, never connected a second time: libcurl 7.88 connects a socket it was told is
-// connected once more, which Linux answers with success for such a socket alone.
+// left it, never connected a second time (see TakesConnectedSockets in FtpWorker.cpp).
 int ConnectFirst(const QByteArray& host, const QByteArray& port, sockaddr_storage& peer,
                  socklen_t& peerLength)
 {

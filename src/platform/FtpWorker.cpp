@@ -456,12 +456,29 @@ void FtpWorker::reportProgress(qint64 done, qint64 total)
     Q_EMIT progress(done, total);
 }
 
+namespace {
+
+// libcurl 7.88 connects a socket it was told is connected once more. Linux answers that with
+// success for a socket whose own connect was never confirmed by a second call (as the early
+// connection's is); other systems refuse it, and the login would fail.
+bool TakesConnectedSockets()
+{
+#if defined(Q_OS_LINUX)
+    return true;
+#else
+    const unsigned version = curl_version_info(CURLVERSION_NOW)->version_num;
+    return version < 0x075800 || version >= 0x080000;
+#endif
+}
+
+} // namespace
+
 // The login's connection: the early one when it leads to the address libcurl chose, waited
 // for as long as a connect may take (and a stop allows); otherwise a socket of its own.
 int FtpWorker::openSocket(int purpose, const curl_sockaddr* address)
 {
     if (const std::shared_ptr<EarlyConnection> early = std::exchange(m_early, nullptr);
-        early && purpose == CURLSOCKTYPE_IPCXN) {
+        early && purpose == CURLSOCKTYPE_IPCXN && TakesConnectedSockets()) {
         const qint64 limitMs = 1000LL * (m_settings.timeout > 0 ? m_settings.timeout : 30);
         QElapsedTimer waited;
         waited.start();
