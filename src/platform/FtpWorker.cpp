@@ -6,7 +6,6 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QUrl>
 
@@ -471,19 +470,20 @@ bool TakesConnectedSockets()
 #endif
 }
 
+// How long the login waits for the early connection's handshake before it connects itself: the
+// time libcurl gives one address before it also tries the next, so that an address that does
+// not answer (a broken IPv6 route) delays the login by no more than that.
+constexpr int EarlyWaitMs = 200;
+
 } // namespace
 
-// The login's connection: the early one when it leads to the address libcurl chose, waited
-// for as long as a connect may take (and a stop allows); otherwise a socket of its own.
+// The login's connection: the early one when it leads to the address libcurl chose and is
+// connected in time; otherwise a socket of its own.
 int FtpWorker::openSocket(int purpose, const curl_sockaddr* address)
 {
     if (const std::shared_ptr<EarlyConnection> early = std::exchange(m_early, nullptr);
         early && purpose == CURLSOCKTYPE_IPCXN && TakesConnectedSockets()) {
-        const qint64 limitMs = 1000LL * (m_settings.timeout > 0 ? m_settings.timeout : 30);
-        QElapsedTimer waited;
-        waited.start();
-        while (!early->wait(50) && !aborted() && waited.elapsed() < limitMs) {
-        }
+        early->wait(EarlyWaitMs);
         m_earlySocket = early->take(&address->addr, address->addrlen);
         if (m_earlySocket >= 0)
             return m_earlySocket;

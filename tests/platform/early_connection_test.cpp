@@ -14,12 +14,12 @@ struct Listener {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
 
-    Listener()
+    explicit Listener(int backlog = 4)
     {
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof(address);
-        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(fd, 4) != 0 ||
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(fd, backlog) != 0 ||
             ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
             ADD_FAILURE() << "no listening socket";
     }
@@ -113,4 +113,23 @@ TEST(EarlyConnection, GivesNothingWhenItCouldNotConnect)
         ASSERT_TRUE(early->wait(10000)) << host;
         EXPECT_EQ(early->take(reinterpret_cast<const sockaddr*>(&closed), sizeof(closed)), -1) << host;
     }
+}
+
+// A connect that has not ended when the login asks gives nothing: the login connects itself
+// rather than wait on a server that does not answer. (A listener whose queue is full drops
+// new handshakes, as a route that goes nowhere would.)
+TEST(EarlyConnection, GivesNothingWhileStillConnecting)
+{
+    Listener full(0);
+    int fillers[2];
+    for (int& filler : fillers) {
+        filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        ::connect(filler, full.at(), sizeof(sockaddr_in));
+    }
+    ::usleep(50 * 1000); // the fillers' handshakes fill the queue
+    const std::shared_ptr<EarlyConnection> early = EarlyConnection::open("127.0.0.1", full.port());
+    EXPECT_FALSE(early->wait(300));
+    EXPECT_EQ(early->take(full.at(), sizeof(sockaddr_in)), -1);
+    for (const int filler : fillers)
+        ::close(filler);
 }
