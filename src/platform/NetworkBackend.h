@@ -18,8 +18,8 @@ enum class FtpStop;
 // What the platform layer does with the network, TLS and cryptography libraries (libcurl,
 // libsodium, and what they bring along). They live in a module beside the
 // program ("tickerine-net"), loaded the first time one of them is needed, so that the
-// program starts without loading them. A program that links them in (the tests, the command
-// line's network module) hands them over with useLinked.
+// program starts without loading them. A program that links them in (the tests) hands them
+// over with useLinked.
 struct NetworkBackend {
     HttpFetchResult (*httpFetch)(const QUrl& url, const HttpFetchOptions& options);
     QString (*cryptoFix)(const QString& text, const char* key, bool scramble);
