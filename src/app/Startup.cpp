@@ -18,7 +18,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -28,6 +27,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <chrono>
 #include <cstdio>
 #include <future>
 #include <memory>
@@ -41,13 +41,16 @@ namespace {
 // The name of the desktop entry, the AppStream component and the icon of an installed program.
 const char* const desktopId = "com.velmora.Tickerine";
 
-// Start-up measurement: with the variable set, each phase prints its time since the epoch.
+// Start-up measurement: with the variable set, each phase prints its time since the epoch, in
+// milliseconds to the microsecond.
 void phase(const char* name)
 {
     static const bool on = qEnvironmentVariableIsSet("TICKERINE_STARTUP_TIMESTAMP");
     if (on)
-        std::fprintf(stderr, "startup-phase %s %lld\n", name,
-                     static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+        std::fprintf(
+            stderr, "startup-phase %s %.3f\n", name,
+            std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
 }
 
 bool startFailed(const QString& message)

@@ -18,6 +18,7 @@
 #include "platform/gui/WindowPlacement.h"
 #include "publish/PublishWindows.h"
 #include "sources/TnewsSourcePanel.h"
+#include "sources/core/Catalogue.h"
 #include "ticker/Fblog.h"
 #include "ticker/FeedSnapshotProgress.h"
 #include "ticker/Fmovie.h"
@@ -56,6 +57,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cstdio>
+#include <exception>
+#include <future>
 
 const char* const TwMain::SettingsKey = "Software\\Velmora Software\\Velmora Tickerine\\wMain";
 
@@ -107,10 +110,35 @@ QString existingFolderOr(const QString& folder, const QString& fallback)
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : fallback;
 }
 
+// One catalogue file as ReadCatalogueFile gives it, or why it could not.
+struct CatalogueRead {
+    std::vector<FRSSsiteData> rows;
+    std::exception_ptr error;
+};
+
+// The catalogues the feed list starts with, custom first: the user's own feeds lead the list.
+std::vector<CatalogueRead> ReadStartCatalogues(const QString& folder)
+{
+    std::vector<CatalogueRead> reads;
+    for (const char* name : {catalogue::CustomFileName, catalogue::FileName}) {
+        CatalogueRead& read = reads.emplace_back();
+        try {
+            read.rows = ReadCatalogueFile(folder + QLatin1String(name));
+        } catch (...) {
+            read.error = std::current_exception();
+        }
+    }
+    return reads;
+}
+
 } // namespace
 
 TwMain::TwMain(QWidget* parent) : QMainWindow(parent)
 {
+    // Read on the second core while the window is made; here, at the end, where no thread can
+    // be started.
+    auto catalogues =
+        std::async(std::launch::async | std::launch::deferred, ReadStartCatalogues, Folders().ProgramFolder);
     setObjectName("wMain");
     setWindowTitle(product::Title);
     resize(831, 666);
@@ -138,6 +166,14 @@ TwMain::TwMain(QWidget* parent) : QMainWindow(parent)
     m_feeds->siteListBox()->viewport()->setAcceptDrops(true);
     m_feeds->siteListBox()->viewport()->installEventFilter(this);
     FormCreate();
+    for (CatalogueRead& read : catalogues.get()) {
+        guarded(tr("Loading the news sources"), [this, &read] {
+            if (read.error)
+                std::rethrow_exception(read.error);
+            m_feeds->AddCatalogueRows(std::move(read.rows));
+        });
+    }
+    m_feeds->ShowTickedFeeds();
 }
 
 TwMain::~TwMain()
@@ -464,11 +500,6 @@ void TwMain::FormCreate()
     m_tabs->setCurrentIndex(0);
     m_showTipsAction->setChecked(!FindFileIgnoringCase(Folders().ProgramFolder, "tips.txt").isEmpty());
     m_feeds->SetOpmlDialogFolder(m_opmlFolder);
-    guarded(tr("Loading the news sources"),
-            [this] { m_feeds->LoadCatalogue(Folders().ProgramFolder + "my custom news sources.xml"); });
-    guarded(tr("Loading the news sources"),
-            [this] { m_feeds->LoadCatalogue(Folders().ProgramFolder + "newssources.xml"); });
-    m_feeds->ShowTickedFeeds();
 }
 
 // --- window settings --------------------------------------------------------------------

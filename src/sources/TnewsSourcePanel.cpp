@@ -133,7 +133,12 @@ void TnewsSourcePanel::setFeedWindows(TaddFeedWin* addFeedWin, Tfeedinfowin* fee
 
 void TnewsSourcePanel::LoadCatalogue(const QString& path)
 {
-    m_rows.appendRows(ReadCatalogueFile(path));
+    AddCatalogueRows(ReadCatalogueFile(path));
+}
+
+void TnewsSourcePanel::AddCatalogueRows(std::vector<FRSSsiteData> rows)
+{
+    m_rows.appendRows(std::move(rows));
 }
 
 void TnewsSourcePanel::LoadCatalogues()

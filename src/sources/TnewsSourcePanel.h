@@ -42,6 +42,8 @@ public:
     // Appends the groups and feeds of one catalogue file. A missing file adds nothing; one
     // that is not well-formed adds nothing and raises XmlError.
     void LoadCatalogue(const QString& path);
+    // Appends rows that ReadCatalogueFile gave (read elsewhere, on any thread).
+    void AddCatalogueRows(std::vector<FRSSsiteData> rows);
     // The custom catalogue, then the shipped one, from the program folder; a file that cannot
     // be loaded is passed over silently and the other still loads.
     void LoadCatalogues();

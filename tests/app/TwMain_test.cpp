@@ -7,6 +7,7 @@
 #include "platform/UserStore.h"
 #include "platform/gui/Dialogs.h"
 #include "publish/TwFTP.h"
+#include "sources/TnewsSourcePanel.h"
 #include "support/FtpServers.h"
 #include "support/TestPaths.h"
 #include "ticker/Fblog.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
@@ -640,6 +642,40 @@ TEST_F(MainWindowTest, ASettingsFileThatCannotBeReadIsReportedOnce)
     EXPECT_EQ(messageBoxesShown(), 1);
     EXPECT_TRUE(Dialogs::shown().last().text.contains("broken.xml"));
     EXPECT_EQ(movie()->width(), 200);
+}
+
+TEST_F(MainWindowTest, TheFeedListStartsWithBothCataloguesAndReportsOneThatCannotBeRead)
+{
+    const auto catalogue = [](const char* group, const char* feed) {
+        return QByteArray("<?xml version=\"1.0\"?>\r\n<newssources><channel name=\"") + group +
+               "\"><outline title=\"" + feed + "\" xmlUrl=\"http://feeds.example/" + feed +
+               "\"/></channel></newssources>\r\n";
+    };
+    const auto lines = [this] {
+        QStringList titles;
+        const QAbstractItemModel* rows = m_main->newsSourcePanel()->siteListBox()->model();
+        for (int row = 0; row < rows->rowCount(); ++row)
+            titles << rows->index(row, 0).data().toString();
+        return titles;
+    };
+    const auto restart = [this] {
+        testsupport::CloseMainWindow(m_main);
+        m_main = std::make_unique<TwMain>();
+    };
+    ASSERT_TRUE(testsupport::writeFile(path("program/newssources.xml"), catalogue("World", "BBC")));
+    ASSERT_TRUE(
+        testsupport::writeFile(path("program/my custom news sources.xml"), catalogue("Mine", "Blog")));
+    restart();
+    EXPECT_EQ(lines(), QStringList({"Mine", "Blog", "World", "BBC"})) << "the user's own feeds first";
+    EXPECT_EQ(messageBoxesShown(), 0);
+
+    ASSERT_TRUE(testsupport::writeFile(path("program/my custom news sources.xml"), "<newssources><channel"));
+    Dialogs::queueButton(QMessageBox::Ok);
+    restart();
+    EXPECT_EQ(lines(), QStringList({"World", "BBC"}));
+    ASSERT_EQ(messageBoxesShown(), 1);
+    EXPECT_TRUE(Dialogs::shown().last().text.startsWith("Loading the news sources failed."))
+        << Dialogs::shown().last().text.toStdString();
 }
 
 TEST_F(MainWindowTest, SaveAfterOpenProposesTheTickersOwnFolderAndName)
