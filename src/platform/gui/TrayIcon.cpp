@@ -29,19 +29,30 @@ QIcon programIcon(const QWidget* window)
 
 TrayIcon::TrayIcon(QWidget* mainWindow, QObject* parent) : QObject(parent), m_window(mainWindow)
 {
-    // The icon is taken when it first shows: the program's own is set once its window is up.
-    m_icon = new QSystemTrayIcon(this);
-    m_icon->setToolTip(QStringLiteral("Velmora Tickerine"));
     buildMenu();
-    connect(m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::onActivated);
     if (mainWindow)
         mainWindow->installEventFilter(this);
 }
 
 TrayIcon::~TrayIcon()
 {
-    m_icon->setContextMenu(nullptr);
+    if (m_icon)
+        m_icon->setContextMenu(nullptr);
     delete m_menu;
+}
+
+QSystemTrayIcon& TrayIcon::icon()
+{
+    // Made when it first shows: where the notification area is a D-Bus service, making the
+    // icon and giving it its menu ask the bus about it and wait for the answers, which the
+    // program's start need not wait for.
+    if (!m_icon) {
+        m_icon = new QSystemTrayIcon(this);
+        m_icon->setToolTip(hint());
+        m_icon->setContextMenu(m_menu);
+        connect(m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::onActivated);
+    }
+    return *m_icon;
 }
 
 void TrayIcon::buildMenu()
@@ -61,12 +72,11 @@ void TrayIcon::buildMenu()
                                                                            {m_exit, "trayExitAction"}};
     for (const auto& [action, name] : names)
         action->setObjectName(name);
-    m_icon->setContextMenu(m_menu);
 }
 
 QString TrayIcon::hint() const
 {
-    return m_icon->toolTip();
+    return QStringLiteral("Velmora Tickerine");
 }
 
 bool TrayIcon::trayAvailable()
@@ -98,8 +108,9 @@ void TrayIcon::onMinimized()
 void TrayIcon::showIcon()
 {
     m_shown = true;
-    m_icon->setIcon(programIcon(m_window));
-    m_icon->show();
+    // The icon is taken when it first shows: the program's own is set once its window is up.
+    icon().setIcon(programIcon(m_window));
+    icon().show();
 }
 
 void TrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason)

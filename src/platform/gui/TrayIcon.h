@@ -51,12 +51,13 @@ protected:
 
 private:
     void buildMenu();
+    QSystemTrayIcon& icon();
     void showIcon();
     void onActivated(QSystemTrayIcon::ActivationReason reason);
     void onMinimized();
 
     QPointer<QWidget> m_window;
-    QSystemTrayIcon* m_icon = nullptr; // child of this
+    QSystemTrayIcon* m_icon = nullptr; // child of this, made on first show
     QMenu* m_menu = nullptr;           // deleted by the destructor (a menu takes no QObject parent)
     QAction* m_maximize = nullptr;
     QAction* m_minimize = nullptr;

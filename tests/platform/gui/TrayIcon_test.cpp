@@ -62,10 +62,16 @@ TEST_F(TrayIconTest, MinimiseGoesToTrayAndComesBackAsItWas)
 {
     TrayIcon::setTrayAvailableForTesting(true);
     TrayIcon tray(&window);
+    EXPECT_EQ(tray.findChild<QSystemTrayIcon*>(), nullptr) << "made when it first shows";
     window.setWindowState(Qt::WindowMaximized);
     minimize();
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(tray.isIconShown());
+    auto* icon = tray.findChild<QSystemTrayIcon*>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_EQ(icon->toolTip(), tray.hint());
+    EXPECT_EQ(icon->contextMenu(), tray.popupMenu());
 
     tray.maximizeAction()->trigger();
     EXPECT_TRUE(window.isVisible());
@@ -74,7 +80,7 @@ TEST_F(TrayIconTest, MinimiseGoesToTrayAndComesBackAsItWas)
 
     tray.minimizeAction()->trigger();
     EXPECT_FALSE(window.isVisible());
-    tray.restoreMainWindow(); // what a click on the icon does
+    Q_EMIT icon->activated(QSystemTrayIcon::Trigger); // a click on the icon
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(tray.isIconShown()) << "once shown, the icon stays";
 }
