@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/FirstPaint.h"
+#include "app/ProgramStyle.h"
 #include "app/RawIcon.h"
 #include "app/StallProbe.h"
 #include "app/TApplication.h"
@@ -16,14 +17,12 @@
 #include "ticker/draw/Drawing.h"
 #include "ticker/draw/WebFonts.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QTimer>
 #include <QUrl>
 
@@ -161,17 +160,13 @@ int RunTickerine(int argc, char** argv)
     UiLanguage::install(app);
     ScreenFit::installOn(app);
 
+    // Before any window is made: a menu bar reads its picture as it is made (see ProgramStyle).
+    app.setStyle(new ProgramStyle(QApplication::style()->name()));
+
     phase("application");
     // Made ready on the second core while the main window is made: the font database, which
-    // Qt fills from fontconfig when it first lays out text, and the image plugins, which Qt
-    // loads (all of them: SVG, JPEG, GIF, ...) when the menu bar reads its picture.
-    auto warmUp = std::async(std::launch::async, [] {
-        QFontDatabase::families();
-        // A reader left to guess the format of nothing asks every image plugin, so each is
-        // loaded here, as the menu bar's own picture would have them loaded on the main thread.
-        QBuffer nothing;
-        QImageReader(&nothing).canRead();
-    });
+    // Qt fills from fontconfig when it first lays out text.
+    auto warmUp = std::async(std::launch::async, [] { QFontDatabase::families(); });
     const QString file = FileToOpen(QCoreApplication::arguments(), QDir::currentPath());
     // Checked before the folders: a second start must not empty the running one's preview.
     // A second start hands its file to the running one, which opens it.
