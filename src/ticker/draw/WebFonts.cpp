@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QSet>
 
 #include <fontconfig/fontconfig.h>
@@ -76,7 +77,7 @@ bool Scalable(FcPattern* font)
 // the family fontconfig's rules put first, or a metric-compatible one: fontconfig always finds
 // some font, and a page's later choices would never count otherwise. Generic families take any
 // match.
-QString BrowserFaceOf(const QString& family)
+QString MatchBrowserFace(const QString& family)
 {
     const Pattern pattern(FcPatternCreate());
     const QByteArray name = family.toUtf8();
@@ -105,17 +106,30 @@ QString BrowserFaceOf(const QString& family)
     return {};
 }
 
+// What MatchBrowserFace found for each family asked so far. The web-safe families lead to
+// one another (a generic family to Arial, Verdana to its stand-in, ...), and each match costs
+// fontconfig a substitution and a sort through every installed font.
+using Faces = QHash<QString, QString>;
+
+QString BrowserFaceOf(const QString& family, Faces& faces)
+{
+    const auto known = faces.constFind(family);
+    if (known != faces.constEnd())
+        return *known;
+    return *faces.insert(family, MatchBrowserFace(family));
+}
+
 // Chromium's generic families name a family of their own first (its default fonts on Linux),
 // and fall back to fontconfig's generic when that one is declined.
-QString BrowserGenericFace(const QString& generic)
+QString BrowserGenericFace(const QString& generic, Faces& faces)
 {
     if (generic == QLatin1String("monospace"))
-        return BrowserFaceOf(QStringLiteral("monospace"));
+        return BrowserFaceOf(QStringLiteral("monospace"), faces);
     const QString preferred =
         generic == QLatin1String("serif") ? QStringLiteral("Times New Roman") : QStringLiteral("Arial");
-    const QString face = BrowserFaceOf(preferred);
+    const QString face = BrowserFaceOf(preferred, faces);
     return face.isEmpty()
-               ? BrowserFaceOf(generic == QLatin1String("serif") ? generic : QStringLiteral("sans"))
+               ? BrowserFaceOf(generic == QLatin1String("serif") ? generic : QStringLiteral("sans"), faces)
                : face;
 }
 
@@ -174,18 +188,25 @@ QStringList FontFaceChoices()
     return faces + installed;
 }
 
-QString BrowserFace(const QString& family)
+// BrowserFace, with what earlier families found.
+static QString BrowserFace(const QString& family, Faces& faces)
 {
     const QString generic = family.toLower();
     if (generic == QLatin1String("sans-serif") || generic == QLatin1String("serif") ||
         generic == QLatin1String("monospace"))
-        return BrowserGenericFace(generic);
+        return BrowserGenericFace(generic, faces);
     for (const QString& choice : {family, MetricCompatibleFamily(family)}) {
-        QString face = choice.isEmpty() ? QString() : BrowserFaceOf(choice);
+        QString face = choice.isEmpty() ? QString() : BrowserFaceOf(choice, faces);
         if (!face.isEmpty())
             return face;
     }
-    return BrowserGenericFace(GenericOf(family));
+    return BrowserGenericFace(GenericOf(family), faces);
+}
+
+QString BrowserFace(const QString& family)
+{
+    Faces faces;
+    return BrowserFace(family, faces);
 }
 
 Substitutes BrowserSubstitutes()
@@ -195,8 +216,9 @@ Substitutes BrowserSubstitutes()
     // the browser may decline (Nimbus Sans for Arial where Ghostscript's fonts are installed):
     // the face the browser draws comes first, the metric-compatible one after it.
     Substitutes substitutes;
+    Faces faces;
     for (const QString& family : WebSafeFamilies()) {
-        const QString face = BrowserFace(family);
+        const QString face = BrowserFace(family, faces);
         if (!face.isEmpty() && !SameFamily(face, family))
             substitutes.append({family, face});
     }
