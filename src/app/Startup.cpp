@@ -17,6 +17,7 @@
 #include "ticker/draw/Drawing.h"
 #include "ticker/draw/WebFonts.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -162,6 +163,12 @@ int RunTickerine(int argc, char** argv)
 
     // Before any window is made: a menu bar reads its picture as it is made (see ProgramStyle).
     app.setStyle(new ProgramStyle(QApplication::style()->name()));
+
+    // Qt makes the accessibility bridge with the first widget, and making it waits for the
+    // session bus: where there is none, the bus library forks the process to start one. That
+    // fork took 3.5 ms while another thread filled the font database, 0.6 ms alone: the bridge
+    // is made here, before the next thread starts.
+    QAccessible::isActive();
 
     phase("application");
     // Made ready on the second core while the main window is made: the font database, which
