@@ -135,8 +135,8 @@ std::vector<CatalogueRead> ReadStartCatalogues(const QString& folder)
 
 TwMain::TwMain(QWidget* parent) : QMainWindow(parent)
 {
-    // Read on the second core while the window is made; here, at the end, where no thread can
-    // be started.
+    // Read on the second core while the window is made (where no thread can be started, here
+    // when they are taken, as before).
     auto catalogues =
         std::async(std::launch::async | std::launch::deferred, ReadStartCatalogues, Folders().ProgramFolder);
     setObjectName("wMain");
