@@ -136,7 +136,7 @@ memory() {
   mem_kb=$(peak_kb "$folder")
   file_kb=$(( $(stat -c %s "$folder/news.txt") / 1024 ))
   awk -v n="$name" -v f="$file_kb" -v m="$mem_kb" -v b="$base_kb" 'BEGIN {
-    printf "Peak memory, %-32s %4d MB file: %5d MB (base %d MB): %.1f times the file above the base (target at most 3)\n",
+    printf "Peak memory, %-32s %4d MB file: %5d MB (base %d MB): %.2f times the file above the base (target at most 3)\n",
            n ",", f / 1024, m / 1024, b / 1024, (m - b) / f }'
   rm -rf "$folder"
 }

@@ -492,6 +492,18 @@ std::vector<XmlNode> XmlNode::children() const
     return result;
 }
 
+XmlNode XmlNode::firstChild() const
+{
+    const auto found = m_node ? toPugi(m_node).first_child() : pugi::xml_node();
+    return found ? XmlNode(m_doc, found.internal_object()) : XmlNode();
+}
+
+XmlNode XmlNode::nextSibling() const
+{
+    const auto found = m_node ? toPugi(m_node).next_sibling() : pugi::xml_node();
+    return found ? XmlNode(m_doc, found.internal_object()) : XmlNode();
+}
+
 XmlNode XmlNode::child(const QString& name) const
 {
     if (!m_node)

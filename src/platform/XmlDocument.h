@@ -61,6 +61,10 @@ public:
     // The element's name; empty for text nodes.
     QString name() const;
     std::vector<XmlNode> children() const;
+    // The first child, and the node after this one under the same parent; null at the end. A
+    // reader that walks a large element this way holds no list of all its children.
+    XmlNode firstChild() const;
+    XmlNode nextSibling() const;
     // The first child element with this name (exact comparison), or a null node.
     XmlNode child(const QString& name) const;
 

@@ -417,3 +417,19 @@ TEST(XmlDocument, ReleasedNodesLeaveTheTree)
     doc.release(other.documentElement().child("d")); // another document's node: nothing
     EXPECT_EQ(other.documentElement().child("d").text(), "3");
 }
+
+TEST(XmlDocument, SiblingWalkReleasingAsItGoesSeesEveryChildOnce)
+{
+    XmlDocument doc = XmlDocument::loadData("<r><a>1</a>text<b/><c>3</c></r>", XmlText::Embedded);
+    QStringList seen;
+    for (XmlNode node = doc.documentElement().firstChild(); !node.isNull();) {
+        const XmlNode next = node.nextSibling();
+        seen << (node.isElement() ? node.name() : node.text());
+        doc.release(node);
+        node = next;
+    }
+    EXPECT_EQ(seen, QStringList({"a", "text", "b", "c"}));
+    EXPECT_TRUE(doc.documentElement().firstChild().isNull());
+    EXPECT_TRUE(XmlNode().firstChild().isNull());
+    EXPECT_TRUE(XmlNode().nextSibling().isNull());
+}

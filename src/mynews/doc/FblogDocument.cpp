@@ -512,24 +512,33 @@ void FblogDocument::ReadRssFile(const QString& path)
         XmlDocument doc = XmlDocument::loadFile(path, XmlText::Embedded);
         for (const XmlNode& rss : namedChildren(doc.topLevelNodes(), QStringLiteral("rss"))) {
             for (const XmlNode& channel : namedChildren(rss.children(), QStringLiteral("channel"))) {
-                const std::vector<XmlNode> nodes = channel.children();
+                // Walked node by node: a list of the channel's nodes would come on top of the
+                // whole tree, where the reading of a large file peaks.
+                std::size_t count = 0;
+                for (XmlNode node = channel.firstChild(); !node.isNull(); node = node.nextSibling())
+                    ++count;
                 // Grown once, not by doubling with the old and new arrays side by side.
-                pending.reserve(pending.size() + nodes.size());
-                m_owned.reserve(m_owned.size() + nodes.size());
-                for (std::size_t i = 0; i < nodes.size(); ++i) {
-                    if (!nodes[i].isElement() || nodes[i].name() != QLatin1String("item")) {
+                pending.reserve(pending.size() + count);
+                m_owned.reserve(m_owned.size() + count);
+                bool first = true;
+                for (XmlNode node = channel.firstChild(); !node.isNull();) {
+                    const XmlNode next = node.nextSibling();
+                    const bool wasFirst = std::exchange(first, false);
+                    if (!node.isElement() || node.name() != QLatin1String("item")) {
+                        node = next;
                         continue;
                     }
-                    ItemTexts texts = readItem(nodes[i]);
+                    ItemTexts texts = readItem(node);
                     QString date, time;
                     splitPubDate(texts.pubDate, date, time);
                     FblogItem* entry = makeEntry(texts.title, QString(), time, std::move(texts.description),
                                                  date, texts.author, texts.descriptionResolved);
                     pending.push_back({entry, blogtext::DateValue(date)});
-                    if (i == 0) {
+                    if (wasFirst) {
                         m_defaultAuthor = texts.author;
                     }
-                    doc.release(nodes[i]); // the tree shrinks as the entries grow
+                    doc.release(node); // the tree shrinks as the entries grow
+                    node = next;
                 }
             }
         }
