@@ -155,6 +155,11 @@ try {
         const player = [];
         const anchor = [];
         const ratios = [];
+        // A fresh browser's first pages pay its own start (the renderer, the font caches, the
+        // compile cache): one pair runs first and is not counted, or the player, which runs
+        // first, would pay it alone.
+        await firstMovement(`${php.url}my.html`);
+        await firstMovement(`${php.url}anchor.html`);
         for (let i = 0; i < rounds; i++) {
             player.push(await firstMovement(`${php.url}my.html`));
             anchor.push(await firstMovement(`${php.url}anchor.html`));
