@@ -116,14 +116,14 @@ struct CatalogueRead {
     std::exception_ptr error;
 };
 
-// The catalogues the feed list starts with, custom first: the user's own feeds lead the list.
+// The catalogues the feed list starts with, in its order.
 std::vector<CatalogueRead> ReadStartCatalogues(const QString& folder)
 {
     std::vector<CatalogueRead> reads;
-    for (const char* name : {catalogue::CustomFileName, catalogue::FileName}) {
+    for (const QString& path : CatalogueFiles(folder)) {
         CatalogueRead& read = reads.emplace_back();
         try {
-            read.rows = ReadCatalogueFile(folder + QLatin1String(name));
+            read.rows = ReadCatalogueFile(path);
         } catch (...) {
             read.error = std::current_exception();
         }

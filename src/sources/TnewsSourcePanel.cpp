@@ -143,8 +143,8 @@ void TnewsSourcePanel::AddCatalogueRows(std::vector<FRSSsiteData> rows)
 
 void TnewsSourcePanel::LoadCatalogues()
 {
-    RunCommand([this] { LoadCatalogue(CustomCataloguePath()); });
-    RunCommand([this] { LoadCatalogue(Folders().ProgramFolder + catalogue::FileName); });
+    for (const QString& path : CatalogueFiles(Folders().ProgramFolder))
+        RunCommand([this, &path] { LoadCatalogue(path); });
 }
 
 void TnewsSourcePanel::SaveCustomCatalogue(const QString& path)

@@ -66,6 +66,12 @@ uchar FoldLetter(uchar c)
 
 } // namespace
 
+QStringList CatalogueFiles(const QString& programFolder)
+{
+    return {programFolder + QLatin1String(catalogue::CustomFileName),
+            programFolder + QLatin1String(catalogue::FileName)};
+}
+
 std::vector<FRSSsiteData> ReadCatalogueFile(const QString& path)
 {
     if (!QFileInfo(path).isFile())

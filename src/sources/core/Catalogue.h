@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -14,6 +15,10 @@ inline const char* const FileName = "newssources.xml";
 inline const char* const CustomFileName = "my custom news sources.xml";
 inline const char* const CustomGroupName = "Custom News Sources";
 } // namespace catalogue
+
+// The catalogue files the feed list shows, in its order: the user's own feeds lead, the
+// shipped catalogue follows. Both lie in the program folder.
+QStringList CatalogueFiles(const QString& programFolder);
 
 // The groups and feeds of one catalogue, group header first, in document order. A missing
 // file gives no rows; a file that is not well-formed raises XmlError and gives nothing.
