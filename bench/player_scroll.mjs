@@ -3,8 +3,10 @@
 // has moved, for the player and, alternately in the same run, for its anchor: a minimal script
 // ticker that fetches the same news file, parses it, builds two copies of the entries and moves
 // them with one animation. Each pair gives a ratio player / anchor; the figure printed is the
-// median of those ratios, at 20 and at 5,000 entries of about 1 KB. Target: at most 1.2. Then,
-// once per size, the player's frame intervals while it scrolls and its script heap.
+// median of those ratios, at 20 and at 5,000 entries of about 1 KB. Target: at most 1.2. A second
+// anchor first reads the settings file for the news file's name, as the player must, and then does
+// the same: the ratio to it shows what is the player's own. Then, once per size, the player's
+// frame intervals while it scrolls and its script heap.
 // Run: node bench/player_scroll.mjs [rounds=5] [sizes=20,5000]
 // (needs `npm ci` in tests/web first).
 import fs from 'node:fs';
@@ -69,6 +71,10 @@ const minimalScript = `fetch('my.txt').then((r) => r.text()).then((text) => {
                   { duration: ${60 * 1000}, iterations: Infinity });
 });
 `;
+
+// The anchor that, like the player, learns where the news are from the settings file.
+const settingsFirstScript = minimalScript.replace("fetch('my.txt')", "fetch('my.xml').then((r) => r.text())"
+    + ".then((text) => fetch(new DOMParser().parseFromString(text, 'application/xml').documentElement.getAttribute('newsurl1')))");
 
 // Watches every frame from the page's start for the first one whose strip has moved; its time
 // (milliseconds since the navigation began) goes to window.__moved.
@@ -145,34 +151,48 @@ function median(values) {
 const servers = [];
 try {
     const summary = [];
+    const settingsFirstSummary = [];
     for (const count of sizes) {
         const settings = settingsText({ newsurl1: 'my.txt', newsurl2: '', scrollspeed: '10', scrollpause: '0' });
         const dir = outputSet({ settings, files: { 'my.txt': news(count), 'my.html': embedPage('my', 300, 200) } });
         fs.writeFileSync(path.join(dir, 'anchor.html'), minimalPage);
         fs.writeFileSync(path.join(dir, 'minimal.js'), minimalScript);
+        fs.writeFileSync(path.join(dir, 'settings-first.html'), minimalPage.replace('minimal.js', 'settings-first.js'));
+        fs.writeFileSync(path.join(dir, 'settings-first.js'), settingsFirstScript);
         const php = await startPhp(dir);
         servers.push(php);
         const player = [];
         const anchor = [];
+        const settingsFirst = [];
         const ratios = [];
+        const settingsFirstRatios = [];
         // A fresh browser's first pages pay its own start (the renderer, the font caches, the
         // compile cache): one pair runs first and is not counted, or the player, which runs
         // first, would pay it alone.
         await firstMovement(`${php.url}my.html`);
         await firstMovement(`${php.url}anchor.html`);
+        await firstMovement(`${php.url}settings-first.html`);
         for (let i = 0; i < rounds; i++) {
             player.push(await firstMovement(`${php.url}my.html`));
             anchor.push(await firstMovement(`${php.url}anchor.html`));
+            settingsFirst.push(await firstMovement(`${php.url}settings-first.html`));
             ratios.push(player[i] / anchor[i]);
+            settingsFirstRatios.push(player[i] / settingsFirst[i]);
         }
         const size = (fs.statSync(path.join(dir, 'my.txt')).size / 1048576).toFixed(1);
         console.log(`${count} entries (${size} MiB): first movement, player ${player.map((v) => v.toFixed(0)).join(' ')} ms, `
-                    + `minimal ticker ${anchor.map((v) => v.toFixed(0)).join(' ')} ms; median ratio ${median(ratios).toFixed(2)}`);
+                    + `minimal ticker ${anchor.map((v) => v.toFixed(0)).join(' ')} ms, `
+                    + `the same reading the settings first ${settingsFirst.map((v) => v.toFixed(0)).join(' ')} ms; `
+                    + `median ratio ${median(ratios).toFixed(2)}, to the one reading the settings first `
+                    + `${median(settingsFirstRatios).toFixed(2)}`);
         console.log(`  player while scrolling: ${await scrolling(`${php.url}my.html`)}`);
         summary.push(`${count}: ${median(ratios).toFixed(2)}`);
+        settingsFirstSummary.push(`${count}: ${median(settingsFirstRatios).toFixed(2)}`);
     }
     console.log(`time to first movement, player / minimal script ticker (median of ${rounds} pairs, by entries): `
                 + `${summary.join(', ')} (target at most 1.2)`);
+    console.log(`time to first movement, player / the same ticker reading the settings file first: `
+                + `${settingsFirstSummary.join(', ')}`);
 } finally {
     await browser.close();
     for (const php of servers) await php.stop();
