@@ -64,7 +64,10 @@ async function anchorPage(url) {
                 img.style.cssText = canvas.style.cssText + ';position:absolute;left:0;top:0;display:block';
                 canvas.replaceWith(img);
             });
+            // Every entry laid out, as a ticker that is only CSS shows them: the player lays out
+            // those far from view only as they come near.
             copy.querySelector('.tk-strip').style.transform = '';
+            copy.querySelector('.tk-strip').classList.remove('tk-lazy');
             const keyframes = frames.map((f) => `${(f.computedOffset * 100).toFixed(6)}%{transform:${f.transform}}`).join('');
             // The player's sheet: a <style> element, or a constructed sheet where the browser has them.
             const element = document.getElementById('velmora-rovanel-style');

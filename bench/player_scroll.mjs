@@ -77,13 +77,17 @@ const settingsFirstScript = minimalScript.replace("fetch('my.txt')", "fetch('my.
     + ".then((text) => fetch(new DOMParser().parseFromString(text, 'application/xml').documentElement.getAttribute('newsurl1')))");
 
 // Watches every frame from the page's start for the first one whose strip has moved; its time
-// (milliseconds since the navigation began) goes to window.__moved.
+// (milliseconds since the navigation began) goes to window.__moved and to the console.
 const watcher = `(() => {
     function frame(now) {
         const strip = document.querySelector('.tk-strip, .strip');
         if (strip) {
             const m = new DOMMatrix(getComputedStyle(strip).transform);
-            if (m.m41 || m.m42) { window.__moved = now; return; }
+            if (m.m41 || m.m42) {
+                window.__moved = now;
+                console.debug('tk-moved ' + now);
+                return;
+            }
         }
         requestAnimationFrame(frame);
     }
@@ -93,33 +97,26 @@ const watcher = `(() => {
 const browser = await launchBrowser();
 await browser.addInitScript(watcher);
 
-// Waits in the page, so that no polling from here competes with the page's start.
-function moved(page) {
-    return page.evaluate(() => new Promise((resolve, reject) => {
-        const end = performance.now() + 120000;
-        (function check() {
-            if (window.__moved !== undefined) resolve(window.__moved);
-            else if (performance.now() > end) reject(new Error('the strip did not move within 120 s'));
-            else setTimeout(check, 250);
-        })();
-    }));
+// The time of the first movement, as the page reports it on its console. Nothing is run in the
+// page to ask for it: the first script a test driver runs in a page sets up the driver's own
+// helpers there (about 9 ms of the main thread), which would fall into the start being measured.
+async function openAndWait(url) {
+    const page = await browser.newPage();
+    const report = page.waitForEvent('console', { predicate: (m) => m.text().startsWith('tk-moved '), timeout: 120000 });
+    await page.goto(url);
+    const moved = Number((await report).text().slice('tk-moved '.length));
+    return { page, moved };
 }
 
 async function firstMovement(url) {
-    const page = await browser.newPage();
-    try {
-        await page.goto(url);
-        return await moved(page);
-    } finally {
-        await page.close();
-    }
+    const { page, moved } = await openAndWait(url);
+    await page.close();
+    return moved;
 }
 
 async function scrolling(url) {
-    const page = await browser.newPage();
+    const { page } = await openAndWait(url);
     try {
-        await page.goto(url);
-        await moved(page);
         const frames = await page.evaluate(() => new Promise((resolve) => {
             const gaps = [];
             let last = 0;
