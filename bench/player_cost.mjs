@@ -6,9 +6,6 @@
 // own keyframes. The anchor thus does what the player asks of the browser, without the player.
 // Each pair gives a ratio player / anchor; the figure printed is the median of those ratios,
 // at 20 and 500 entries, without and with a headline pause. Target: at most 1.3.
-// A second anchor shows how much of that is the part no accessible ticker can leave out: the
-// same CSS animation plus, at each stop, the headline put into a live region for screen readers
-// by a timer, as the player does (where the strip never stops, neither says anything).
 // Run: node bench/player_cost.mjs [seconds per round=6] [rounds=5] [sizes=20,500] [pauses=0,20]
 // (needs `npm ci` in tests/web first).
 import fs from 'node:fs';
@@ -64,10 +61,7 @@ async function anchorPage(url) {
                 img.style.cssText = canvas.style.cssText + ';position:absolute;left:0;top:0;display:block';
                 canvas.replaceWith(img);
             });
-            // Every entry laid out, as a ticker that is only CSS shows them: the player lays out
-            // those far from view only as they come near.
             copy.querySelector('.tk-strip').style.transform = '';
-            copy.querySelector('.tk-strip').classList.remove('tk-lazy');
             const keyframes = frames.map((f) => `${(f.computedOffset * 100).toFixed(6)}%{transform:${f.transform}}`).join('');
             // The player's sheet: a <style> element, or a constructed sheet where the browser has them.
             const element = document.getElementById('velmora-rovanel-style');
@@ -106,38 +100,6 @@ async function cost(url, player) {
     }
 }
 
-// What the announcing anchor adds to the plain one: a live region where the player keeps its own
-// (text in the fallback content of a canvas, never laid out), and one timer per stop that puts the
-// headline of the entry stopped at into it. The stops are where two keyframes hold one place.
-const announcer = `<script>(() => {
-    const box = document.querySelector('.velmora-rovanel');
-    const aside = box.appendChild(document.createElement('canvas'));
-    aside.width = aside.height = 1;
-    aside.setAttribute('role', 'none');
-    aside.className = 'tk-aside';
-    const live = aside.appendChild(document.createElement('div'));
-    live.className = 'tk-live';
-    live.setAttribute('aria-live', 'polite');
-    const text = live.appendChild(document.createTextNode(''));
-    const titles = [...document.querySelectorAll('.tk-copy:first-child .tk-entry')]
-        .map((entry) => entry.querySelector('.tk-title')?.textContent || '');
-    const animation = document.querySelector('.tk-strip').getAnimations()[0];
-    const frames = animation.effect.getKeyframes();
-    const duration = animation.effect.getTiming().duration;
-    const stops = [];
-    for (let i = 0; i + 1 < frames.length; i++) {
-        if (frames[i].transform === frames[i + 1].transform) stops.push(frames[i].computedOffset * duration);
-    }
-    if (!stops.length) return;
-    (function next() {
-        const now = animation.currentTime % duration;
-        let k = stops.findIndex((stop) => stop > now + 1);
-        const wait = k < 0 ? duration - now + stops[0] : stops[k] - now;
-        if (k < 0) k = 0;
-        setTimeout(() => { text.data = titles[k]; next(); }, wait + 20);
-    })();
-})();</script>`;
-
 function median(values) {
     const sorted = [...values].sort((a, b) => a - b);
     const mid = sorted.length >> 1;
@@ -146,7 +108,6 @@ function median(values) {
 
 try {
     const summary = [];
-    const announcingSummary = [];
     for (const count of sizes) {
         for (const scrollpause of pauses) {
             const settings = settingsText({ newsurl1: 'my.txt', newsurl2: '', scrollspeed: String(scrollspeed), scrollpause });
@@ -154,35 +115,25 @@ try {
             const dir = outputSet({ settings, files: { 'my.txt': news(count), 'my.html': playerHtml } });
             const server = await startPhp(dir);
             php.push(server);
-            const anchorHtml = await anchorPage(`${server.url}my.html`);
-            fs.writeFileSync(path.join(dir, 'anchor.html'), anchorHtml);
-            fs.writeFileSync(path.join(dir, 'announcing.html'), anchorHtml.replace('</body>', `${announcer}</body>`));
+            fs.writeFileSync(path.join(dir, 'anchor.html'), await anchorPage(`${server.url}my.html`));
             const player = [];
             const anchor = [];
-            const announcing = [];
             const ratios = [];
-            const announcingRatios = [];
-            // Alternating rounds, so that a busy moment of the machine falls on all three.
+            // Alternating rounds, so that a busy moment of the machine falls on both.
             for (let i = 0; i < rounds; i++) {
                 player.push(await cost(`${server.url}my.html`, true));
                 anchor.push(await cost(`${server.url}anchor.html`, false));
-                announcing.push(await cost(`${server.url}announcing.html`, false));
                 ratios.push(player[i] / anchor[i]);
-                announcingRatios.push(player[i] / announcing[i]);
             }
-            const list = (values) => values.map((v) => v.toFixed(2)).join(' ');
-            console.log(`${count} entries, scrollpause ${scrollpause}: player ${list(player)} ms/s, anchor ${list(anchor)} ms/s, `
-                        + `announcing anchor ${list(announcing)} ms/s; median ratio ${median(ratios).toFixed(2)}, `
-                        + `to the announcing anchor ${median(announcingRatios).toFixed(2)}`);
+            const line = `${count} entries, scrollpause ${scrollpause}: player ${player.map((v) => v.toFixed(2)).join(' ')} ms/s, `
+                + `anchor ${anchor.map((v) => v.toFixed(2)).join(' ')} ms/s; median ratio ${median(ratios).toFixed(2)}`;
+            console.log(line);
             summary.push(`${count}/${scrollpause}: ${median(ratios).toFixed(2)}`);
-            announcingSummary.push(`${count}/${scrollpause}: ${median(announcingRatios).toFixed(2)}`);
             await server.stop();
         }
     }
     console.log(`main-thread time, player / CSS animation of its own layout (median of ${rounds} pairs of ${seconds} s, `
                 + `entries/scrollpause): ${summary.join(', ')} (target at most 1.3)`);
-    console.log(`main-thread time, player / the same with a headline read to screen readers at each stop: `
-                + `${announcingSummary.join(', ')}`);
 } finally {
     await browser.close();
     for (const server of php) await server.stop();

@@ -127,7 +127,6 @@ describe('entries', () => {
             hidden: e.getAttribute('aria-hidden'), inert: e.inert })));
         assert.deepEqual(copies, [{ hidden: null, inert: false }, { hidden: 'true', inert: true }]);
         assert.equal(await page.getAttribute('.tk-live', 'aria-live'), 'polite');
-        assert.equal(await page.textContent('.tk-live'), "Tom & Jerry's <show>");
     });
 
     test('Atom feeds: title, alternate link, author name, escaped and inline markup', async () => {
@@ -450,34 +449,42 @@ describe('motion', () => {
         }
     });
 
-    test('tells screen readers each headline when the strip stops at it', async () => {
-        const page = await openTicker(); // stops of one second
-        await waitState(page, 'running');
-        // Where the strip is at the moment the live region changes, and where the entry it
-        // names sits. On a busy machine the first stop may pass before the observer is there.
-        const seen = await page.evaluate(() => new Promise((resolve) => {
-            const live = document.querySelector('.tk-live');
-            setTimeout(() => resolve({ text: 'no announcement within 10 s' }), 10000);
-            new MutationObserver(() => {
-                const entries = [...document.querySelectorAll('.tk-copy:first-child .tk-entry')];
-                const named = entries.find((e) => e.querySelector('.tk-title')?.textContent === live.textContent);
-                resolve({
-                    text: live.textContent,
-                    offset: -new DOMMatrix(getComputedStyle(document.querySelector('.tk-strip')).transform).m42,
-                    top: named ? named.offsetTop : -1,
-                });
-            }).observe(live, { childList: true, characterData: true, subtree: true });
-        }));
-        assert.notEqual(seen.top, -1, `announced: ${seen.text}`);
-        assert.equal(seen.offset, seen.top, `${seen.text} announced at ${seen.offset}, its entry sits at ${seen.top}`);
-    });
+    // Every change of the live region while the strip, moving on its own, passes its third entry.
+    const changesWhileMoving = (page) => page.evaluate(() => new Promise((resolve) => {
+        const live = document.querySelector('.tk-live');
+        const seen = [];
+        new MutationObserver(() => seen.push(live.textContent))
+            .observe(live, { childList: true, characterData: true, subtree: true });
+        const third = document.querySelectorAll('.tk-copy:first-child .tk-entry')[2].offsetTop;
+        const check = () => {
+            const offset = -new DOMMatrix(getComputedStyle(document.querySelector('.tk-strip')).transform).m42;
+            if (offset > third) resolve(seen);
+            else requestAnimationFrame(check);
+        };
+        requestAnimationFrame(check);
+    }));
 
-    test('the announced headline is in the accessibility tree, in a polite live region, stop after stop', async () => {
-        const page = await openTicker(); // stops of one second
+    for (const [kind, scrollpause] of [['that stops at each entry', '1'], ['that never stops', '0']]) {
+        test(`a ticker ${kind} reads out no headline as it moves on its own; a step announces the entry it brings`, async () => {
+            const page = await openTicker({ scrollpause });
+            await waitState(page, 'running');
+            assert.deepEqual(await changesWhileMoving(page), []);
+            for (const button of ['.tk-next', '.tk-back']) {
+                await page.click(button);
+                const at = (await stripOffset(page)).y;
+                const named = await page.$$eval('.tk-copy:first-child .tk-entry', (els, y) =>
+                    els.find((e) => e.offsetTop === y)?.querySelector('.tk-title')?.textContent, at);
+                assert.ok(named, `an entry stands at ${at}`);
+                assert.equal(await page.textContent('.tk-live'), named, `${button} announces the entry it brings`);
+            }
+        });
+    }
+
+    test('the headline a step brings is in the accessibility tree, in a polite live region', async () => {
+        const page = await openTicker({ scrollpause: '300' });
         const cdp = await page.context().newCDPSession(page);
         await cdp.send('Accessibility.enable');
         await waitState(page, 'running');
-        const titles = await page.$$eval('.tk-copy:first-child .tk-title', (els) => els.map((e) => e.textContent));
         // The live regions of the tree as a screen reader gets it: their state and the words in them.
         const liveRegions = async () => {
             const { nodes } = await cdp.send('Accessibility.getFullAXTree');
@@ -488,46 +495,14 @@ describe('motion', () => {
                 live: n.properties.find((p) => p.name === 'live').value.value, ignored: n.ignored, words: words(n).join(''),
             }));
         };
-        const heard = [];
-        for (let i = 0; i < 2; i++) {
-            // The next headline the strip stops at.
-            const said = await page.evaluate((before) => new Promise((resolve) => {
-                const live = document.querySelector('.tk-live');
-                const check = () => (live.textContent && live.textContent !== before ? resolve(live.textContent)
-                                                                                     : requestAnimationFrame(check));
-                check();
-            }), heard.at(-1) ?? '');
-            assert.ok(titles.includes(said), `announced: ${said}`);
-            assert.deepEqual(await liveRegions(), [{ live: 'polite', ignored: false, words: said }]);
-            heard.push(said);
+        assert.deepEqual(await liveRegions(), [{ live: 'polite', ignored: false, words: '' }]);
+        // Next brings the second entry, Back the first again, whose title holds markup characters.
+        const titles = await page.$$eval('.tk-copy:first-child .tk-title', (els) => els.map((e) => e.textContent));
+        for (const [button, entry] of [['.tk-next', 1], ['.tk-back', 0]]) {
+            await page.click(button);
+            assert.deepEqual(await liveRegions(), [{ live: 'polite', ignored: false, words: titles[entry] }], button);
         }
-        assert.notEqual(heard[0], heard[1]);
-    });
-
-    test('a strip that never stops reads out no passing headline; a step still announces its entry', async () => {
-        const page = await openTicker({ scrollpause: '0' });
-        await waitState(page, 'running');
-        // Every change of the live region while the strip moves past the third entry.
-        const changes = await page.evaluate(() => new Promise((resolve) => {
-            const live = document.querySelector('.tk-live');
-            const seen = [];
-            new MutationObserver(() => seen.push(live.textContent))
-                .observe(live, { childList: true, characterData: true, subtree: true });
-            const third = document.querySelectorAll('.tk-copy:first-child .tk-entry')[2].offsetTop;
-            const check = () => {
-                const offset = -new DOMMatrix(getComputedStyle(document.querySelector('.tk-strip')).transform).m42;
-                if (offset > third) resolve(seen);
-                else requestAnimationFrame(check);
-            };
-            requestAnimationFrame(check);
-        }));
-        assert.deepEqual(changes, []);
-        await page.click('.tk-next');
-        const at = (await stripOffset(page)).y;
-        const named = await page.$$eval('.tk-copy:first-child .tk-entry', (els, y) =>
-            els.find((e) => e.offsetTop === y)?.querySelector('.tk-title')?.textContent, at);
-        assert.ok(named, `an entry stands at ${at}`);
-        assert.equal(await page.textContent('.tk-live'), named, 'the entry a step brings is announced');
+        assert.equal(titles[0], "Tom & Jerry's <show>");
     });
 
     test('the stops follow the entries when their size changes', async () => {

@@ -994,7 +994,7 @@
         this.settingsUrl = settingsUrl;
         this.loop = null;
         this.animation = null;
-        this.announceTimer = 0;
+        this.layoutTimer = 0;
         this.holds = { pointer: false, focus: false, user: false };
         this.entries = [];
         this.announced = '';
@@ -1024,8 +1024,8 @@
         entryBox.style.maxWidth = 'calc(100% - ' + Math.max(s.entry.x, s.width - s.entry.width) + 'px)';
         this.drawEntryBackground(entryBox);
         this.viewport = element('div', 'tk-viewport', entryBox);
-        // The headline read to screen readers at each stop lives in the fallback content of an
-        // empty canvas. Such content is in the accessibility tree like any other but is never
+        // The headline read to screen readers when the visitor brings an entry lives in the
+        // fallback content of an empty canvas. Such content is in the accessibility tree like any other but is never
         // laid out or painted, so a new headline costs the page the style of one element rather
         // than a layout and painting of the ticker. The canvas itself stays out of the tree.
         var aside = element('canvas', 'tk-aside', box);
@@ -1127,8 +1127,14 @@
     // the entry's stop for the headline pause, then moves it to the next stop at the set speed;
     // the last stop is the start of the second copy, which looks like the first, so the turn
     // repeats seamlessly. Script runs only when the turn is laid out, when a visitor holds or
-    // steps it, once per stop to tell screen readers the headline (where the strip stops), and
-    // at the stops where the entries ahead must be laid out.
+    // steps it, and at the stops where the entries ahead must be laid out.
+    //
+    // Screen readers hear a headline only when the visitor brings its entry (a step, or a link
+    // in it reached with the keyboard), never as the ticker moves on its own: a region that
+    // spoke at every stop would talk over whatever the visitor is reading elsewhere on the
+    // page, every few seconds and without end. This is how an auto-rotating carousel is made
+    // accessible: its live region is silent while it rotates by itself. The entries themselves
+    // are a list that a screen reader reads like any other.
 
     // Stops are the entries' positions along the scroll axis, the copy's length last; `arrivals`
     // the times (seconds into a turn) at which the strip reaches each stop.
@@ -1176,9 +1182,8 @@
     // entries, except those marked near, with the same entries of the second copy, so that the
     // copies stay alike. From the current stop to two entry boxes past the next one every entry
     // must be near; when one is not, the marks move on in one batch that reaches ten entry boxes
-    // ahead, so that most stops change nothing but the headline read to screen readers. The
-    // marks follow the strip at its stops, where script runs anyway, so the motion itself stays
-    // on the compositor. (With content-visibility:auto the browser would decide instead, but it
+    // ahead, so that at most stops no script runs at all. The marks move on only at the strip's
+    // stops, so the motion itself stays on the compositor. (With content-visibility:auto the browser would decide instead, but it
     // then tests every entry against the viewport in every frame, which costs more than it saves.)
 
     function axisSize(el, horizontal) {
@@ -1335,7 +1340,7 @@
             if (!self.animation) return;
             self.keepNear(NEAR_BATCH);
             // The entries laid out ahead decide when the strip next needs the script.
-            self.scheduleAnnounce();
+            self.scheduleLayoutStop();
         };
         this.cancelWarmUp();
         if (!this.animation) return;
@@ -1366,7 +1371,7 @@
             }
             self.relayout();
             // A larger entry box needs more entries laid out ahead, sooner.
-            if (resized) self.scheduleAnnounce();
+            if (resized) self.scheduleLayoutStop();
         });
         this.resizeObserver.observe(this.copy);
         this.resizeObserver.observe(this.viewport);
@@ -1389,7 +1394,7 @@
         this.animation.effect.setKeyframes(loopKeyframes(this.loop, this.settings.horizontal));
         this.animation.effect.updateTiming({ duration: this.loop.length * 1000 });
         this.animation.currentTime = (this.loop.arrivals[index] + Math.min(at.since, span)) * 1000;
-        this.scheduleAnnounce();
+        this.scheduleLayoutStop();
     };
 
     // Seconds into the animation; they run on past one turn.
@@ -1406,14 +1411,14 @@
         var held = this.held();
         if (held && this.animation.playState === 'running') this.animation.pause();
         else if (!held && this.animation.playState === 'paused') this.animation.play();
-        this.scheduleAnnounce();
+        this.scheduleLayoutStop();
     };
 
     Ticker.prototype.stop = function () {
         if (this.animation) this.animation.cancel();
         this.animation = null;
-        window.clearTimeout(this.announceTimer);
-        this.announceTimer = 0;
+        window.clearTimeout(this.layoutTimer);
+        this.layoutTimer = 0;
         if (this.resizeObserver) this.resizeObserver.disconnect();
         this.resizeObserver = null;
         this.cancelWarmUp();
@@ -1421,14 +1426,20 @@
         this.boxSize = undefined;
     };
 
-    // Puts the strip at the stop of the entry `index`, at the start of its pause.
+    // Puts the strip at the stop of the entry `index`, at the start of its pause; returns the
+    // index of the entry it stands at.
     Ticker.prototype.arrive = function (index) {
         var count = this.loop.stops.length - 1;
         if (index >= count) index = 0;
         if (this.animation && this.bringNear(index, this.loop.stops)) this.relayout();
         if (this.animation) this.animation.currentTime = this.loop.arrivals[index] * 1000;
-        this.announce(this.entries[index]);
         this.updateHold();
+        return index;
+    };
+
+    // A stop the visitor asked for: its headline is read out.
+    Ticker.prototype.bring = function (index) {
+        this.announce(this.entries[this.arrive(index)]);
     };
 
     // When the strip reaches stop `k`, which may lie in a later turn, in seconds from the start
@@ -1438,36 +1449,30 @@
         return loop.arrivals[k % count] + Math.floor(k / count) * loop.length;
     }
 
-    // One timer for the next stop at which there is work, and none while the ticker is held.
-    // A strip that stops reads each headline out; one that never stops has nothing to read, and
-    // wakes only at the stop where entries ahead must be laid out (never, while all of them are).
-    Ticker.prototype.scheduleAnnounce = function () {
+    // One timer for the next stop at which entries ahead must be laid out, and none while the
+    // ticker is held or while all of them are.
+    Ticker.prototype.scheduleLayoutStop = function () {
         var self = this;
-        window.clearTimeout(this.announceTimer);
-        this.announceTimer = 0;
+        window.clearTimeout(this.layoutTimer);
+        this.layoutTimer = 0;
         if (!this.animation || this.animation.playState !== 'running') return;
         var loop = this.loop;
-        var count = loop.stops.length - 1;
         var now = this.time();
         var at = loopPosition(loop, now);
-        var next = loop.pause > 0 ? at.index + 1 : this.nextLayoutStop(at.index + 1);
+        var next = this.nextLayoutStop(at.index + 1);
         if (next < 0) return;
         var wait = arrival(loop, next) - loop.arrivals[at.index] - at.since;
         var due = now + wait;
         // A little late rather than early, so that the next turn of this timer looks past this stop.
         // The animation runs apart from this page's timers and may start late on a busy machine:
-        // the announcement waits until the strip has really reached the stop.
-        this.announceTimer = window.setTimeout(function () {
+        // the work waits until the strip has really reached the stop.
+        this.layoutTimer = window.setTimeout(function () {
             if (self.time() < due) {
-                self.scheduleAnnounce();
+                self.scheduleLayoutStop();
                 return;
             }
             self.keepNear();
-            // A strip that never stops is a marquee: reading out every headline as it slides
-            // by would talk over the screen reader without end. Its headlines are read where
-            // they stand, and the step buttons still announce the entry they bring.
-            if (loop.pause > 0) self.announce(self.entries[next % count]);
-            self.scheduleAnnounce();
+            self.scheduleLayoutStop();
         }, Math.max(0, wait * 1000) + 20);
     };
 
@@ -1485,7 +1490,7 @@
         var at = loopPosition(this.loop, this.time());
         var between = at.moved > 0.5;
         var index = delta < 0 && between ? at.index : at.index + delta;
-        this.arrive(((index % count) + count) % count);
+        this.bring(((index % count) + count) % count);
     };
 
     Ticker.prototype.addControls = function () {
@@ -1565,7 +1570,7 @@
         if (!this.animation || !this.copy.contains(target)) return;
         for (var i = 0; i < this.copy.children.length; i++) {
             if (this.copy.children[i].contains(target)) {
-                this.arrive(i);
+                this.bring(i);
                 return;
             }
         }
