@@ -464,7 +464,7 @@ describe('motion', () => {
         requestAnimationFrame(check);
     }));
 
-    for (const [kind, scrollpause] of [['that stops at each entry', '1'], ['that never stops', '0']]) {
+    for (const [kind, scrollpause] of [['that stops at each entry', '20'], ['that never stops', '0']]) {
         test(`a ticker ${kind} reads out no headline as it moves on its own; a step announces the entry it brings`, async () => {
             const page = await openTicker({ scrollpause });
             await waitState(page, 'running');

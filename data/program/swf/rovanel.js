@@ -1025,9 +1025,10 @@
         this.drawEntryBackground(entryBox);
         this.viewport = element('div', 'tk-viewport', entryBox);
         // The headline read to screen readers when the visitor brings an entry lives in the
-        // fallback content of an empty canvas. Such content is in the accessibility tree like any other but is never
-        // laid out or painted, so a new headline costs the page the style of one element rather
-        // than a layout and painting of the ticker. The canvas itself stays out of the tree.
+        // fallback content of an empty canvas. Such content is in the accessibility tree like
+        // any other but is never laid out or painted, so a new headline costs the page the style
+        // of one element rather than a layout and painting of the ticker. The canvas itself
+        // stays out of the tree.
         var aside = element('canvas', 'tk-aside', box);
         aside.width = 1;
         aside.height = 1;
@@ -1133,8 +1134,9 @@
     // in it reached with the keyboard), never as the ticker moves on its own: a region that
     // spoke at every stop would talk over whatever the visitor is reading elsewhere on the
     // page, every few seconds and without end. This is how an auto-rotating carousel is made
-    // accessible: its live region is silent while it rotates by itself. The entries themselves
-    // are a list that a screen reader reads like any other.
+    // accessible: its live region is silent while it rotates by itself. The entries near the
+    // strip's place are a list that a screen reader reads like any other; a step brings any
+    // other entry.
 
     // Stops are the entries' positions along the scroll axis, the copy's length last; `arrivals`
     // the times (seconds into a turn) at which the strip reaches each stop.
@@ -1183,8 +1185,9 @@
     // copies stay alike. From the current stop to two entry boxes past the next one every entry
     // must be near; when one is not, the marks move on in one batch that reaches ten entry boxes
     // ahead, so that at most stops no script runs at all. The marks move on only at the strip's
-    // stops, so the motion itself stays on the compositor. (With content-visibility:auto the browser would decide instead, but it
-    // then tests every entry against the viewport in every frame, which costs more than it saves.)
+    // stops, so the motion itself stays on the compositor. (With content-visibility:auto the
+    // browser would decide instead, but it then tests every entry against the viewport in every
+    // frame, which costs more than it saves.)
 
     function axisSize(el, horizontal) {
         return horizontal ? el.offsetWidth : el.offsetHeight;
