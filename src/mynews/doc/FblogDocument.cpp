@@ -520,12 +520,12 @@ void FblogDocument::ReadRssFile(const QString& path)
                 // Grown once, not by doubling with the old and new arrays side by side.
                 pending.reserve(pending.size() + count);
                 m_owned.reserve(m_owned.size() + count);
-                bool first = true;
-                for (XmlNode node = channel.firstChild(); !node.isNull();) {
-                    const XmlNode next = node.nextSibling();
-                    const bool wasFirst = std::exchange(first, false);
+                // The next node is taken before this one is released.
+                XmlNode next;
+                std::size_t index = 0;
+                for (XmlNode node = channel.firstChild(); !node.isNull(); node = next, ++index) {
+                    next = node.nextSibling();
                     if (!node.isElement() || node.name() != QLatin1String("item")) {
-                        node = next;
                         continue;
                     }
                     ItemTexts texts = readItem(node);
@@ -534,11 +534,10 @@ void FblogDocument::ReadRssFile(const QString& path)
                     FblogItem* entry = makeEntry(texts.title, QString(), time, std::move(texts.description),
                                                  date, texts.author, texts.descriptionResolved);
                     pending.push_back({entry, blogtext::DateValue(date)});
-                    if (wasFirst) {
+                    if (index == 0) {
                         m_defaultAuthor = texts.author;
                     }
                     doc.release(node); // the tree shrinks as the entries grow
-                    node = next;
                 }
             }
         }
